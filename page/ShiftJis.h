@@ -1,0 +1,27 @@
+// -----------------------------------------------------------------------------
+// File: ShiftJis.h
+// -----------------------------------------------------------------------------
+//
+// Conversion between the program's UTF-8 text and Shift_JIS (Windows code page
+// 932) bytes, through the C library's iconv. Both the JIS and the Microsoft
+// forms of characters such as ～ − ¥ are accepted when encoding.
+
+#ifndef PAGE_SHIFTJIS_H_
+#define PAGE_SHIFTJIS_H_
+
+#include <string>
+#include <string_view>
+
+namespace page {
+
+// Returns the Shift_JIS bytes of UTF-8 `utf8`. Throws EncodingError naming the
+// first character that code page 932 cannot hold (or that is not valid UTF-8).
+std::string EncodeShiftJis(std::string_view utf8);
+
+// Returns the UTF-8 text of Shift_JIS `sjis`. A byte sequence that is not valid
+// Shift_JIS becomes U+FFFD, so display code never fails on odd bytes.
+std::string DecodeShiftJis(std::string_view sjis);
+
+}  // namespace page
+
+#endif  // PAGE_SHIFTJIS_H_
