@@ -1,0 +1,16 @@
+#include "ErrorBox.h"
+
+#include <QMessageBox>
+
+#include "ApplicationTitle.h"
+
+QString ErrorBox::Text(const QString& message) {
+  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+  return message;
+}
+
+void ErrorBox::Show(QWidget* parent, const QString& message) {
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), Text(message),
+                  QMessageBox::Ok, parent);
+  box.exec();
+}

@@ -1,0 +1,36 @@
+#ifndef APP_ERRORBOX_H_
+#define APP_ERRORBOX_H_
+
+#include <QString>
+#include <QWidget>
+#include <exception>
+#include <utility>
+
+// How a failure that leaves an event handler reaches the user: a critical
+// message box captioned with the application title and one OK button.
+class ErrorBox {
+ public:
+  // The text shown for `message`: a full stop is added when its last
+  // character sorts after ".".
+  static QString Text(const QString& message);
+
+  static void Show(QWidget* parent, const QString& message);
+
+  // Runs an event handler so that no exception leaves it into Qt's event
+  // loop: a failure is shown and the program goes on. Returns false when the
+  // handler failed.
+  template <typename Handler>
+  static bool Guard(QWidget* parent, Handler&& handler) {
+    try {
+      std::forward<Handler>(handler)();
+      return true;
+    } catch (const std::exception& e) {
+      Show(parent, QString::fromUtf8(e.what()));
+    } catch (...) {
+      Show(parent, QStringLiteral("予期しないエラーが発生しました"));
+    }
+    return false;
+  }
+};
+
+#endif  // APP_ERRORBOX_H_

@@ -1,0 +1,28 @@
+#ifndef APP_QTTRANSLATIONS_H_
+#define APP_QTTRANSLATIONS_H_
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+class QCoreApplication;
+
+// Qt's own texts (the file dialog, the edit boxes' context menus, the
+// standard buttons) in the user's language. A missing translation file is no
+// error: Qt then speaks English.
+class QtTranslations {
+ public:
+  explicit QtTranslations(const QLocale& locale, const QString& folder = QLibraryInfo::path(
+                                                     QLibraryInfo::TranslationsPath));
+
+  bool Loaded() const { return loaded_; }
+
+  // Installs the translation while this object lives.
+  void InstallInto(QCoreApplication& application);
+
+ private:
+  QTranslator translator_;
+  bool loaded_;
+};
+
+#endif  // APP_QTTRANSLATIONS_H_

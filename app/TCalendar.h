@@ -1,0 +1,61 @@
+#ifndef APP_TCALENDAR_H_
+#define APP_TCALENDAR_H_
+
+#include <QWidget>
+#include <chrono>
+#include <string>
+
+#include "Today.h"
+#include "WeekdayNames.h"
+#include "page/CalendarPage.h"
+
+// A month grid of 7 x 7 equal cells: row 0 the weekday names, rows 1-6 the
+// days of the current month. It holds a current date, taken from the clock
+// once when it is made; the current day's cell is the selected one.
+//
+// Assigning Year or Month ignores a value below 1 (for Month also above 12)
+// or equal to the current one; otherwise a date that does not exist throws
+// ConvertError and the calendar keeps its old date.
+class TCalendar : public QWidget {
+  Q_OBJECT
+
+ public:
+  TCalendar(const TodayFunction& today, const WeekdayNames& names, QWidget* parent = nullptr);
+
+  int Year() const;
+  int Month() const;
+  int Day() const;
+  void SetYear(int year);
+  void SetMonth(int month);
+
+  int StartOfWeek() const { return startOfWeek_; }
+  void SetStartOfWeek(int startOfWeek);
+
+  // The Shift_JIS text of the cell at `column`, `row` (both 0-6).
+  const std::string& CellText(int column, int row) const { return cells_[row][column]; }
+  const page::CellTexts& Cells() const { return cells_; }
+
+  // Where the cell is drawn, for clicks and the keyboard.
+  QRect CellRect(int column, int row) const;
+
+  QSize sizeHint() const override;
+
+ signals:
+  void DateChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void SetDate(const std::chrono::year_month_day& date);
+  void MoveDay(int delta);
+
+  std::chrono::year_month_day date_;
+  int startOfWeek_ = 0;
+  WeekdayNames names_;
+  page::CellTexts cells_;
+};
+
+#endif  // APP_TCALENDAR_H_

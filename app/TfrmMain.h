@@ -1,0 +1,86 @@
+#ifndef APP_TFRMMAIN_H_
+#define APP_TFRMMAIN_H_
+
+#include <QMainWindow>
+
+#include "TUpDown.h"
+#include "Today.h"
+#include "WeekdayNames.h"
+#include "page/CalendarPage.h"
+
+class QAction;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class TAboutBox;
+class TCalendar;
+class TRadioGroup;
+
+// The program's one working window: every setting of the page, the month
+// calendar that shows the chosen month, and the buttons that write the page
+// and end the program. Controls and handlers carry the names of the original
+// design; handlers read the controls when they run and keep no state.
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmMain(const TodayFunction& today = LocalToday,
+                    const WeekdayNames& names = WeekdayNames::FromLocale(QLocale()),
+                    QWidget* parent = nullptr);
+
+  QMenuBar* mnMain;
+  QAction* About1;
+  QFrame* Bevel1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  TCalendar* calMain;
+  QLineEdit* edYear;
+  TUpDown* udYear;
+  QLineEdit* edMonth;
+  TUpDown* udMonth;
+  QComboBox* cbFilling;
+  QLineEdit* edBorder;
+  TRadioGroup* rgAlign;
+  TRadioGroup* rgZenHan;
+  QPushButton* bbtWrite;
+  QPushButton* bbtEnd;
+  QFileDialog* dlgSave;
+  TAboutBox* AboutBox;
+
+  void FormCreate();
+  void bbtWriteClick();
+  void bbtEndClick();
+  void About1Click();
+  void edYearChange();
+  void edMonthChange();
+  void udYearClick(TUDBtnType button);
+  void udMonthClick(TUDBtnType button);
+  void edYearKeyPress(QChar& key);
+  void edMonthKeyPress(QChar& key);
+  void edBorderKeyPress(QChar& key);
+
+  // The page's settings as the controls hold them now, in Shift_JIS.
+  page::PageSettings CurrentSettings() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls(const WeekdayNames& names);
+  void ConnectHandlers();
+  bool ConfirmOverwrite(const QString& fileName);
+
+  // Runs a handler inside the error box's guard.
+  template <typename Handler>
+  bool Guarded(Handler&& handler);
+
+  TodayFunction today_;
+};
+
+#endif  // APP_TFRMMAIN_H_

@@ -1,0 +1,20 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "QtTranslations.h"
+#include "SorvaneVersion.h"
+#include "TfrmMain.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("makesorvane"));
+  QApplication::setApplicationVersion(QStringLiteral(SORVANE_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("makesorvane"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/makesorvane.svg")));
+  QtTranslations translations{QLocale()};
+  translations.InstallInto(application);
+
+  TfrmMain frmMain;
+  frmMain.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot: the window on a virtual X display with the Japanese font.
+# Usage: scripts/screenshot.sh [OUTPUT.png] (default docs/window.png); QT_SCALE_FACTOR is honoured.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+out=${1:-$ROOT/docs/window.png}
+ensure_packages "${RUN_PACKAGES[@]}" xvfb xauth x11-utils x11-apps imagemagick
+build_tree "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+DISPLAY=$display LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb "$ROOT/build/app/makesorvane" &
+app=$!
+# Wait for the window to be mapped, then give it a moment to paint.
+for _ in $(seq 100); do
+  DISPLAY=$display xwininfo -name "Make Sorvane" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 1
+mkdir -p "$(dirname "$out")"
+geometry=$(DISPLAY=$display xwininfo -name "Make Sorvane" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print w"x"h"+"x"+"y}')
+DISPLAY=$display xwd -root -silent | convert xwd:- -crop "$geometry" +repage "$out"
+echo "wrote $out ($geometry)"
