@@ -76,6 +76,7 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
   setCentralWidget(client);
   layout()->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
 
+  // Controls are made in the designed tab order, which Qt's focus chain follows.
   Bevel1 = Place(new QFrame(client), "Bevel1", {QPoint(0, 0), kClientSize});
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
@@ -89,11 +90,9 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
 
   edYear = Place(new QLineEdit(QStringLiteral("1900"), client), "edYear", {104, 12, 81, 23}, 15);
   edYear->setValidator(new ShiftJisLengthValidator(4, edYear));
-  udYear = Place(new TUpDown(edYear, 1900, 2100, 1900, client), "udYear", {185, 12, 15, 23});
 
   edMonth = Place(new QLineEdit(QStringLiteral("1"), client), "edMonth", {220, 12, 25, 23}, 15);
   edMonth->setValidator(new ShiftJisLengthValidator(2, edMonth));
-  udMonth = Place(new TUpDown(edMonth, 0, 13, 1, client), "udMonth", {245, 12, 15, 23});
 
   cbFilling = Place(new QComboBox(client), "cbFilling", {396, 15, 41, 20});
   cbFilling->setEditable(true);
@@ -107,9 +106,6 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
                       {QStringLiteral("左寄せ"), QStringLiteral("中央"), QStringLiteral("右寄せ")},
                       client),
       "rgAlign", {332, 76, 109, 81}, 15);
-  rgZenHan = Place(new TRadioGroup(QStringLiteral("全角・半角"),
-                                   {QStringLiteral("半角"), QStringLiteral("全角")}, client),
-                   "rgZenHan", {332, 164, 109, 57}, 15);
 
   bbtWrite = Place(new QPushButton(QIcon(QStringLiteral(":/icons/write.svg")),
                                    QStringLiteral("書き出し"), client),
@@ -118,6 +114,11 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
       new QPushButton(QIcon(QStringLiteral(":/icons/end.svg")), QStringLiteral("終了"), client),
       "bbtEnd", {360, 232, 83, 25});
   for (QPushButton* button : {bbtWrite, bbtEnd}) button->setAutoDefault(true);  // Enter presses
+  udYear = Place(new TUpDown(edYear, 1900, 2100, 1900, client), "udYear", {185, 12, 15, 23});
+  udMonth = Place(new TUpDown(edMonth, 0, 13, 1, client), "udMonth", {245, 12, 15, 23});
+  rgZenHan = Place(new TRadioGroup(QStringLiteral("全角・半角"),
+                                   {QStringLiteral("半角"), QStringLiteral("全角")}, client),
+                   "rgZenHan", {332, 164, 109, 57}, 15);
 
   // The labels name the boxes they stand beside, for the keyboard and screen readers.
   Label1->setBuddy(edYear);
@@ -135,10 +136,6 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
     box->setAttribute(Qt::WA_InputMethodEnabled, false);  // digits only: no input method
     box->installEventFilter(this);
   }
-
-  const QList<QWidget*> tabOrder{calMain,  edYear, edMonth, cbFilling, edBorder, rgAlign,
-                                 bbtWrite, bbtEnd, udYear,  udMonth,   rgZenHan};
-  for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   dlgSave = new QFileDialog(this);
   dlgSave->setObjectName(QStringLiteral("dlgSave"));

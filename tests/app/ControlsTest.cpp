@@ -1,0 +1,142 @@
+// The window's plain rules, tested without a window.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "CaseName.h"
+#include "ConvertError.h"
+#include "ErrorBox.h"
+#include "NumericKey.h"
+#include "ShiftJisLengthValidator.h"
+#include "StrToInt.h"
+#include "WeekdayNames.h"
+
+namespace {
+
+template <typename Case>
+requires requires(const Case& c) {
+  c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+struct TextCase {
+  const char* name;
+  const char* message;
+  const char* shown;
+};
+
+class ErrorBoxTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ErrorBoxTextTest, AddsAFullStopAfterCharactersSortingAfterIt) {
+  EXPECT_EQ(ErrorBox::Text(QString::fromUtf8(GetParam().message)),
+            QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorBoxTextTest,
+    testing::Values(TextCase{"JapaneseEnding", "ﾊﾟｽが見つかりません", "ﾊﾟｽが見つかりません."},
+                    TextCase{"DigitOrParenthesis", "I/O ｴﾗｰ (28)", "I/O ｴﾗｰ (28)"},
+                    TextCase{"Letter", "abc", "abc."},
+                    TextCase{"AlreadyAFullStop", "done.", "done."},
+                    TextCase{"ExclamationSortsBefore", "stop!", "stop!"},
+                    TextCase{"TrailingSpace", "text ", "text "},
+                    TextCase{"SlashSortsAfter", "a/", "a/."}, TextCase{"Empty", "", ""}),
+    CaseName());
+
+struct IntegerCase {
+  const char* name;
+  const char* text;
+  int value;
+};
+
+class StrToIntTest : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(StrToIntTest, ReadsDecimalText) {
+  EXPECT_EQ(StrToInt(QString::fromUtf8(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, StrToIntTest,
+                         testing::Values(IntegerCase{"Plain", "2024", 2024},
+                                         IntegerCase{"LeadingZeros", "0007", 7},
+                                         IntegerCase{"Zero", "0000", 0},
+                                         IntegerCase{"Negative", "-5", -5},
+                                         IntegerCase{"Plus", "+5", 5}),
+                         CaseName());
+
+class StrToIntErrorTest : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(StrToIntErrorTest, NamesTheTextThatIsNoInteger) {
+  const QString text = QString::fromUtf8(GetParam().text);
+  try {
+    StrToInt(text);
+    FAIL() << "no error";
+  } catch (const ConvertError& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()), "'" + text + "' は整数ではありません");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotNumbers, StrToIntErrorTest,
+    testing::Values(IntegerCase{"Empty", "", 0}, IntegerCase{"Letters", "abc", 0},
+                    IntegerCase{"TrailingLetter", "12a", 0}, IntegerCase{"Space", " 12", 0},
+                    IntegerCase{"FullWidthDigits", "１２", 0},
+                    IntegerCase{"TooLarge", "99999999999", 0}, IntegerCase{"SignOnly", "-", 0}),
+    CaseName());
+
+TEST(NumericKeyTest, LetsThroughDigitsBackspaceAndCode16Only) {
+  for (char16_t c = 0; c < 0x80; ++c) {
+    QChar key(c);
+    FilterNumericKey(key);
+    const bool passes = c == 8 || c == 16 || (c >= u'0' && c <= u'9');
+    EXPECT_EQ(key, passes ? QChar(c) : QChar(0)) << "code " << int(c);
+  }
+  QChar fullWidthOne(u'１');
+  FilterNumericKey(fullWidthOne);
+  EXPECT_TRUE(fullWidthOne.isNull());
+}
+
+TEST(ShiftJisLengthTest, CountsBytesAsCodePage932Does) {
+  EXPECT_EQ(ShiftJisLengthValidator::ByteLength(QStringLiteral("2024")), 4);
+  EXPECT_EQ(ShiftJisLengthValidator::ByteLength(QStringLiteral("１２")), 4);
+  EXPECT_EQ(ShiftJisLengthValidator::ByteLength(QStringLiteral("ｱｲ")), 2);
+  EXPECT_EQ(ShiftJisLengthValidator::ByteLength(QStringLiteral("年")), 2);
+}
+
+struct LocaleCase {
+  const char* name;
+  QLocale locale;
+  std::array<const char*, 7> display;
+};
+
+class WeekdayNamesTest : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(WeekdayNamesTest, TakesTheLocalesShortNamesOrFallsBack) {
+  const WeekdayNames names = WeekdayNames::FromLocale(GetParam().locale);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(names.Display()[i], QString::fromUtf8(GetParam().display[i])) << "day " << i;
+    EXPECT_FALSE(names.ShiftJis()[i].empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, WeekdayNamesTest,
+    testing::Values(LocaleCase{"Japanese",
+                               QLocale(QLocale::Japanese),
+                               {"日", "月", "火", "水", "木", "金", "土"}},
+                    LocaleCase{"English",
+                               QLocale(QLocale::English),
+                               {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
+                    LocaleCase{"KoreanCannotBeWrittenInShiftJis",
+                               QLocale(QLocale::Korean),
+                               {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}}),
+    CaseName());
+
+TEST(WeekdayNamesTest, JapaneseNamesAreShiftJisBytes) {
+  const WeekdayNames names = WeekdayNames::FromLocale(QLocale(QLocale::Japanese));
+  EXPECT_EQ(names.ShiftJis()[0], "\x93\xFA");  // 日
+  EXPECT_EQ(names.ShiftJis()[6], "\x93\x79");  // 土
+}
+
+}  // namespace

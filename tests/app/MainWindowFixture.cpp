@@ -1,0 +1,91 @@
+#include "MainWindowFixture.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ModalDriver.h"
+#include "TCalendar.h"
+#include "WeekdayNames.h"
+#include "page/ShiftJis.h"
+
+namespace {
+WeekdayNames JapaneseNames() {
+  return WeekdayNames::FromLocale(QLocale(QLocale::Japanese));
+}
+}  // namespace
+
+void MainWindowTest::SetUp() {
+  ASSERT_TRUE(folder_.isValid());
+  RecreateWindow(kToday);
+}
+
+void MainWindowTest::TearDown() {
+  ModalDriver::CancelPending();
+  window_.reset();
+}
+
+void MainWindowTest::RecreateWindow(std::chrono::year_month_day today) {
+  window_.reset();
+  window_ = std::make_unique<TfrmMain>([today] { return today; }, JapaneseNames());
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void MainWindowTest::SaveAs(const QString& path) {
+  ModalDriver::OnNext<QFileDialog>([path](QFileDialog* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+}
+
+void MainWindowTest::CancelSave() {
+  ModalDriver::OnNext<QFileDialog>([](QFileDialog* dialog) {
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Cancel)->click();
+  });
+}
+
+void MainWindowTest::TypeOver(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClicks(box, text);
+}
+
+std::string MainWindowTest::ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+std::string MainWindowTest::WriteThroughWindow() {
+  const QString path = PathFor(QStringLiteral("page-%1.htm").arg(++pages_));
+  SaveAs(path);
+  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  return ReadFile(path);
+}
+
+void MainWindowTest::ExpectPageShowsWindow() {
+  const std::string bytes = WriteThroughWindow();
+  const std::string heading =
+      "<P align=\"left\">" + page::EncodeShiftJis(window_->edYear->text().toStdString()) +
+      "\x94\x4E " + page::EncodeShiftJis(window_->edMonth->text().toStdString()) +
+      "\x8C\x8E</P>\r\n";
+  EXPECT_EQ(bytes.substr(0, heading.size()), heading);
+  const TCalendar& calendar = *window_->calMain;
+  const page::CellTexts cells =
+      page::MonthCells(calendar.Year(), calendar.Month(), 0, JapaneseNames().ShiftJis());
+  // The first day of the calendar's month stands in the first week row.
+  std::string firstWeek = "  <TR>\r\n";
+  for (const std::string& cell : cells[1]) {
+    firstWeek +=
+        "    <TD align=\"center\">" + (cell.empty() ? std::string("*") : cell) + "</TD>\r\n";
+  }
+  EXPECT_NE(bytes.find(firstWeek), std::string::npos) << "the table shows the calendar's month";
+  EXPECT_EQ(window_->calMain->Cells(), cells);
+}

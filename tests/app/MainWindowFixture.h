@@ -1,0 +1,53 @@
+#ifndef TESTS_APP_MAINWINDOWFIXTURE_H_
+#define TESTS_APP_MAINWINDOWFIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "TfrmMain.h"
+
+class QLineEdit;
+
+// A real main window on the offscreen platform, with today fixed at
+// 15 May 2024 and Japanese weekday names, and a fresh folder for pages.
+class MainWindowTest : public testing::Test {
+ protected:
+  static constexpr std::chrono::year_month_day kToday{std::chrono::year{2024} / std::chrono::May /
+                                                      15};
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Makes the window again with another "today".
+  void RecreateWindow(std::chrono::year_month_day today);
+
+  QString PathFor(const QString& name) const { return folder_.filePath(name); }
+
+  // Queues the user's answer to the next save dialog: type `path` and press Enter.
+  static void SaveAs(const QString& path);
+  static void CancelSave();
+
+  // Selects all of `box` and types `text` over it, key by key.
+  static void TypeOver(QLineEdit* box, const QString& text);
+
+  static std::string ReadFile(const QString& path);
+
+  // Writes the page through the window to a new file and returns its bytes.
+  std::string WriteThroughWindow();
+
+  // The written page's heading holds the box texts and its table the
+  // calendar's month.
+  void ExpectPageShowsWindow();
+
+  std::unique_ptr<TfrmMain> window_;
+
+ private:
+  QTemporaryDir folder_;
+  int pages_ = 0;
+};
+
+#endif  // TESTS_APP_MAINWINDOWFIXTURE_H_

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "CaseName.h"
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+#include "TCalendar.h"
+#include "TRadioGroup.h"
+
+namespace {
+
+template <typename Case>
+requires requires(const Case& c) {
+  c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+TEST_F(MainWindowTest, FormCreateFillsTodayAndTheDefaults) {
+  EXPECT_EQ(window_->edYear->text(), "2024");
+  EXPECT_EQ(window_->edMonth->text(), "5");
+  EXPECT_EQ(window_->udYear->Position(), 2024);
+  EXPECT_EQ(window_->udMonth->Position(), 5);
+  EXPECT_EQ(window_->rgAlign->ItemIndex(), 0);
+  EXPECT_EQ(window_->rgZenHan->ItemIndex(), 0);
+  EXPECT_EQ(window_->cbFilling->currentText(), "*");
+  EXPECT_EQ(window_->edBorder->text(), "1");
+  EXPECT_EQ(window_->calMain->Year(), 2024);
+  EXPECT_EQ(window_->calMain->Month(), 5);
+  EXPECT_EQ(window_->calMain->Day(), 15);
+}
+
+TEST_F(MainWindowTest, FixedSizeWindowWithOnlyACloseBox) {
+  EXPECT_EQ(window_->windowTitle(), "Make Sorvane");
+  EXPECT_EQ(window_->centralWidget()->size(), QSize(457, 271));
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize()) << "not resizable";
+  const Qt::WindowFlags flags = window_->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window_->mnMain->actions().size(), 1);
+}
+
+struct ControlCase {
+  const char* name;
+  QRect geometry;
+  int fontPixels;
+};
+
+class ControlLayoutTest : public MainWindowTest, public testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlLayoutTest, SitsWhereTheDesignPutsIt) {
+  const auto* control = window_->centralWidget()->findChild<QWidget*>(GetParam().name);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->geometry(), GetParam().geometry);
+  EXPECT_EQ(control->font().pixelSize(), GetParam().fontPixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlLayoutTest,
+                         testing::Values(ControlCase{"Bevel1", {0, 0, 457, 271}, 12},
+                                         ControlCase{"Label1", {199, 14, 19, 19}, 19},
+                                         ControlCase{"Label2", {263, 14, 19, 19}, 19},
+                                         ControlCase{"Label3", {328, 16, 64, 16}, 16},
+                                         ControlCase{"Label4", {328, 48, 60, 16}, 16},
+                                         ControlCase{"calMain", {40, 40, 281, 177}, 15},
+                                         ControlCase{"edYear", {104, 12, 81, 23}, 15},
+                                         ControlCase{"udYear", {185, 12, 15, 23}, 12},
+                                         ControlCase{"edMonth", {220, 12, 25, 23}, 15},
+                                         ControlCase{"udMonth", {245, 12, 15, 23}, 12},
+                                         ControlCase{"cbFilling", {396, 15, 41, 20}, 12},
+                                         ControlCase{"edBorder", {396, 44, 41, 20}, 12},
+                                         ControlCase{"rgAlign", {332, 76, 109, 81}, 15},
+                                         ControlCase{"rgZenHan", {332, 164, 109, 57}, 15},
+                                         ControlCase{"bbtWrite", {256, 232, 89, 25}, 12},
+                                         ControlCase{"bbtEnd", {360, 232, 83, 25}, 12}),
+                         CaseName());
+
+TEST_F(MainWindowTest, TextsAndItemsAsDesigned) {
+  EXPECT_EQ(window_->Label1->text(), "年");
+  EXPECT_EQ(window_->Label2->text(), "月");
+  EXPECT_EQ(window_->Label3->text(), "充填文字");
+  EXPECT_EQ(window_->Label4->text(), "ボーダー");
+  EXPECT_EQ(window_->bbtWrite->text(), "書き出し");
+  EXPECT_EQ(window_->bbtEnd->text(), "終了");
+  EXPECT_FALSE(window_->bbtWrite->icon().isNull());
+  EXPECT_FALSE(window_->bbtEnd->icon().isNull());
+  EXPECT_EQ(window_->rgAlign->title(), "位置");
+  EXPECT_EQ(window_->rgAlign->Item(0)->text(), "左寄せ");
+  EXPECT_EQ(window_->rgAlign->Item(1)->text(), "中央");
+  EXPECT_EQ(window_->rgAlign->Item(2)->text(), "右寄せ");
+  EXPECT_EQ(window_->rgZenHan->title(), "全角・半角");
+  EXPECT_EQ(window_->rgZenHan->Item(0)->text(), "半角");
+  EXPECT_EQ(window_->rgZenHan->Item(1)->text(), "全角");
+  ASSERT_EQ(window_->cbFilling->count(), 2);
+  EXPECT_EQ(window_->cbFilling->itemText(0), "*");
+  EXPECT_EQ(window_->cbFilling->itemText(1), "/");
+  EXPECT_TRUE(window_->cbFilling->isEditable());
+}
+
+TEST_F(MainWindowTest, TabOrderFollowsTheDesign) {
+  const QList<QWidget*> expected{window_->calMain,   window_->edYear,   window_->edMonth,
+                                 window_->cbFilling, window_->edBorder, window_->rgAlign,
+                                 window_->bbtWrite,  window_->bbtEnd,   window_->udYear,
+                                 window_->udMonth,   window_->rgZenHan};
+  // Walk the focus chain from the calendar as Tab does, naming each control
+  // that takes focus after the designed control it belongs to.
+  QList<QWidget*> order;
+  QWidget* w = window_->calMain;
+  do {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_.get())) {
+      QWidget* owner = w;
+      while (owner != nullptr && !expected.contains(owner)) owner = owner->parentWidget();
+      if (owner != nullptr && (order.isEmpty() || order.back() != owner)) order << owner;
+    }
+    w = w->nextInFocusChain();
+  } while (w != window_->calMain);
+  EXPECT_EQ(order, expected);
+}
+
+TEST_F(MainWindowTest, SaveDialogAsksForAnHtmlFileWithoutItsOwnOverwritePrompt) {
+  QFileDialog* dialog = window_->dlgSave;
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog->defaultSuffix(), "htm");
+  EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+  ModalDriver::OnNext<QFileDialog>([](QFileDialog* shown) {
+    auto* filter = shown->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->currentText(), "HTMLファイル (*.htm,*.html)");
+    shown->reject();
+  });
+  dialog->exec();
+}
+
+TEST_F(MainWindowTest, SaveDialogListsHtmAndHtmlFilesOnly) {
+  for (const char* name : {"a.htm", "b.html", "c.txt"}) {
+    QFile file(PathFor(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QStringList listed;
+  ModalDriver::OnNext<QFileDialog>([&listed, this](QFileDialog* shown) {
+    shown->setDirectory(PathFor(QString()));
+    QTest::qWait(300);  // the file system model fills in the background
+    auto* view = shown->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    ASSERT_NE(view, nullptr);
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+      listed << view->model()->index(row, 0, root).data().toString();
+    }
+    shown->reject();
+  });
+  window_->dlgSave->exec();
+  listed.sort();
+  EXPECT_EQ(listed, QStringList({"a.htm", "b.html"}));
+}
+
+TEST_F(MainWindowTest, EndButtonClosesTheWindow) {
+  QTest::mouseClick(window_->bbtEnd, Qt::LeftButton);
+  EXPECT_FALSE(window_->isVisible());
+}
+
+}  // namespace

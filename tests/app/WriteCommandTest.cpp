@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+#include "TCalendar.h"
+#include "TRadioGroup.h"
+#include "WeekdayNames.h"
+#include "page/CalendarPage.h"
+
+namespace {
+
+using MessageRecord = ModalDriver::MessageRecord;
+
+class WriteCommandTest : public MainWindowTest {
+ protected:
+  void ClickWrite() { QTest::mouseClick(window_->bbtWrite, Qt::LeftButton); }
+
+  static void MakeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+
+  // The bytes the page core makes for these settings and the calendar's month.
+  std::string ExpectedPage(const page::PageSettings& settings) const {
+    const auto names = WeekdayNames::FromLocale(QLocale(QLocale::Japanese));
+    return page::FormatPage(
+        settings,
+        page::MonthCells(window_->calMain->Year(), window_->calMain->Month(), 0, names.ShiftJis()));
+  }
+};
+
+TEST_F(WriteCommandTest, CancellingTheDialogWritesNothing) {
+  CancelSave();
+  ClickWrite();
+  EXPECT_TRUE(QDir(PathFor(QString())).isEmpty());
+}
+
+TEST_F(WriteCommandTest, NewNameIsWrittenWithoutAQuestion) {
+  MessageRecord question;
+  ModalDriver::Answer(QMessageBox::Yes, &question);
+  SaveAs(PathFor("new.htm"));
+  ClickWrite();
+  EXPECT_FALSE(question.shown);
+  EXPECT_EQ(ReadFile(PathFor("new.htm")), ExpectedPage({"2024", "5", 0, "1", "*", false}));
+}
+
+TEST_F(WriteCommandTest, NameWithoutExtensionGetsHtm) {
+  SaveAs(PathFor("calendar"));
+  ClickWrite();
+  EXPECT_TRUE(QFile::exists(PathFor("calendar.htm")));
+}
+
+TEST_F(WriteCommandTest, AnsweringNoLeavesTheFileUntouched) {
+  MakeFile(PathFor("old.htm"), "old page");
+  MessageRecord question;
+  SaveAs(PathFor("old.htm"));
+  ModalDriver::Answer(QMessageBox::No, &question);
+  ClickWrite();
+  ASSERT_TRUE(question.shown);
+  EXPECT_EQ(question.title, "警告");
+  EXPECT_EQ(question.icon, QMessageBox::Warning);
+  EXPECT_EQ(question.text, PathFor("old.htm") + "は存在します。上書きしますか？");
+  EXPECT_EQ(question.buttons, QStringList({"はい(&Y)", "いいえ(&N)"}));
+  EXPECT_EQ(ReadFile(PathFor("old.htm")), "old page");
+}
+
+TEST_F(WriteCommandTest, AnsweringYesReplacesItWithTheCentredFullWidthPage) {
+  MakeFile(PathFor("old.htm"), "an old page that is longer than nothing");
+  window_->rgAlign->Item(1)->click();
+  window_->rgZenHan->Item(1)->click();
+  MessageRecord question;
+  SaveAs(PathFor("old.htm"));
+  ModalDriver::Answer(QMessageBox::Yes, &question);
+  ClickWrite();
+  EXPECT_TRUE(question.shown);
+  const std::string page = ReadFile(PathFor("old.htm"));
+  EXPECT_EQ(page, ExpectedPage({"2024", "5", 1, "1", "*", true}));
+  EXPECT_NE(page.find("\r\n<CENTER>\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<TD align=\"center\">\x82\x50\x82\x4F</TD>"), std::string::npos)
+      << "10 is written １０";
+}
+
+TEST_F(WriteCommandTest, SettingsAreReadWhenTheCommandRuns) {
+  window_->cbFilling->setCurrentIndex(1);
+  window_->edBorder->setText("3");
+  window_->rgAlign->Item(2)->click();
+  SaveAs(PathFor("first.htm"));
+  ClickWrite();
+  EXPECT_EQ(ReadFile(PathFor("first.htm")), ExpectedPage({"2024", "5", 2, "3", "/", false}));
+
+  window_->cbFilling->setEditText("--");
+  window_->edBorder->clear();
+  SaveAs(PathFor("second.htm"));
+  ClickWrite();
+  EXPECT_EQ(ReadFile(PathFor("second.htm")), ExpectedPage({"2024", "5", 2, "", "--", false}));
+}
+
+TEST_F(WriteCommandTest, MissingFolderShowsTheErrorAndTheProgramGoesOn) {
+  MessageRecord error;
+  SaveAs(PathFor("gone/page.htm"));
+  ModalDriver::Answer(QMessageBox::Ok, &error);
+  ClickWrite();
+  ASSERT_TRUE(error.shown);
+  EXPECT_EQ(error.title, "Make Sorvane");
+  EXPECT_EQ(error.icon, QMessageBox::Critical);
+  EXPECT_EQ(error.text, "ﾊﾟｽが見つかりません.");
+  EXPECT_EQ(error.buttons.size(), 1);
+
+  SaveAs(PathFor("page.htm"));
+  ClickWrite();
+  EXPECT_TRUE(QFile::exists(PathFor("page.htm"))) << "the next write works";
+}
+
+TEST_F(WriteCommandTest, CharacterShiftJisCannotHoldShowsItsErrorAndCreatesNoFile) {
+  window_->cbFilling->setEditText(QStringLiteral("\U0001F600"));
+  MessageRecord error;
+  SaveAs(PathFor("page.htm"));
+  ModalDriver::Answer(QMessageBox::Ok, &error);
+  ClickWrite();
+  ASSERT_TRUE(error.shown);
+  EXPECT_EQ(error.text, QStringLiteral("「\U0001F600」は Shift_JIS で書き出せない文字です."));
+  EXPECT_FALSE(QFile::exists(PathFor("page.htm")));
+}
+
+}  // namespace
