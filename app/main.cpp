@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("makesorvane"));
   QApplication::setApplicationVersion(QStringLiteral(SORVANE_VERSION));
-  QApplication::setDesktopFileName(QStringLiteral("makesorvane"));
+  QApplication::setDesktopFileName(QStringLiteral(SORVANE_APP_ID));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/makesorvane.svg")));
   QtTranslations translations{QLocale()};
   translations.InstallInto(application);
