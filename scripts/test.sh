@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
-# Builds Make Sorvane and runs every test.
+# Builds Make Sorvane and runs every test: a short fuzz run, the whole suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite in a normal build.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file)
+TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-14-dev)
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-build_tree "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+jobs=$(nproc)
 
+echo "== fuzzing (bounded, fixed seeds)"
+build_tree "$ROOT/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DSORVANE_BUILD_APP=OFF -DSORVANE_BUILD_TESTS=OFF -DSORVANE_BUILD_FUZZ=ON -DSORVANE_SANITIZE=ON
+(cd "$ROOT/build-fuzz" && ctest --output-on-failure --parallel "$jobs")
+
+echo "== the tests under the sanitizers"
+build_tree "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSORVANE_SANITIZE=ON
+(cd "$ROOT/build-asan" && ctest --output-on-failure --parallel "$jobs")
+
+echo "== the tests"
+build_tree "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cd "$ROOT/build"
-ctest --output-on-failure --parallel "$(nproc)"
+ctest --output-on-failure --parallel "$jobs"
