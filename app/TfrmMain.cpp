@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 #include "ApplicationTitle.h"
 #include "ErrorBox.h"
@@ -24,6 +25,7 @@
 #include "TAboutBox.h"
 #include "TCalendar.h"
 #include "TRadioGroup.h"
+#include "page/EncodingError.h"
 #include "page/PageFile.h"
 #include "page/ShiftJis.h"
 
@@ -41,6 +43,9 @@ Widget* Place(Widget* widget, const char* name, const QRect& geometry, int fontP
 }
 
 std::string ToShiftJis(const QString& text) {
+  // A lone surrogate (pasted from a broken source) is no character at all; Qt would
+  // quietly turn it into '?'.
+  if (!text.isValidUtf16()) throw page::EncodingError("\uFFFD");
   return page::EncodeShiftJis(text.toStdString());
 }
 
@@ -100,6 +105,9 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
   cbFilling->setInsertPolicy(QComboBox::NoInsert);
 
   edBorder = Place(new QLineEdit(client), "edBorder", {396, 44, 41, 20});
+  // The border and fill texts have no length limit (Qt's default is 32767).
+  edBorder->setMaxLength(std::numeric_limits<int>::max());
+  cbFilling->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
 
   rgAlign = Place(
       new TRadioGroup(QStringLiteral("位置"),

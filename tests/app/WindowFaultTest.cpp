@@ -1,0 +1,227 @@
+// Bad input and failing writes through the real window: the program never
+// crashes, never leaves a half-written page and always says what went wrong.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <csignal>
+#include <functional>
+
+#include "CaseName.h"
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+#include "TCalendar.h"
+#include "page/InOutError.h"
+
+namespace {
+
+using MessageRecord = ModalDriver::MessageRecord;
+
+template <typename Case>
+requires requires(const Case& c) {
+  c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const QString kOldPage = QStringLiteral("the old page");
+
+class WindowFaultTest : public MainWindowTest {
+ protected:
+  void MakeFile(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kOldPage.toUtf8());
+  }
+
+  // Writes to `path`, answering Yes to the overwrite question after running
+  // `beforeYes` (the fault that strikes between the dialog and the write).
+  MessageRecord WriteWithFault(const QString& path, const std::function<void()>& beforeYes) {
+    MessageRecord error;
+    SaveAs(path);
+    ModalDriver::OnNext<QMessageBox>([&](QMessageBox* box) {
+      if (box->icon() == QMessageBox::Warning) {  // the overwrite question
+        beforeYes();
+        ModalDriver::Answer(QMessageBox::Ok, &error);
+        box->button(QMessageBox::Yes)->click();
+      } else {  // no question: this is already the error
+        error = {true, box->windowTitle(), box->text(), box->icon(), {}};
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+    QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+    return error;
+  }
+
+  // Names in `folder` that look like left-over temporary files.
+  static QStringList Leftovers(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
+  }
+};
+
+struct WriteFault {
+  const char* name;
+  // Makes the target; returns its path. May make an old page at it.
+  std::function<QString(const QString& folder)> prepare;
+  std::function<void(const QString& folder)> beforeYes;
+  QString message;
+};
+
+class WriteFaultTest : public WindowFaultTest, public testing::WithParamInterface<WriteFault> {};
+
+TEST_P(WriteFaultTest, ShowsTheErrorAndLeavesNoHalfWrittenFile) {
+  const QString folder = PathFor(QString());
+  const QString target = GetParam().prepare(folder);
+  const bool hadOldPage = QFileInfo(target).isFile();
+  const MessageRecord error = WriteWithFault(target, [&] { GetParam().beforeYes(folder); });
+
+  ASSERT_TRUE(error.shown);
+  EXPECT_EQ(error.title, "Make Sorvane");
+  EXPECT_EQ(error.icon, QMessageBox::Critical);
+  EXPECT_EQ(error.text, GetParam().message);
+  if (hadOldPage && QFileInfo(target).isFile()) {
+    EXPECT_EQ(QString::fromStdString(ReadFile(target)), kOldPage) << "the old page is intact";
+  }
+  EXPECT_TRUE(Leftovers(folder).isEmpty()) << Leftovers(folder).join(' ').toStdString();
+
+  // The program goes on: the next write works.
+  const std::string page = WriteThroughWindow();
+  EXPECT_EQ(page.substr(0, 16), "<P align=\"left\">");
+}
+
+void Nothing(const QString&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WriteFaultTest,
+    testing::Values(WriteFault{"ReadOnlyFolder",
+                               [](const QString& folder) {
+                                 QDir(folder).mkdir("closed");
+                                 QFile::setPermissions(folder + "/closed",
+                                                       QFile::ReadOwner | QFile::ExeOwner);
+                                 return folder + "/closed/page.htm";
+                               },
+                               Nothing, "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
+                    WriteFault{"DirectoryInPlaceOfTheFile",
+                               [](const QString& folder) {
+                                 QFile(folder + "/page.htm").open(QIODevice::WriteOnly);
+                                 return folder + "/page.htm";
+                               },
+                               [](const QString& folder) {
+                                 QFile::remove(folder + "/page.htm");
+                                 QDir(folder).mkdir("page.htm");
+                               },
+                               "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
+                    WriteFault{
+                        "FolderVanishedAfterTheDialog",
+                        [](const QString& folder) {
+                          QDir(folder).mkdir("sub");
+                          QFile(folder + "/sub/page.htm").open(QIODevice::WriteOnly);
+                          return folder + "/sub/page.htm";
+                        },
+                        [](const QString& folder) { QDir(folder + "/sub").removeRecursively(); },
+                        "ﾊﾟｽが見つかりません."},
+                    // The dialog would add .htm to /dev/full itself, so a link leads there.
+                    WriteFault{"FullDisk",
+                               [](const QString& folder) {
+                                 QFile::link(QStringLiteral("/dev/full"), folder + "/full.htm");
+                                 return folder + "/full.htm";
+                               },
+                               Nothing, "ﾃﾞｨｽｸがいっぱいです."}),
+    CaseName());
+
+TEST_F(WindowFaultTest, FailedReplacementKeepsTheOldPage) {
+  const QString target = PathFor("page.htm");
+  MakeFile(target);
+  // A file-size limit smaller than a page makes the write fail part-way.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  const MessageRecord error = WriteWithFault(target, [&saved] {
+    const rlimit small{1024, saved.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+
+  ASSERT_TRUE(error.shown);
+  EXPECT_EQ(error.text.toStdString(), page::InOutError::MessageFor(EFBIG));
+  EXPECT_EQ(QString::fromStdString(ReadFile(target)), kOldPage);
+  EXPECT_TRUE(Leftovers(PathFor(QString())).isEmpty());
+}
+
+struct PasteCase {
+  const char* name;
+  QString text;
+  QString writeError;  // what writing it in the border or fill box says; empty: it is written
+};
+
+class PasteFaultTest : public WindowFaultTest, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteFaultTest, NumberBoxesRefuseOrFallBack) {
+  for (QLineEdit* box : {window_->edYear, window_->edMonth}) {
+    const QString before = box->text();
+    box->selectAll();
+    box->insert(GetParam().text);
+    // Either refused by the length limit, or unreadable and replaced by today's value.
+    EXPECT_EQ(box->text(), before) << box->objectName().toStdString();
+  }
+  EXPECT_EQ(window_->calMain->Year(), 2024);
+  EXPECT_EQ(window_->calMain->Month(), 5);
+}
+
+TEST_P(PasteFaultTest, BorderAndFillAreWrittenOrRefusedWithAMessage) {
+  for (QLineEdit* box : {window_->edBorder, window_->cbFilling->lineEdit()}) {
+    box->selectAll();
+    box->insert(GetParam().text);
+    const QString path = PathFor(box->objectName() + QStringLiteral("x.htm"));
+    MessageRecord error;
+    ModalDriver::Answer(QMessageBox::Ok, &error);
+    SaveAs(path);
+    QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+    ModalDriver::CancelPending();
+    if (GetParam().writeError.isEmpty()) {
+      EXPECT_FALSE(error.shown) << error.text.toStdString();
+      EXPECT_GT(ReadFile(path).size(), std::size_t(GetParam().text.size()));
+    } else {
+      EXPECT_EQ(error.text, GetParam().writeError);
+      EXPECT_FALSE(QFile::exists(path)) << "nothing is written";
+    }
+    box->setText(QStringLiteral("1"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PasteFaultTest,
+    testing::Values(PasteCase{"OneMegabyte", QString(1 << 20, QLatin1Char('7')), {}},
+                    PasteCase{"ControlCharacters", QStringLiteral("\x01\x02\t\x7F"), {}},
+                    PasteCase{"Emoji", QStringLiteral("\U0001F600"),
+                              QStringLiteral("「\U0001F600」は Shift_JIS で書き出せない文字です.")},
+                    PasteCase{"LoneSurrogate", QString(QChar(0xD800)),
+                              QStringLiteral("「\uFFFD」は Shift_JIS で書き出せない文字です.")}),
+    CaseName());
+
+TEST_F(WindowFaultTest, RapidSpinnerClicksStayInRangeAndInStep) {
+  for (int i = 0; i < 300; ++i) QTest::mouseClick(window_->udYear->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(window_->edYear->text(), "2100");
+  EXPECT_EQ(window_->calMain->Year(), 2100);
+  for (int i = 0; i < 300; ++i) QTest::mouseClick(window_->udYear->DownArrow(), Qt::LeftButton);
+  EXPECT_EQ(window_->edYear->text(), "1900");
+  EXPECT_EQ(window_->calMain->Year(), 1900);
+
+  // 300 steps up from May go round the year 25 times; 299 down end in June.
+  for (int i = 0; i < 300; ++i) QTest::mouseClick(window_->udMonth->UpArrow(), Qt::LeftButton);
+  EXPECT_EQ(window_->edMonth->text(), "5");
+  EXPECT_EQ(window_->calMain->Month(), 5);
+  for (int i = 0; i < 299; ++i) QTest::mouseClick(window_->udMonth->DownArrow(), Qt::LeftButton);
+  EXPECT_EQ(window_->edMonth->text(), "6");
+  EXPECT_EQ(window_->calMain->Month(), 6);
+  ExpectPageShowsWindow();
+}
+
+}  // namespace
