@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "AppIcons.h"
 #include "JapaneseFont.h"
 #include "SorvaneVersion.h"
 
@@ -36,7 +37,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setGeometry(8, 8, 65, 57);
   ProgramIcon->setScaledContents(true);
-  ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/makesorvane.svg")).pixmap(QSize(130, 114)));
+  ProgramIcon->setPixmap(::ProgramIcon().pixmap(QSize(128, 128)));
   ProgramIcon->setAccessibleName(QStringLiteral("プログラムのアイコン"));
 
   ProductName = MakeLabel(QStringLiteral("Sorvane"), {88, 16, 79, 12}, Panel1);

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <limits>
 
+#include "AppIcons.h"
 #include "ApplicationTitle.h"
 #include "ErrorBox.h"
 #include "JapaneseFont.h"
@@ -115,12 +116,12 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
                       client),
       "rgAlign", {332, 76, 109, 81}, 15);
 
-  bbtWrite = Place(new QPushButton(QIcon(QStringLiteral(":/icons/write.svg")),
-                                   QStringLiteral("書き出し"), client),
-                   "bbtWrite", {256, 232, 89, 25});
-  bbtEnd = Place(
-      new QPushButton(QIcon(QStringLiteral(":/icons/end.svg")), QStringLiteral("終了"), client),
-      "bbtEnd", {360, 232, 83, 25});
+  bbtWrite = Place(
+      new QPushButton(ButtonGlyph(QStringLiteral("write")), QStringLiteral("書き出し"), client),
+      "bbtWrite", {256, 232, 89, 25});
+  bbtEnd =
+      Place(new QPushButton(ButtonGlyph(QStringLiteral("end")), QStringLiteral("終了"), client),
+            "bbtEnd", {360, 232, 83, 25});
   for (QPushButton* button : {bbtWrite, bbtEnd}) button->setAutoDefault(true);  // Enter presses
   udYear = Place(new TUpDown(edYear, 1900, 2100, 1900, client), "udYear", {185, 12, 15, 23});
   udMonth = Place(new TUpDown(edMonth, 0, 13, 1, client), "udMonth", {245, 12, 15, 23});
@@ -145,6 +146,11 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
     box->installEventFilter(this);
   }
 
+  AboutBox = new TAboutBox(this);
+}
+
+QFileDialog* TfrmMain::SaveDialog() {
+  if (dlgSave != nullptr) return dlgSave;
   dlgSave = new QFileDialog(this);
   dlgSave->setObjectName(QStringLiteral("dlgSave"));
   dlgSave->setAcceptMode(QFileDialog::AcceptSave);
@@ -154,8 +160,7 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
   dlgSave->setDefaultSuffix(QStringLiteral("htm"));
   // The description keeps its pattern list; the trailing group is what Qt matches on.
   dlgSave->setNameFilter(QStringLiteral("HTMLファイル (*.htm,*.html) (*.htm *.html)"));
-
-  AboutBox = new TAboutBox(this);
+  return dlgSave;
 }
 
 void TfrmMain::ConnectHandlers() {
@@ -189,8 +194,8 @@ void TfrmMain::FormCreate() {
 // ---- the write command ----
 
 void TfrmMain::bbtWriteClick() {
-  if (dlgSave->exec() != QDialog::Accepted) return;
-  const QString fileName = dlgSave->selectedFiles().value(0);
+  if (SaveDialog()->exec() != QDialog::Accepted) return;
+  const QString fileName = SaveDialog()->selectedFiles().value(0);
   if (fileName.isEmpty()) return;
   if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
   const std::string pageBytes = page::FormatPage(CurrentSettings(), calMain->Cells());

@@ -50,7 +50,7 @@ class TfrmMain : public QMainWindow {
   TRadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
-  QFileDialog* dlgSave;
+  QFileDialog* dlgSave = nullptr;  // made when first needed; see SaveDialog()
   TAboutBox* AboutBox;
 
   void FormCreate();
@@ -64,6 +64,10 @@ class TfrmMain : public QMainWindow {
   void edYearKeyPress(QChar& key);
   void edMonthKeyPress(QChar& key);
   void edBorderKeyPress(QChar& key);
+
+  // The save dialog, made on first use: building it costs more than the rest
+  // of the window at start-up.
+  QFileDialog* SaveDialog();
 
   // The page's settings as the controls hold them now, in Shift_JIS.
   page::PageSettings CurrentSettings() const;

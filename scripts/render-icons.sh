@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Renders the committed PNG sizes of the program icon from its SVG. Run after changing the SVG.
+# Renders the committed PNG sizes of the icons from their SVGs. Run after changing an SVG.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages librsvg2-bin
+# The program icon for the desktop theme and for the window.
 for size in 16 24 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$ROOT/app/resources/makesorvane.svg" \
     -o "$ROOT/data/icons/makesorvane-$size.png"
+done
+for size in 16 32 48 64 128; do
+  cp "$ROOT/data/icons/makesorvane-$size.png" "$ROOT/app/resources/"
+done
+# The button glyphs.
+for name in write end; do
+  for size in 16 32; do
+    rsvg-convert -w "$size" -h "$size" "$ROOT/app/resources/$name.svg" \
+      -o "$ROOT/app/resources/$name-$size.png"
+  done
 done

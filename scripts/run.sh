@@ -3,14 +3,14 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${RUN_PACKAGES[@]}"
-build_tree "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_tree "$RUN_TREE" "${RUN_OPTIONS[@]}"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "makesorvane: no display (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session." >&2
   exit 1
 fi
-if [ ! -x "$ROOT/build/app/makesorvane" ]; then
+if [ ! -x "$RUN_TREE/app/makesorvane" ]; then
   echo "makesorvane: the window is not built yet." >&2
   exit 1
 fi
-exec "$ROOT/build/app/makesorvane"
+exec "$RUN_TREE/app/makesorvane"

@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 out=${1:-$ROOT/docs/window.png}
 ensure_packages "${RUN_PACKAGES[@]}" xvfb xauth x11-utils x11-apps imagemagick
-build_tree "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_tree "$RUN_TREE" "${RUN_OPTIONS[@]}"
 
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -13,7 +13,7 @@ xvfb=$!
 trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
-DISPLAY=$display LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb "$ROOT/build/app/makesorvane" &
+DISPLAY=$display LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb "$RUN_TREE/app/makesorvane" &
 app=$!
 # Wait for the window to be mapped, then give it a moment to paint.
 for _ in $(seq 100); do

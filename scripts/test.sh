@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite in a normal build.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-14-dev)
+TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-14-dev
+  libbenchmark-dev libx11-dev)
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs=$(nproc)
@@ -17,7 +18,7 @@ echo "== the tests under the sanitizers"
 build_tree "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSORVANE_SANITIZE=ON
 (cd "$ROOT/build-asan" && ctest --output-on-failure --parallel "$jobs")
 
-echo "== the tests"
-build_tree "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cd "$ROOT/build"
+echo "== the tests (the benchmarks are built, not run)"
+build_tree "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_BUILD_BENCH=ON
+cd "$ROOT/build-test"
 ctest --output-on-failure --parallel "$jobs"

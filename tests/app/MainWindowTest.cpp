@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, TabOrderFollowsTheDesign) {
 }
 
 TEST_F(MainWindowTest, SaveDialogAsksForAnHtmlFileWithoutItsOwnOverwritePrompt) {
-  QFileDialog* dialog = window_->dlgSave;
+  QFileDialog* dialog = window_->SaveDialog();
   EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
   EXPECT_EQ(dialog->defaultSuffix(), "htm");
   EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, SaveDialogListsHtmAndHtmlFilesOnly) {
     }
     shown->reject();
   });
-  window_->dlgSave->exec();
+  window_->SaveDialog()->exec();
   listed.sort();
   EXPECT_EQ(listed, QStringList({"a.htm", "b.html"}));
 }

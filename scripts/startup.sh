@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Measures start-up on a virtual X display: the time from starting a program until its window
+# is mapped, and its peak memory then, for makesorvane and for a bare Qt Widgets window.
+# Usage: scripts/startup.sh [RUNS, default 10]
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+runs=${1:-10}
+ensure_packages "${RUN_PACKAGES[@]}" libbenchmark-dev libx11-dev xvfb xauth x11-utils
+build_tree "$ROOT/build-release" -DCMAKE_BUILD_TYPE=Release -DSORVANE_BUILD_TESTS=OFF \
+  -DSORVANE_BUILD_BENCH=ON
+bin="$ROOT/build-release"
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+
+# measure TITLE PROGRAM [ARGS...]: prints "milliseconds kilobytes" for one start.
+measure() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  local title=$1
+  shift
+  "$bin/bench/wait_for_window" "$title" >"$fifo" &
+  exec 3<"$fifo"
+  read -r _ <&3  # ready
+  local start
+  start=$(date +%s%6N)
+  "$@" >/dev/null 2>&1 &
+  local pid=$!
+  local mapped
+  read -r mapped <&3
+  exec 3<&-
+  rm -f "$fifo"
+  local peak
+  peak=$(awk '/VmHWM/{print $2}' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$(((mapped - start) / 1000)) $peak"
+}
+
+median() { sort -n | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
+
+declare -A time_ms memory_kb
+for name in bare label makesorvane; do
+  case $name in
+    bare) command=("Bare Window" "$bin/bench/bare_window") ;;
+    label) command=("Label Window" "$bin/bench/bare_window" --label) ;;
+    makesorvane) command=("Make Sorvane" "$bin/app/makesorvane") ;;
+  esac
+  measure "${command[@]}" >/dev/null  # warm the caches
+  results=$(for _ in $(seq "$runs"); do measure "${command[@]}"; done)
+  time_ms[$name]=$(cut -d' ' -f1 <<<"$results" | median)
+  memory_kb[$name]=$(cut -d' ' -f2 <<<"$results" | median)
+done
+
+echo "| start-up ($runs runs, median) | bare Qt window | with one Japanese label | makesorvane | ratio to bare | target |"
+echo "|---|---|---|---|---|---|"
+awk -v b="${time_ms[bare]}" -v l="${time_ms[label]}" -v m="${time_ms[makesorvane]}" \
+  'BEGIN{printf "| until the window is mapped | %d ms | %d ms | %d ms | %.2f | at most 1.3 |\n", b, l, m, m/b}'
+awk -v b="${memory_kb[bare]}" -v l="${memory_kb[label]}" -v m="${memory_kb[makesorvane]}" \
+  'BEGIN{printf "| peak memory | %.1f MB | %.1f MB | %.1f MB | %.2f | at most 1.3 |\n", b/1024, l/1024, m/1024, m/b}'
