@@ -1,10 +1,12 @@
 #include "TCalendar.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "ConvertError.h"
+#include "TCalendarAccessible.h"
 #include "page/ShiftJis.h"
 
 namespace {
@@ -26,6 +28,7 @@ year_month_day CheckedDate(int y, unsigned m, unsigned d) {
 
 TCalendar::TCalendar(const TodayFunction& today, const WeekdayNames& names, QWidget* parent)
     : QWidget(parent), date_(today()), names_(names) {
+  TCalendarAccessible::Install();  // before anything asks Qt for this widget's interface
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QStringLiteral("カレンダー"));
   cells_ = page::MonthCells(Year(), Month(), startOfWeek_, names_.ShiftJis());
@@ -59,8 +62,12 @@ void TCalendar::SetStartOfWeek(int startOfWeek) {
 void TCalendar::SetDate(const year_month_day& date) {
   date_ = date;
   cells_ = page::MonthCells(Year(), Month(), startOfWeek_, names_.ShiftJis());
-  setAccessibleDescription(QStringLiteral("%1年 %2月 %3日").arg(Year()).arg(Month()).arg(Day()));
   update();
+  if (QAccessible::isActive()) {  // tell a listening screen reader
+    QAccessibleValueChangeEvent changed(
+        this, QAccessible::queryAccessibleInterface(this)->text(QAccessible::Value));
+    QAccessible::updateAccessibility(&changed);
+  }
   emit DateChanged();
 }
 
@@ -97,7 +104,7 @@ void TCalendar::paintEvent(QPaintEvent*) {
     }
   }
   // 1-pixel grid lines between and around the cells.
-  painter.setPen(QPen(pal.color(QPalette::Mid), 0));
+  painter.setPen(QPen(pal.color(QPalette::Mid), 1));  // one design pixel, sharp at any scale
   const QRect last = CellRect(kGrid - 1, kGrid - 1);
   for (int i = 0; i <= kGrid; ++i) {
     const int x = i * CellRect(1, 0).x();

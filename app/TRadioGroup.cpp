@@ -6,7 +6,7 @@
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 2, 4, 4);
+  layout->setContentsMargins(8, 0, 4, 1);  // the design leaves little room below the caption
   layout->setSpacing(0);
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);

@@ -64,6 +64,7 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
       today_(today) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
+  setWindowIcon(ProgramIcon());
   setFont(JapaneseFont(12));
   CreateControls(names);
   ConnectHandlers();

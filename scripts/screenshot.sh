@@ -8,7 +8,7 @@ ensure_packages "${RUN_PACKAGES[@]}" xvfb xauth x11-utils x11-apps imagemagick
 build_tree "$RUN_TREE" "${RUN_OPTIONS[@]}"
 
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
