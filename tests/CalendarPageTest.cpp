@@ -11,15 +11,6 @@
 
 namespace {
 
-// Shows a row by its name in test output.
-template <typename Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
 using page::CellTexts;
 using page::FormatPage;
 using page::MonthCells;
@@ -32,8 +23,7 @@ const std::array<std::string, 7> kJapaneseNames{"\x93\xFA", "\x8C\x8E", "\x89\xC
 
 // ---- month cells ----
 
-struct MonthCase {
-  const char* name;
+struct MonthCase : NamedCase {
   int year, month, startOfWeek;
   std::array<std::string, 7> row1;
   int lastDay, lastDayRow, lastDayColumn;
@@ -63,18 +53,19 @@ TEST_P(MonthCellsTest, PlacesEveryDayInItsWeekdayColumn) {
 INSTANTIATE_TEST_SUITE_P(
     Months, MonthCellsTest,
     testing::Values(
-        MonthCase{"May2024", 2024, 5, 0, {"", "", "", "1", "2", "3", "4"}, 31, 5, 5},
+        MonthCase{{"May2024"}, 2024, 5, 0, {"", "", "", "1", "2", "3", "4"}, 31, 5, 5},
         MonthCase{
             "February2015StartsSunday", 2015, 2, 0, {"1", "2", "3", "4", "5", "6", "7"}, 28, 4, 6},
-        MonthCase{"August2020UsesSixWeekRows", 2020, 8, 0, {"", "", "", "", "", "", "1"}, 31, 6, 1},
+        MonthCase{
+            {"August2020UsesSixWeekRows"}, 2020, 8, 0, {"", "", "", "", "", "", "1"}, 31, 6, 1},
         MonthCase{
             "February1900IsNoLeapYear", 1900, 2, 0, {"", "", "", "", "1", "2", "3"}, 28, 5, 3},
-        MonthCase{"February2000IsLeap", 2000, 2, 0, {"", "", "1", "2", "3", "4", "5"}, 29, 5, 2},
-        MonthCase{"February2024IsLeap", 2024, 2, 0, {"", "", "", "", "1", "2", "3"}, 29, 5, 4},
-        MonthCase{"April2024Has30Days", 2024, 4, 0, {"", "1", "2", "3", "4", "5", "6"}, 30, 5, 2},
+        MonthCase{{"February2000IsLeap"}, 2000, 2, 0, {"", "", "1", "2", "3", "4", "5"}, 29, 5, 2},
+        MonthCase{{"February2024IsLeap"}, 2024, 2, 0, {"", "", "", "", "1", "2", "3"}, 29, 5, 4},
+        MonthCase{{"April2024Has30Days"}, 2024, 4, 0, {"", "1", "2", "3", "4", "5", "6"}, 30, 5, 2},
         MonthCase{
             "MondayFirstShiftsTheColumns", 2024, 5, 1, {"", "", "1", "2", "3", "4", "5"}, 31, 5, 4},
-        MonthCase{"StartOfWeekIsTakenModuloSeven",
+        MonthCase{{"StartOfWeekIsTakenModuloSeven"},
                   2024,
                   5,
                   8,
@@ -169,8 +160,7 @@ TEST(FormatPageTest, FullWidthConvertsEveryCellButNotTheHeading) {
   EXPECT_NE(page.find("\x82\x50\x82\x4F"), std::string::npos) << "10 becomes １０";
 }
 
-struct AlignCase {
-  const char* name;
+struct AlignCase : NamedCase {
   int index;
   std::string word, opening, closing;
 };
@@ -188,14 +178,14 @@ TEST_P(AlignmentTest, SetsTheHeadingAndTheLinesAroundTheTable) {
   EXPECT_EQ(FormatPage(settings, MonthCells(2024, 5, 0, kJapaneseNames)), expected.Bytes());
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, AlignmentTest,
-                         testing::Values(AlignCase{"Left", 0, "left", "", ""},
-                                         AlignCase{"Centre", 1, "center", "<CENTER>", "</CENTER>"},
-                                         AlignCase{"RightUsesADiv", 2, "right",
-                                                   "<DIV align=\"right\">", "</DIV>"},
-                                         AlignCase{"IndexTooLarge", 3, "", "", ""},
-                                         AlignCase{"NegativeIndex", -1, "", "", ""}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Alignments, AlignmentTest,
+    testing::Values(AlignCase{{"Left"}, 0, "left", "", ""},
+                    AlignCase{{"Centre"}, 1, "center", "<CENTER>", "</CENTER>"},
+                    AlignCase{{"RightUsesADiv"}, 2, "right", "<DIV align=\"right\">", "</DIV>"},
+                    AlignCase{{"IndexTooLarge"}, 3, "", "", ""},
+                    AlignCase{{"NegativeIndex"}, -1, "", "", ""}),
+    CaseName());
 
 TEST(FormatPageTest, ValuesAreWrittenUnvalidatedAndUnescaped) {
   const PageSettings settings{"0", "", 0, "", "", false};

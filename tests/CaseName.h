@@ -3,9 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
+#include <ostream>
 #include <string>
 
-// Names parameterised test rows after their `name` member.
+namespace cases {
+
+// The base of every parameterised test row: its name, shown in test output.
+struct NamedCase {
+  const char* name;
+};
+
+// Lets gtest print a row by its name instead of its bytes (found through the base).
+template <std::derived_from<NamedCase> Case>
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+}  // namespace cases
+
+using cases::NamedCase;
+
+// Names parameterised test rows after their `name`.
 struct CaseName {
   template <typename Case>
   std::string operator()(const testing::TestParamInfo<Case>& info) const {

@@ -18,15 +18,6 @@
 
 namespace {
 
-// Shows a row by its name in test output.
-template <typename Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
 namespace fs = std::filesystem;
 
 const std::string kAccessDenied = "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
@@ -119,8 +110,7 @@ TEST_F(PageFileTest, SymbolicLinkIsFollowedAndStays) {
   EXPECT_EQ(ReadFile(folder_ / "real" / "later.htm"), "created");
 }
 
-struct FaultCase {
-  const char* name;
+struct FaultCase : NamedCase {
   std::function<fs::path(const fs::path& folder)> target;
   std::string message;
 };
@@ -135,22 +125,24 @@ TEST_P(PageFileFaultTest, ReportsTheOperatingSystemError) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, PageFileFaultTest,
     testing::Values(
-        FaultCase{"MissingFolder", [](const fs::path& f) { return f / "gone" / "page.htm"; },
+        FaultCase{{"MissingFolder"},
+                  [](const fs::path& f) { return f / "gone" / "page.htm"; },
                   kPathNotFound},
-        FaultCase{"FileUsedAsFolder",
+        FaultCase{{"FileUsedAsFolder"},
                   [](const fs::path& f) {
                     MakeFile(f / "plain", "", fs::perms(0644));
                     return f / "plain" / "page.htm";
                   },
                   kPathNotFound},
-        FaultCase{"DirectoryAsTarget",
+        FaultCase{{"DirectoryAsTarget"},
                   [](const fs::path& f) {
                     fs::create_directory(f / "sub.htm");
                     return f / "sub.htm";
                   },
                   kAccessDenied},
-        FaultCase{"FullDisk", [](const fs::path&) { return fs::path("/dev/full"); }, kDiskFull},
-        FaultCase{"NameTooLong", [](const fs::path& f) { return f / std::string(300, 'n'); },
+        FaultCase{{"FullDisk"}, [](const fs::path&) { return fs::path("/dev/full"); }, kDiskFull},
+        FaultCase{{"NameTooLong"},
+                  [](const fs::path& f) { return f / std::string(300, 'n'); },
                   kBadName}),
     CaseName());
 

@@ -8,17 +8,7 @@
 
 namespace {
 
-// Shows a row by its name in test output.
-template <typename Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
-struct EncodeCase {
-  const char* name;
+struct EncodeCase : NamedCase {
   const char* utf8;
   std::string sjis;
 };
@@ -31,18 +21,18 @@ TEST_P(EncodeShiftJisTest, GivesCodePage932Bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, EncodeShiftJisTest,
-    testing::Values(EncodeCase{"AsciiAndKanji", "2024年 5月", "2024\x94\x4E 5\x8C\x8E"},
-                    EncodeCase{"HalfWidthKanaAreSingleBytes", "ﾊﾞｰｼﾞｮﾝ",
-                               "\xCA\xDE\xB0\xBC\xDE\xAE\xDD"},
-                    EncodeCase{"WaveDashJisForm", "\u301C", "\x81\x60"},
-                    EncodeCase{"WaveDashMicrosoftForm", "\uFF5E", "\x81\x60"},
-                    EncodeCase{"MinusJisForm", "\u2212", "\x81\x7C"},
-                    EncodeCase{"MinusMicrosoftForm", "\uFF0D", "\x81\x7C"},
-                    EncodeCase{"FullWidthYen", "\uFFE5", "\x81\x8F"}, EncodeCase{"Empty", "", ""}),
+    testing::Values(EncodeCase{{"AsciiAndKanji"}, "2024年 5月", "2024\x94\x4E 5\x8C\x8E"},
+                    EncodeCase{
+                        {"HalfWidthKanaAreSingleBytes"}, "ﾊﾞｰｼﾞｮﾝ", "\xCA\xDE\xB0\xBC\xDE\xAE\xDD"},
+                    EncodeCase{{"WaveDashJisForm"}, "\u301C", "\x81\x60"},
+                    EncodeCase{{"WaveDashMicrosoftForm"}, "\uFF5E", "\x81\x60"},
+                    EncodeCase{{"MinusJisForm"}, "\u2212", "\x81\x7C"},
+                    EncodeCase{{"MinusMicrosoftForm"}, "\uFF0D", "\x81\x7C"},
+                    EncodeCase{{"FullWidthYen"}, "\uFFE5", "\x81\x8F"},
+                    EncodeCase{{"Empty"}, "", ""}),
     CaseName());
 
-struct UnwritableCase {
-  const char* name;
+struct UnwritableCase : NamedCase {
   std::string utf8;
   const char* named;  // the character the message names
 };
@@ -60,11 +50,11 @@ TEST_P(UnwritableTest, NamesTheFirstCharacterItCannotHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, UnwritableTest,
-                         testing::Values(UnwritableCase{"Emoji", "ok\U0001F600!", "\U0001F600"},
-                                         UnwritableCase{"AccentedLetter", "caf\u00E9", "\u00E9"},
-                                         UnwritableCase{"Hangul", "\uD55C\uAE00", "\uD55C"},
-                                         UnwritableCase{"InvalidUtf8", "a\xFF", "\uFFFD"},
-                                         UnwritableCase{"TruncatedUtf8", "a\xE6\x97", "\uFFFD"}),
+                         testing::Values(UnwritableCase{{"Emoji"}, "ok\U0001F600!", "\U0001F600"},
+                                         UnwritableCase{{"AccentedLetter"}, "caf\u00E9", "\u00E9"},
+                                         UnwritableCase{{"Hangul"}, "\uD55C\uAE00", "\uD55C"},
+                                         UnwritableCase{{"InvalidUtf8"}, "a\xFF", "\uFFFD"},
+                                         UnwritableCase{{"TruncatedUtf8"}, "a\xE6\x97", "\uFFFD"}),
                          CaseName());
 
 TEST(DecodeShiftJisTest, RoundTripsAndReplacesBadBytes) {

@@ -12,14 +12,6 @@ namespace {
 
 using namespace std::chrono;
 
-template <typename Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
 TCalendar MakeCalendar(year_month_day today) {
   return TCalendar([today] { return today; }, WeekdayNames::FromLocale(QLocale(QLocale::Japanese)));
 }
@@ -28,8 +20,7 @@ year_month_day DateOf(const TCalendar& c) {
   return year{c.Year()} / month{unsigned(c.Month())} / day{unsigned(c.Day())};
 }
 
-struct AssignCase {
-  const char* name;
+struct AssignCase : NamedCase {
   year_month_day start;
   std::function<void(TCalendar&)> assign;
   year_month_day expected;
@@ -58,32 +49,57 @@ constexpr year_month_day kMay15 = 2024y / May / 15;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, CalendarAssignTest,
-    testing::Values(AssignCase{"YearKeepsMonthAndDay", kMay15,
-                               [](TCalendar& c) { c.SetYear(1999); }, 1999y / May / 15, false},
-                    AssignCase{"YearZeroIsIgnored", kMay15, [](TCalendar& c) { c.SetYear(0); },
-                               kMay15, false},
-                    AssignCase{"NegativeYearIsIgnored", kMay15, [](TCalendar& c) { c.SetYear(-3); },
-                               kMay15, false},
-                    AssignCase{"SmallYearIsTaken", kMay15, [](TCalendar& c) { c.SetYear(2); },
-                               2y / May / 15, false},
-                    AssignCase{"YearPast9999Fails", kMay15, [](TCalendar& c) { c.SetYear(10000); },
-                               kMay15, true},
-                    AssignCase{"MonthKeepsYearAndDay", kMay15, [](TCalendar& c) { c.SetMonth(12); },
-                               2024y / December / 15, false},
-                    AssignCase{"MonthZeroIsIgnored", kMay15, [](TCalendar& c) { c.SetMonth(0); },
-                               kMay15, false},
-                    AssignCase{"MonthThirteenIsIgnored", kMay15,
-                               [](TCalendar& c) { c.SetMonth(13); }, kMay15, false},
-                    AssignCase{"Day31IntoA30DayMonthFails", 2024y / May / 31,
-                               [](TCalendar& c) { c.SetMonth(4); }, 2024y / May / 31, true},
-                    AssignCase{"Day30IntoFebruaryFails", 2024y / January / 30,
-                               [](TCalendar& c) { c.SetMonth(2); }, 2024y / January / 30, true},
-                    AssignCase{"LeapDayIntoACommonYearFails", 2024y / February / 29,
-                               [](TCalendar& c) { c.SetYear(2023); }, 2024y / February / 29, true},
-                    AssignCase{"LeapDayIntoALeapYear", 2024y / February / 29,
-                               [](TCalendar& c) { c.SetYear(2000); }, 2000y / February / 29, false},
-                    AssignCase{"EqualValueChangesNothingEvenWhenBad", 2024y / May / 31,
-                               [](TCalendar& c) { c.SetMonth(5); }, 2024y / May / 31, false}),
+    testing::Values(
+        AssignCase{{"YearKeepsMonthAndDay"},
+                   kMay15,
+                   [](TCalendar& c) { c.SetYear(1999); },
+                   1999y / May / 15,
+                   false},
+        AssignCase{
+            {"YearZeroIsIgnored"}, kMay15, [](TCalendar& c) { c.SetYear(0); }, kMay15, false},
+        AssignCase{
+            {"NegativeYearIsIgnored"}, kMay15, [](TCalendar& c) { c.SetYear(-3); }, kMay15, false},
+        AssignCase{
+            {"SmallYearIsTaken"}, kMay15, [](TCalendar& c) { c.SetYear(2); }, 2y / May / 15, false},
+        AssignCase{
+            {"YearPast9999Fails"}, kMay15, [](TCalendar& c) { c.SetYear(10000); }, kMay15, true},
+        AssignCase{{"MonthKeepsYearAndDay"},
+                   kMay15,
+                   [](TCalendar& c) { c.SetMonth(12); },
+                   2024y / December / 15,
+                   false},
+        AssignCase{
+            {"MonthZeroIsIgnored"}, kMay15, [](TCalendar& c) { c.SetMonth(0); }, kMay15, false},
+        AssignCase{{"MonthThirteenIsIgnored"},
+                   kMay15,
+                   [](TCalendar& c) { c.SetMonth(13); },
+                   kMay15,
+                   false},
+        AssignCase{{"Day31IntoA30DayMonthFails"},
+                   2024y / May / 31,
+                   [](TCalendar& c) { c.SetMonth(4); },
+                   2024y / May / 31,
+                   true},
+        AssignCase{{"Day30IntoFebruaryFails"},
+                   2024y / January / 30,
+                   [](TCalendar& c) { c.SetMonth(2); },
+                   2024y / January / 30,
+                   true},
+        AssignCase{{"LeapDayIntoACommonYearFails"},
+                   2024y / February / 29,
+                   [](TCalendar& c) { c.SetYear(2023); },
+                   2024y / February / 29,
+                   true},
+        AssignCase{{"LeapDayIntoALeapYear"},
+                   2024y / February / 29,
+                   [](TCalendar& c) { c.SetYear(2000); },
+                   2000y / February / 29,
+                   false},
+        AssignCase{{"EqualValueChangesNothingEvenWhenBad"},
+                   2024y / May / 31,
+                   [](TCalendar& c) { c.SetMonth(5); },
+                   2024y / May / 31,
+                   false}),
     CaseName());
 
 TEST(CalendarTest, TakesTodayAndShowsItsMonth) {
@@ -112,8 +128,7 @@ TEST(CalendarTest, EqualCellsWithOnePixelGridLines) {
   EXPECT_NE(image.pixel(3, 2 * first.height() + 1), line);
 }
 
-struct ClickCase {
-  const char* name;
+struct ClickCase : NamedCase {
   int column, row;
   int expectedDay;
 };
@@ -131,15 +146,14 @@ TEST_P(CalendarClickTest, SelectsOnlyDayCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CalendarClickTest,
-                         testing::Values(ClickCase{"DayCell", 4, 4, 23},
-                                         ClickCase{"LastDay", 5, 5, 31},
-                                         ClickCase{"HeadingRow", 3, 0, 15},
-                                         ClickCase{"EmptyCellBeforeTheFirst", 0, 1, 15},
-                                         ClickCase{"EmptyLastRow", 3, 6, 15}),
+                         testing::Values(ClickCase{{"DayCell"}, 4, 4, 23},
+                                         ClickCase{{"LastDay"}, 5, 5, 31},
+                                         ClickCase{{"HeadingRow"}, 3, 0, 15},
+                                         ClickCase{{"EmptyCellBeforeTheFirst"}, 0, 1, 15},
+                                         ClickCase{{"EmptyLastRow"}, 3, 6, 15}),
                          CaseName());
 
-struct KeyCase {
-  const char* name;
+struct KeyCase : NamedCase {
   year_month_day start;
   Qt::Key key;
   unsigned expectedDay;
@@ -156,16 +170,16 @@ TEST_P(CalendarKeyTest, MovesTheDayWithinTheMonth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CalendarKeyTest,
-    testing::Values(KeyCase{"RightIsTomorrow", kMay15, Qt::Key_Right, 16},
-                    KeyCase{"LeftIsYesterday", kMay15, Qt::Key_Left, 14},
-                    KeyCase{"UpIsAWeekEarlier", kMay15, Qt::Key_Up, 8},
-                    KeyCase{"DownIsAWeekLater", kMay15, Qt::Key_Down, 22},
-                    KeyCase{"HomeIsTheFirst", kMay15, Qt::Key_Home, 1},
-                    KeyCase{"EndIsTheLast", 2024y / February / 3, Qt::Key_End, 29},
-                    KeyCase{"LeftStopsAtTheFirst", 2024y / May / 1, Qt::Key_Left, 1},
-                    KeyCase{"UpStopsInTheFirstWeek", 2024y / May / 3, Qt::Key_Up, 3},
-                    KeyCase{"RightStopsAtTheLast", 2024y / April / 30, Qt::Key_Right, 30},
-                    KeyCase{"DownStopsInTheLastWeek", 2024y / May / 27, Qt::Key_Down, 27}),
+    testing::Values(KeyCase{{"RightIsTomorrow"}, kMay15, Qt::Key_Right, 16},
+                    KeyCase{{"LeftIsYesterday"}, kMay15, Qt::Key_Left, 14},
+                    KeyCase{{"UpIsAWeekEarlier"}, kMay15, Qt::Key_Up, 8},
+                    KeyCase{{"DownIsAWeekLater"}, kMay15, Qt::Key_Down, 22},
+                    KeyCase{{"HomeIsTheFirst"}, kMay15, Qt::Key_Home, 1},
+                    KeyCase{{"EndIsTheLast"}, 2024y / February / 3, Qt::Key_End, 29},
+                    KeyCase{{"LeftStopsAtTheFirst"}, 2024y / May / 1, Qt::Key_Left, 1},
+                    KeyCase{{"UpStopsInTheFirstWeek"}, 2024y / May / 3, Qt::Key_Up, 3},
+                    KeyCase{{"RightStopsAtTheLast"}, 2024y / April / 30, Qt::Key_Right, 30},
+                    KeyCase{{"DownStopsInTheLastWeek"}, 2024y / May / 27, Qt::Key_Down, 27}),
     CaseName());
 
 }  // namespace

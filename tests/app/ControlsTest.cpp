@@ -13,16 +13,7 @@
 
 namespace {
 
-template <typename Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
-struct TextCase {
-  const char* name;
+struct TextCase : NamedCase {
   const char* message;
   const char* shown;
 };
@@ -36,17 +27,16 @@ TEST_P(ErrorBoxTextTest, AddsAFullStopAfterCharactersSortingAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ErrorBoxTextTest,
-    testing::Values(TextCase{"JapaneseEnding", "ﾊﾟｽが見つかりません", "ﾊﾟｽが見つかりません."},
-                    TextCase{"DigitOrParenthesis", "I/O ｴﾗｰ (28)", "I/O ｴﾗｰ (28)"},
-                    TextCase{"Letter", "abc", "abc."},
-                    TextCase{"AlreadyAFullStop", "done.", "done."},
-                    TextCase{"ExclamationSortsBefore", "stop!", "stop!"},
-                    TextCase{"TrailingSpace", "text ", "text "},
-                    TextCase{"SlashSortsAfter", "a/", "a/."}, TextCase{"Empty", "", ""}),
+    testing::Values(TextCase{{"JapaneseEnding"}, "ﾊﾟｽが見つかりません", "ﾊﾟｽが見つかりません."},
+                    TextCase{{"DigitOrParenthesis"}, "I/O ｴﾗｰ (28)", "I/O ｴﾗｰ (28)"},
+                    TextCase{{"Letter"}, "abc", "abc."},
+                    TextCase{{"AlreadyAFullStop"}, "done.", "done."},
+                    TextCase{{"ExclamationSortsBefore"}, "stop!", "stop!"},
+                    TextCase{{"TrailingSpace"}, "text ", "text "},
+                    TextCase{{"SlashSortsAfter"}, "a/", "a/."}, TextCase{{"Empty"}, "", ""}),
     CaseName());
 
-struct IntegerCase {
-  const char* name;
+struct IntegerCase : NamedCase {
   const char* text;
   int value;
 };
@@ -58,11 +48,11 @@ TEST_P(StrToIntTest, ReadsDecimalText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, StrToIntTest,
-                         testing::Values(IntegerCase{"Plain", "2024", 2024},
-                                         IntegerCase{"LeadingZeros", "0007", 7},
-                                         IntegerCase{"Zero", "0000", 0},
-                                         IntegerCase{"Negative", "-5", -5},
-                                         IntegerCase{"Plus", "+5", 5}),
+                         testing::Values(IntegerCase{{"Plain"}, "2024", 2024},
+                                         IntegerCase{{"LeadingZeros"}, "0007", 7},
+                                         IntegerCase{{"Zero"}, "0000", 0},
+                                         IntegerCase{{"Negative"}, "-5", -5},
+                                         IntegerCase{{"Plus"}, "+5", 5}),
                          CaseName());
 
 class StrToIntErrorTest : public testing::TestWithParam<IntegerCase> {};
@@ -79,10 +69,10 @@ TEST_P(StrToIntErrorTest, NamesTheTextThatIsNoInteger) {
 
 INSTANTIATE_TEST_SUITE_P(
     NotNumbers, StrToIntErrorTest,
-    testing::Values(IntegerCase{"Empty", "", 0}, IntegerCase{"Letters", "abc", 0},
-                    IntegerCase{"TrailingLetter", "12a", 0}, IntegerCase{"Space", " 12", 0},
-                    IntegerCase{"FullWidthDigits", "１２", 0},
-                    IntegerCase{"TooLarge", "99999999999", 0}, IntegerCase{"SignOnly", "-", 0}),
+    testing::Values(IntegerCase{{"Empty"}, "", 0}, IntegerCase{{"Letters"}, "abc", 0},
+                    IntegerCase{{"TrailingLetter"}, "12a", 0}, IntegerCase{{"Space"}, " 12", 0},
+                    IntegerCase{{"FullWidthDigits"}, "１２", 0},
+                    IntegerCase{{"TooLarge"}, "99999999999", 0}, IntegerCase{{"SignOnly"}, "-", 0}),
     CaseName());
 
 TEST(NumericKeyTest, LetsThroughDigitsBackspaceAndCode16Only) {
@@ -104,8 +94,7 @@ TEST(ShiftJisLengthTest, CountsBytesAsCodePage932Does) {
   EXPECT_EQ(ShiftJisLengthValidator::ByteLength(QStringLiteral("年")), 2);
 }
 
-struct LocaleCase {
-  const char* name;
+struct LocaleCase : NamedCase {
   QLocale locale;
   std::array<const char*, 7> display;
 };
@@ -122,13 +111,13 @@ TEST_P(WeekdayNamesTest, TakesTheLocalesShortNamesOrFallsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, WeekdayNamesTest,
-    testing::Values(LocaleCase{"Japanese",
+    testing::Values(LocaleCase{{"Japanese"},
                                QLocale(QLocale::Japanese),
                                {"日", "月", "火", "水", "木", "金", "土"}},
-                    LocaleCase{"English",
+                    LocaleCase{{"English"},
                                QLocale(QLocale::English),
                                {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
-                    LocaleCase{"KoreanCannotBeWrittenInShiftJis",
+                    LocaleCase{{"KoreanCannotBeWrittenInShiftJis"},
                                QLocale(QLocale::Korean),
                                {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}}),
     CaseName());

@@ -19,14 +19,6 @@
 
 namespace {
 
-template <typename Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
 TEST_F(MainWindowTest, FormCreateFillsTodayAndTheDefaults) {
   EXPECT_EQ(window_->edYear->text(), "2024");
   EXPECT_EQ(window_->edMonth->text(), "5");
@@ -52,8 +44,7 @@ TEST_F(MainWindowTest, FixedSizeWindowWithOnlyACloseBox) {
   EXPECT_EQ(window_->mnMain->actions().size(), 1);
 }
 
-struct ControlCase {
-  const char* name;
+struct ControlCase : NamedCase {
   QRect geometry;
   int fontPixels;
 };
@@ -68,22 +59,22 @@ TEST_P(ControlLayoutTest, SitsWhereTheDesignPutsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, ControlLayoutTest,
-                         testing::Values(ControlCase{"Bevel1", {0, 0, 457, 271}, 12},
-                                         ControlCase{"Label1", {199, 14, 19, 19}, 19},
-                                         ControlCase{"Label2", {263, 14, 19, 19}, 19},
-                                         ControlCase{"Label3", {328, 16, 64, 16}, 16},
-                                         ControlCase{"Label4", {328, 48, 60, 16}, 16},
-                                         ControlCase{"calMain", {40, 40, 281, 177}, 15},
-                                         ControlCase{"edYear", {104, 12, 81, 23}, 15},
-                                         ControlCase{"udYear", {185, 12, 15, 23}, 12},
-                                         ControlCase{"edMonth", {220, 12, 25, 23}, 15},
-                                         ControlCase{"udMonth", {245, 12, 15, 23}, 12},
-                                         ControlCase{"cbFilling", {396, 15, 41, 20}, 12},
-                                         ControlCase{"edBorder", {396, 44, 41, 20}, 12},
-                                         ControlCase{"rgAlign", {332, 76, 109, 81}, 15},
-                                         ControlCase{"rgZenHan", {332, 164, 109, 57}, 15},
-                                         ControlCase{"bbtWrite", {256, 232, 89, 25}, 12},
-                                         ControlCase{"bbtEnd", {360, 232, 83, 25}, 12}),
+                         testing::Values(ControlCase{{"Bevel1"}, {0, 0, 457, 271}, 12},
+                                         ControlCase{{"Label1"}, {199, 14, 19, 19}, 19},
+                                         ControlCase{{"Label2"}, {263, 14, 19, 19}, 19},
+                                         ControlCase{{"Label3"}, {328, 16, 64, 16}, 16},
+                                         ControlCase{{"Label4"}, {328, 48, 60, 16}, 16},
+                                         ControlCase{{"calMain"}, {40, 40, 281, 177}, 15},
+                                         ControlCase{{"edYear"}, {104, 12, 81, 23}, 15},
+                                         ControlCase{{"udYear"}, {185, 12, 15, 23}, 12},
+                                         ControlCase{{"edMonth"}, {220, 12, 25, 23}, 15},
+                                         ControlCase{{"udMonth"}, {245, 12, 15, 23}, 12},
+                                         ControlCase{{"cbFilling"}, {396, 15, 41, 20}, 12},
+                                         ControlCase{{"edBorder"}, {396, 44, 41, 20}, 12},
+                                         ControlCase{{"rgAlign"}, {332, 76, 109, 81}, 15},
+                                         ControlCase{{"rgZenHan"}, {332, 164, 109, 57}, 15},
+                                         ControlCase{{"bbtWrite"}, {256, 232, 89, 25}, 12},
+                                         ControlCase{{"bbtEnd"}, {360, 232, 83, 25}, 12}),
                          CaseName());
 
 TEST_F(MainWindowTest, TextsAndItemsAsDesigned) {

@@ -12,14 +12,6 @@
 
 namespace {
 
-template <typename Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
 QString FirstContextMenuEntry() {
   QLineEdit box;
   const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
@@ -42,8 +34,7 @@ TEST(QtTranslationsTest, TheTranslationLastsOnlyWhileItsObjectDoes) {
   EXPECT_EQ(FirstContextMenuEntry(), "&Undo");
 }
 
-struct MissingCase {
-  const char* name;
+struct MissingCase : NamedCase {
   QLocale locale;
   bool emptyFolder;
 };
@@ -62,8 +53,8 @@ TEST_P(MissingTranslationTest, IsNoErrorAndQtSpeaksEnglish) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MissingTranslationTest,
-    testing::Values(MissingCase{"NoFileInTheFolder", QLocale(QLocale::Japanese), true},
-                    MissingCase{"NoFileForTheLocale", QLocale(QLocale::German), false}),
+    testing::Values(MissingCase{{"NoFileInTheFolder"}, QLocale(QLocale::Japanese), true},
+                    MissingCase{{"NoFileForTheLocale"}, QLocale(QLocale::German), false}),
     CaseName());
 
 }  // namespace

@@ -23,14 +23,6 @@ namespace {
 
 using MessageRecord = ModalDriver::MessageRecord;
 
-template <typename Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
 const QString kOldPage = QStringLiteral("the old page");
 
 class WindowFaultTest : public MainWindowTest {
@@ -66,8 +58,7 @@ class WindowFaultTest : public MainWindowTest {
   }
 };
 
-struct WriteFault {
-  const char* name;
+struct WriteFault : NamedCase {
   // Makes the target; returns its path. May make an old page at it.
   std::function<QString(const QString& folder)> prepare;
   std::function<void(const QString& folder)> beforeYes;
@@ -100,15 +91,16 @@ void Nothing(const QString&) {}
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, WriteFaultTest,
-    testing::Values(WriteFault{"ReadOnlyFolder",
+    testing::Values(WriteFault{{"ReadOnlyFolder"},
                                [](const QString& folder) {
                                  QDir(folder).mkdir("closed");
                                  QFile::setPermissions(folder + "/closed",
                                                        QFile::ReadOwner | QFile::ExeOwner);
                                  return folder + "/closed/page.htm";
                                },
-                               Nothing, "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
-                    WriteFault{"DirectoryInPlaceOfTheFile",
+                               Nothing,
+                               "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
+                    WriteFault{{"DirectoryInPlaceOfTheFile"},
                                [](const QString& folder) {
                                  QFile(folder + "/page.htm").open(QIODevice::WriteOnly);
                                  return folder + "/page.htm";
@@ -128,12 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const QString& folder) { QDir(folder + "/sub").removeRecursively(); },
                         "ﾊﾟｽが見つかりません."},
                     // The dialog would add .htm to /dev/full itself, so a link leads there.
-                    WriteFault{"FullDisk",
+                    WriteFault{{"FullDisk"},
                                [](const QString& folder) {
                                  QFile::link(QStringLiteral("/dev/full"), folder + "/full.htm");
                                  return folder + "/full.htm";
                                },
-                               Nothing, "ﾃﾞｨｽｸがいっぱいです."}),
+                               Nothing,
+                               "ﾃﾞｨｽｸがいっぱいです."}),
     CaseName());
 
 TEST_F(WindowFaultTest, FailedReplacementKeepsTheOldPage) {
@@ -155,8 +148,7 @@ TEST_F(WindowFaultTest, FailedReplacementKeepsTheOldPage) {
   EXPECT_TRUE(Leftovers(PathFor(QString())).isEmpty());
 }
 
-struct PasteCase {
-  const char* name;
+struct PasteCase : NamedCase {
   QString text;
   QString writeError;  // what writing it in the border or fill box says; empty: it is written
 };
@@ -198,11 +190,13 @@ TEST_P(PasteFaultTest, BorderAndFillAreWrittenOrRefusedWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteFaultTest,
-    testing::Values(PasteCase{"OneMegabyte", QString(1 << 20, QLatin1Char('7')), {}},
-                    PasteCase{"ControlCharacters", QStringLiteral("\x01\x02\t\x7F"), {}},
-                    PasteCase{"Emoji", QStringLiteral("\U0001F600"),
+    testing::Values(PasteCase{{"OneMegabyte"}, QString(1 << 20, QLatin1Char('7')), {}},
+                    PasteCase{{"ControlCharacters"}, QStringLiteral("\x01\x02\t\x7F"), {}},
+                    PasteCase{{"Emoji"},
+                              QStringLiteral("\U0001F600"),
                               QStringLiteral("「\U0001F600」は Shift_JIS で書き出せない文字です.")},
-                    PasteCase{"LoneSurrogate", QString(QChar(0xD800)),
+                    PasteCase{{"LoneSurrogate"},
+                              QString(QChar(0xD800)),
                               QStringLiteral("「\uFFFD」は Shift_JIS で書き出せない文字です.")}),
     CaseName());
 

@@ -15,14 +15,6 @@ namespace {
 
 using MessageRecord = ModalDriver::MessageRecord;
 
-template <typename Case>
-requires requires(const Case& c) {
-  c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class YearMonthEntryTest : public MainWindowTest {
  protected:
   void ClickDay(int day) {
@@ -76,8 +68,7 @@ TEST_F(YearMonthEntryTest, EmptiedYearBoxIsRefilledWithTodaysYear) {
   ExpectPageShowsWindow();
 }
 
-struct MonthCase {
-  const char* name;
+struct MonthCase : NamedCase {
   const char* entered;
   bool pasted;  // all at once rather than key by key
   const char* shown;
@@ -99,18 +90,18 @@ TEST_P(MonthTypingTest, ClampsIntoTheYear) {
   ExpectPageShowsWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Months, MonthTypingTest,
-                         testing::Values(MonthCase{"Plain", "8", false, "8", 8},
-                                         MonthCase{"Thirteen", "13", false, "12", 12},
-                                         MonthCase{"Twenty", "20", false, "12", 12},
-                                         MonthCase{"NinetyNine", "99", false, "12", 12},
-                                         MonthCase{"Zero", "0", false, "1", 1},
-                                         MonthCase{"DoubleZero", "00", true, "1", 1},
-                                         MonthCase{"ZeroThenDigitTypedReadsAsTen", "00", false,
-                                                   "10", 10},
-                                         MonthCase{"LeadingZero", "09", true, "09", 9},
-                                         MonthCase{"ThirteenPasted", "13", true, "12", 12}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Months, MonthTypingTest,
+    testing::Values(MonthCase{{"Plain"}, "8", false, "8", 8},
+                    MonthCase{{"Thirteen"}, "13", false, "12", 12},
+                    MonthCase{{"Twenty"}, "20", false, "12", 12},
+                    MonthCase{{"NinetyNine"}, "99", false, "12", 12},
+                    MonthCase{{"Zero"}, "0", false, "1", 1},
+                    MonthCase{{"DoubleZero"}, "00", true, "1", 1},
+                    MonthCase{{"ZeroThenDigitTypedReadsAsTen"}, "00", false, "10", 10},
+                    MonthCase{{"LeadingZero"}, "09", true, "09", 9},
+                    MonthCase{{"ThirteenPasted"}, "13", true, "12", 12}),
+    CaseName());
 
 TEST_F(YearMonthEntryTest, EmptiedMonthBoxChangesNothing) {
   TypeOver(window_->edMonth, "7");
@@ -131,8 +122,7 @@ TEST_F(YearMonthEntryTest, MonthWithoutTheSelectedDayFallsBackToTodaysMonth) {
   ExpectPageShowsWindow();
 }
 
-struct SpinCase {
-  const char* name;
+struct SpinCase : NamedCase {
   const char* monthBefore;
   bool up;
   const char* monthAfter;
@@ -152,10 +142,10 @@ TEST_P(MonthSpinnerTest, StepsAndWrapsAroundTheYear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MonthSpinnerTest,
-                         testing::Values(SpinCase{"Up", "6", true, "7"},
-                                         SpinCase{"Down", "6", false, "5"},
-                                         SpinCase{"UpFromDecemberWraps", "12", true, "1"},
-                                         SpinCase{"DownFromJanuaryWraps", "1", false, "12"}),
+                         testing::Values(SpinCase{{"Up"}, "6", true, "7"},
+                                         SpinCase{{"Down"}, "6", false, "5"},
+                                         SpinCase{{"UpFromDecemberWraps"}, "12", true, "1"},
+                                         SpinCase{{"DownFromJanuaryWraps"}, "1", false, "12"}),
                          CaseName());
 
 TEST_F(YearMonthEntryTest, UpAndDownKeysInTheBoxesStepTheSpinners) {
@@ -180,8 +170,8 @@ TEST_P(YearSpinnerEndTest, StopsWithoutWrapping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, YearSpinnerEndTest,
-                         testing::Values(SpinCase{"Top", "2099", true, "2100"},
-                                         SpinCase{"Bottom", "1901", false, "1900"}),
+                         testing::Values(SpinCase{{"Top"}, "2099", true, "2100"},
+                                         SpinCase{{"Bottom"}, "1901", false, "1900"}),
                          CaseName());
 
 TEST_F(YearMonthEntryTest, SpinnerStepToAMissingDateShowsTheErrorAndKeepsTheDate) {
@@ -215,8 +205,7 @@ TEST_F(YearMonthEntryTest, MonthSpinnerToAMissingDateShowsTheError) {
   EXPECT_EQ(window_->calMain->Month(), 5);
 }
 
-struct KeyCase {
-  const char* name;
+struct KeyCase : NamedCase {
   const char* box;
   const char* typed;
 };
@@ -236,16 +225,16 @@ TEST_P(KeyFilterTest, InsertsNothingButDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, KeyFilterTest,
-                         testing::Values(KeyCase{"YearLetter", "edYear", "a"},
-                                         KeyCase{"YearMinus", "edYear", "-"},
-                                         KeyCase{"YearFullWidthDigit", "edYear", "１"},
-                                         KeyCase{"MonthLetter", "edMonth", "a"},
-                                         KeyCase{"MonthMinus", "edMonth", "-"},
-                                         KeyCase{"MonthFullWidthDigit", "edMonth", "１"},
-                                         KeyCase{"BorderLetter", "edBorder", "a"},
-                                         KeyCase{"BorderMinus", "edBorder", "-"},
-                                         KeyCase{"BorderFullWidthDigit", "edBorder", "１"},
-                                         KeyCase{"BorderSpace", "edBorder", " "}),
+                         testing::Values(KeyCase{{"YearLetter"}, "edYear", "a"},
+                                         KeyCase{{"YearMinus"}, "edYear", "-"},
+                                         KeyCase{{"YearFullWidthDigit"}, "edYear", "１"},
+                                         KeyCase{{"MonthLetter"}, "edMonth", "a"},
+                                         KeyCase{{"MonthMinus"}, "edMonth", "-"},
+                                         KeyCase{{"MonthFullWidthDigit"}, "edMonth", "１"},
+                                         KeyCase{{"BorderLetter"}, "edBorder", "a"},
+                                         KeyCase{{"BorderMinus"}, "edBorder", "-"},
+                                         KeyCase{{"BorderFullWidthDigit"}, "edBorder", "１"},
+                                         KeyCase{{"BorderSpace"}, "edBorder", " "}),
                          CaseName());
 
 TEST_F(YearMonthEntryTest, DigitsAndEditingKeysStillWork) {
@@ -259,8 +248,7 @@ TEST_F(YearMonthEntryTest, DigitsAndEditingKeysStillWork) {
   EXPECT_EQ(border->text(), "2");
 }
 
-struct PasteCase {
-  const char* name;
+struct PasteCase : NamedCase {
   const char* box;
   const char* typedFirst;
   const char* pasted;
@@ -280,12 +268,13 @@ TEST_P(PasteTest, PastedTextIsCheckedByTheChangeHandler) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pastes, PasteTest,
-    testing::Values(PasteCase{"LettersInTheYearBecomeTodaysYear", "edYear", "1999", "abc", "2024"},
-                    PasteCase{"LettersInTheMonthBecomeTodaysMonth", "edMonth", "8", "ab", "5"},
-                    PasteCase{"KanjiWithinTheByteLimit", "edYear", "1999", "年年", "2024"},
-                    PasteCase{"YearOverTheLimitIsRefused", "edYear", "1999", "12345", "1999"},
-                    PasteCase{"KanjiOverTheByteLimitIsRefused", "edYear", "1999", "年年年", "1999"},
-                    PasteCase{"MonthOverTheLimitIsRefused", "edMonth", "8", "123", "8"}),
+    testing::Values(
+        PasteCase{{"LettersInTheYearBecomeTodaysYear"}, "edYear", "1999", "abc", "2024"},
+        PasteCase{{"LettersInTheMonthBecomeTodaysMonth"}, "edMonth", "8", "ab", "5"},
+        PasteCase{{"KanjiWithinTheByteLimit"}, "edYear", "1999", "年年", "2024"},
+        PasteCase{{"YearOverTheLimitIsRefused"}, "edYear", "1999", "12345", "1999"},
+        PasteCase{{"KanjiOverTheByteLimitIsRefused"}, "edYear", "1999", "年年年", "1999"},
+        PasteCase{{"MonthOverTheLimitIsRefused"}, "edMonth", "8", "123", "8"}),
     CaseName());
 
 }  // namespace
