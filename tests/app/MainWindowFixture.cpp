@@ -63,6 +63,12 @@ std::string MainWindowTest::ReadFile(const QString& path) {
   return file.readAll().toStdString();
 }
 
+void MainWindowTest::MakeFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
 std::string MainWindowTest::WriteThroughWindow() {
   const QString path = PathFor(QStringLiteral("page-%1.htm").arg(++pages_));
   SaveAs(path);

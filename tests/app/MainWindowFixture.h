@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
@@ -35,6 +36,7 @@ class MainWindowTest : public testing::Test {
   static void TypeOver(QLineEdit* box, const QString& text);
 
   static std::string ReadFile(const QString& path);
+  static void MakeFile(const QString& path, const QByteArray& content);
 
   // Writes the page through the window to a new file and returns its bytes.
   std::string WriteThroughWindow();

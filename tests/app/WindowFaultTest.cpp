@@ -27,12 +27,6 @@ const QString kOldPage = QStringLiteral("the old page");
 
 class WindowFaultTest : public MainWindowTest {
  protected:
-  void MakeFile(const QString& path) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kOldPage.toUtf8());
-  }
-
   // Writes to `path`, answering Yes to the overwrite question after running
   // `beforeYes` (the fault that strikes between the dialog and the write).
   MessageRecord WriteWithFault(const QString& path, const std::function<void()>& beforeYes) {
@@ -131,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowFaultTest, FailedReplacementKeepsTheOldPage) {
   const QString target = PathFor("page.htm");
-  MakeFile(target);
+  MakeFile(target, kOldPage.toUtf8());
   // A file-size limit smaller than a page makes the write fail part-way.
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};

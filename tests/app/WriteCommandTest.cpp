@@ -22,12 +22,6 @@ class WriteCommandTest : public MainWindowTest {
  protected:
   void ClickWrite() { QTest::mouseClick(window_->bbtWrite, Qt::LeftButton); }
 
-  static void MakeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
-
   // The bytes the page core makes for these settings and the calendar's month.
   std::string ExpectedPage(const page::PageSettings& settings) const {
     const auto names = WeekdayNames::FromLocale(QLocale(QLocale::Japanese));
