@@ -1,10 +1,11 @@
 #include "ChildProcess.h"
 
-#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
+
+#include "Unprivileged.h"
 
 std::string ChildProcess::RunUnprivileged(const std::function<std::string()>& body) {
   return RunChild(body, ::geteuid() == 0);
@@ -22,12 +23,7 @@ std::string ChildProcess::RunChild(const std::function<std::string()>& body, boo
   if (pid == 0) {
     ::close(fds[0]);
     std::string result;
-    if (dropRoot) {
-      const passwd* nobody = ::getpwnam("nobody");
-      if (nobody == nullptr || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
-        result = "cannot become nobody";
-      }
-    }
+    if (dropRoot && !BecomeNobody()) result = "cannot become nobody";
     if (result.empty()) {
       try {
         result = body();
