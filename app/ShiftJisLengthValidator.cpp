@@ -1,7 +1,9 @@
 #include "ShiftJisLengthValidator.h"
 
-ShiftJisLengthValidator::ShiftJisLengthValidator(int maxBytes, QObject* parent)
-    : QValidator(parent), maxBytes_(maxBytes) {}
+#include <QLineEdit>
+
+ShiftJisLengthValidator::ShiftJisLengthValidator(int maxBytes, QLineEdit* box)
+    : SingleLineValidator(box, box), maxBytes_(maxBytes) {}
 
 int ShiftJisLengthValidator::ByteLength(const QString& text) {
   int bytes = 0;
@@ -14,6 +16,6 @@ int ShiftJisLengthValidator::ByteLength(const QString& text) {
   return bytes;
 }
 
-QValidator::State ShiftJisLengthValidator::validate(QString& input, int&) const {
-  return ByteLength(input) <= maxBytes_ ? Acceptable : Invalid;
+QValidator::State ShiftJisLengthValidator::ValidateLine(const QString& line) const {
+  return ByteLength(line) <= maxBytes_ ? Acceptable : Invalid;
 }

@@ -1,20 +1,22 @@
 #ifndef APP_SHIFTJISLENGTHVALIDATOR_H_
 #define APP_SHIFTJISLENGTHVALIDATOR_H_
 
-#include <QValidator>
+#include "SingleLineValidator.h"
 
 // Refuses an edit that would make a box's text longer than `maxBytes` bytes
 // in Shift_JIS, the length the page file will hold. A character Shift_JIS
-// cannot hold counts as two bytes here; writing the page reports it.
-class ShiftJisLengthValidator : public QValidator {
+// cannot hold counts as two bytes here; writing the page reports it. Like
+// every box, it keeps one line only.
+class ShiftJisLengthValidator : public SingleLineValidator {
   Q_OBJECT
 
  public:
-  ShiftJisLengthValidator(int maxBytes, QObject* parent);
+  ShiftJisLengthValidator(int maxBytes, QLineEdit* box);
 
   static int ByteLength(const QString& text);
 
-  State validate(QString& input, int& pos) const override;
+ protected:
+  State ValidateLine(const QString& line) const override;
 
  private:
   int maxBytes_;

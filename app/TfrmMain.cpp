@@ -22,6 +22,7 @@
 #include "JapaneseFont.h"
 #include "NumericKey.h"
 #include "ShiftJisLengthValidator.h"
+#include "SingleLineValidator.h"
 #include "StrToInt.h"
 #include "TAboutBox.h"
 #include "TCalendar.h"
@@ -110,6 +111,8 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
   // The border and fill texts have no length limit (Qt's default is 32767).
   edBorder->setMaxLength(std::numeric_limits<int>::max());
   cbFilling->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+  edBorder->setValidator(new SingleLineValidator(edBorder, edBorder));
+  cbFilling->setValidator(new SingleLineValidator(cbFilling->lineEdit(), cbFilling));
 
   rgAlign = Place(
       new TRadioGroup(QStringLiteral("位置"),

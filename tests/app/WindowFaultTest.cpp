@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 
 #include <QComboBox>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,6 +194,68 @@ INSTANTIATE_TEST_SUITE_P(
                     PasteCase{{"LoneSurrogate"},
                               QString(QChar(0xD800)),
                               QStringLiteral("「\uFFFD」は Shift_JIS で書き出せない文字です.")}),
+    CaseName());
+
+struct LineBreakCase : NamedCase {
+  QLineEdit* (*box)(const TfrmMain& window);
+  QString before;
+  int cursor;  // where the paste goes; -1 over the whole text
+  QString pasted, after;
+};
+
+class LineBreakPasteTest : public WindowFaultTest,
+                           public testing::WithParamInterface<LineBreakCase> {};
+
+TEST_P(LineBreakPasteTest, BoxKeepsTheTextBeforeTheLineBreakAndThePageItsLines) {
+  QLineEdit* box = GetParam().box(*window_);
+  box->setText(GetParam().before);
+  if (GetParam().cursor < 0) {
+    box->selectAll();
+  } else {
+    box->setCursorPosition(GetParam().cursor);
+  }
+  QGuiApplication::clipboard()->setText(GetParam().pasted);
+  box->paste();
+  EXPECT_EQ(box->text(), GetParam().after);
+
+  const std::string page = WriteThroughWindow();
+  std::size_t lines = 0, bareBreaks = 0;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page[i] == '\n') ++lines;
+    if ((page[i] == '\n' && (i == 0 || page[i - 1] != '\r')) ||
+        (page[i] == '\r' && (i + 1 == page.size() || page[i + 1] != '\n'))) {
+      ++bareBreaks;
+    }
+  }
+  EXPECT_EQ(lines, 68u);
+  EXPECT_EQ(bareBreaks, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, LineBreakPasteTest,
+    testing::Values(
+        LineBreakCase{{"Year"},
+                      [](const TfrmMain& w) { return w.edYear; },
+                      "2024",
+                      -1,
+                      "1999\r\n2",
+                      "1999"},
+        LineBreakCase{
+            {"Month"}, [](const TfrmMain& w) { return w.edMonth; }, "5", -1, "1\r\n2", "1"},
+        LineBreakCase{
+            {"Border"}, [](const TfrmMain& w) { return w.edBorder; }, "1", -1, "1\r\n2", "1"},
+        LineBreakCase{{"BorderInTheMiddle"},
+                      [](const TfrmMain& w) { return w.edBorder; },
+                      "12",
+                      1,
+                      "3\n4",
+                      "132"},
+        LineBreakCase{{"Fill"},
+                      [](const TfrmMain& w) { return w.cbFilling->lineEdit(); },
+                      "*",
+                      -1,
+                      "a\rb\nc",
+                      "a"}),
     CaseName());
 
 TEST_F(WindowFaultTest, RapidSpinnerClicksStayInRangeAndInStep) {
