@@ -5,16 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzProperty.h"
 #include "henkan/HenkanJ.h"
 
 namespace {
-
-void Check(bool condition, const char* property) {
-  if (!condition) {
-    __builtin_printf("property broken: %s\n", property);
-    std::abort();
-  }
-}
 
 // Makes a text of double-byte characters only: every even byte becomes a lead byte.
 std::string DoubleByteOnly(std::string_view data) {

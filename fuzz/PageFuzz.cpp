@@ -6,16 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzProperty.h"
 #include "page/CalendarPage.h"
 
 namespace {
-
-void Check(bool condition, const char* property) {
-  if (!condition) {
-    __builtin_printf("property broken: %s\n", property);
-    std::abort();
-  }
-}
 
 // A box's text: any bytes but line breaks, which a single-line box cannot hold.
 std::string BoxText(FuzzedDataProvider& provider) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "page/EncodingError.h"
+#include "page/Utf8.h"
 
 namespace page {
 namespace {
@@ -42,28 +43,38 @@ class Converter {
   iconv_t cd_;
 };
 
-// Length of the UTF-8 sequence that starts with `lead`, 0 if it cannot start one.
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
+// glibc's converter drops the tag characters U+E0000-U+E007F without a word;
+// they are no more writable than any other character code page 932 lacks.
+// Returns where the first one starts, or npos.
+std::size_t FirstTagCharacter(std::string_view utf8) {
+  for (std::size_t at = utf8.find("\xF3\xA0"); at != std::string_view::npos;
+       at = utf8.find("\xF3\xA0", at + 1)) {
+    const auto third = static_cast<unsigned char>(at + 2 < utf8.size() ? utf8[at + 2] : 0);
+    if ((third == 0x80 || third == 0x81) && Utf8SequenceLength(utf8.substr(at)) == 4) return at;
+  }
+  return std::string_view::npos;
+}
+
+// The error for the character at the start of `rest`: that character, or U+FFFD
+// where no valid UTF-8 starts there.
+EncodingError Unwritable(std::string_view rest) {
+  const std::size_t length = Utf8SequenceLength(rest);
+  return EncodingError(length != 0 ? std::string(rest.substr(0, length))
+                                   : std::string(kReplacement));
 }
 
 }  // namespace
 
 std::string EncodeShiftJis(std::string_view utf8) {
   Converter converter("CP932", "UTF-8");
+  const std::size_t tag = FirstTagCharacter(utf8);
+  const std::string_view convertible = utf8.substr(0, tag);
   std::string out;
   out.reserve(utf8.size());
-  const char* in = utf8.data();
-  std::size_t left = utf8.size();
-  if (converter.Convert(in, left, out) != 0) {
-    const std::size_t length = Utf8Length(static_cast<unsigned char>(*in));
-    const bool whole = length != 0 && length <= left;
-    throw EncodingError(whole ? std::string(in, length) : std::string(kReplacement));
-  }
+  const char* in = convertible.data();
+  std::size_t left = convertible.size();
+  if (converter.Convert(in, left, out) != 0) throw Unwritable(std::string_view(in, left));
+  if (tag != std::string_view::npos) throw Unwritable(utf8.substr(tag));
   return out;
 }
 

@@ -7,7 +7,7 @@ seconds=${1:-600}
 ensure_packages cmake ninja-build clang libclang-rt-14-dev
 build_tree "$ROOT/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSORVANE_BUILD_APP=OFF -DSORVANE_BUILD_TESTS=OFF -DSORVANE_BUILD_FUZZ=ON -DSORVANE_SANITIZE=ON
-for pair in HenkanFuzz:henkan PageFuzz:page; do
+for pair in HenkanFuzz:henkan PageFuzz:page ShiftJisFuzz:shiftjis; do
   target=${pair%%:*}
   corpus=${pair##*:}
   mkdir -p "$ROOT/build-fuzz/found-$corpus"

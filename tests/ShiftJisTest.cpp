@@ -49,13 +49,18 @@ TEST_P(UnwritableTest, NamesTheFirstCharacterItCannotHold) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, UnwritableTest,
-                         testing::Values(UnwritableCase{{"Emoji"}, "ok\U0001F600!", "\U0001F600"},
-                                         UnwritableCase{{"AccentedLetter"}, "caf\u00E9", "\u00E9"},
-                                         UnwritableCase{{"Hangul"}, "\uD55C\uAE00", "\uD55C"},
-                                         UnwritableCase{{"InvalidUtf8"}, "a\xFF", "\uFFFD"},
-                                         UnwritableCase{{"TruncatedUtf8"}, "a\xE6\x97", "\uFFFD"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Characters, UnwritableTest,
+    testing::Values(UnwritableCase{{"Emoji"}, "ok\U0001F600!", "\U0001F600"},
+                    UnwritableCase{{"AccentedLetter"}, "caf\u00E9", "\u00E9"},
+                    UnwritableCase{{"Hangul"}, "\uD55C\uAE00", "\uD55C"},
+                    UnwritableCase{{"InvalidUtf8"}, "a\xFF", "\uFFFD"},
+                    UnwritableCase{{"TruncatedUtf8"}, "a\xE6\x97", "\uFFFD"},
+                    UnwritableCase{{"BadContinuation"}, "a\xE6\x41\x42", "\uFFFD"},
+                    UnwritableCase{{"TagCharacter"}, "a\U000E0041b", "\U000E0041"},
+                    UnwritableCase{{"LastTagCharacter"}, "\U000E007F", "\U000E007F"},
+                    UnwritableCase{{"FirstOfTwoWins"}, "\u00E9\U000E0041", "\u00E9"}),
+    CaseName());
 
 TEST(DecodeShiftJisTest, RoundTripsAndReplacesBadBytes) {
   EXPECT_EQ(page::DecodeShiftJis("2024\x94\x4E \xCA\xDE"), "2024年 ﾊﾞ");

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -234,12 +234,8 @@ TEST_P(LineBreakPasteTest, BoxKeepsTheTextBeforeTheLineBreakAndThePageItsLines) 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, LineBreakPasteTest,
     testing::Values(
-        LineBreakCase{{"Year"},
-                      [](const TfrmMain& w) { return w.edYear; },
-                      "2024",
-                      -1,
-                      "1999\r\n2",
-                      "1999"},
+        LineBreakCase{
+            {"Year"}, [](const TfrmMain& w) { return w.edYear; }, "2024", -1, "1999\r\n2", "1999"},
         LineBreakCase{
             {"Month"}, [](const TfrmMain& w) { return w.edMonth; }, "5", -1, "1\r\n2", "1"},
         LineBreakCase{
