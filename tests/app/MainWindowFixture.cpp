@@ -39,6 +39,9 @@ void MainWindowTest::SaveAs(const QString& path) {
   ModalDriver::OnNext<QFileDialog>([path](QFileDialog* dialog) {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
+    // As for a user, the name box has the focus before the name goes in: only then
+    // does the dialog drop the file it selected the last time.
+    ASSERT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }));
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
   });

@@ -141,9 +141,11 @@ TEST_F(MainWindowTest, SaveDialogListsHtmAndHtmlFilesOnly) {
   QStringList listed;
   ModalDriver::OnNext<QFileDialog>([&listed, this](QFileDialog* shown) {
     shown->setDirectory(PathFor(QString()));
-    QTest::qWait(300);  // the file system model fills in the background
     auto* view = shown->findChild<QAbstractItemView*>(QStringLiteral("listView"));
     ASSERT_NE(view, nullptr);
+    // The file system model fills in the background.
+    EXPECT_TRUE(
+        QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 2; }));
     const QModelIndex root = view->rootIndex();
     for (int row = 0; row < view->model()->rowCount(root); ++row) {
       listed << view->model()->index(row, 0, root).data().toString();

@@ -6,62 +6,76 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <deque>
 
 namespace {
+
 constexpr char kHandled[] = "modalDriverHandled";
-constexpr int kPollMs = 10;
-}  // namespace
 
-int& ModalDriver::Generation() {
-  static int generation = 0;
-  return generation;
-}
-
-void ModalDriver::CancelPending() {
-  ++Generation();
-}
-
-void ModalDriver::Poll(std::function<bool(QDialog*)> tryAction, int attemptsLeft) {
-  const int generation = Generation();
-  QTimer::singleShot(kPollMs, qApp, [tryAction, attemptsLeft, generation] {
-    if (generation != Generation()) return;
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog != nullptr && dialog->isVisible() && !dialog->property(kHandled).toBool()) {
-      dialog->setProperty(kHandled, true);
-      if (tryAction(dialog)) {
-        ForgetWhenHidden(dialog);  // the same dialog may be shown again later
-        return;
-      }
-      dialog->setProperty(kHandled, false);
-    }
-    if (attemptsLeft > 0) Poll(tryAction, attemptsLeft - 1);
-  });
-}
-
-// Clears the handled mark as soon as the dialog hides, before anything can
-// show it again.
-class HandledMarkClearer : public QObject {
+// Sees every dialog that is shown or hidden, and hands a shown one to the first
+// queued action that wants it, once its exec() loop runs.
+class DialogWatcher : public QObject {
  public:
-  explicit HandledMarkClearer(QDialog* dialog) : QObject(dialog) {
-    dialog->installEventFilter(this);
+  struct Pending {
+    std::function<bool(QDialog*)> matches;
+    std::function<void(QDialog*)> run;
+  };
+
+  static DialogWatcher& Instance() {
+    static auto* watcher = new DialogWatcher;  // lives as long as the application
+    return *watcher;
   }
 
+  void Add(Pending pending) {
+    pending_.push_back(std::move(pending));
+    // A dialog already up (an action queued from inside another's) gets its turn too.
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) Offer(dialog);
+  }
+
+  void Clear() { pending_.clear(); }
+
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide) {
-      watched->setProperty(kHandled, false);
-      watched->removeEventFilter(this);
-      deleteLater();
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (dialog == nullptr || !dialog->isWindow()) return false;
+    if (event->type() == QEvent::Show) {
+      Offer(dialog);
+    } else if (event->type() == QEvent::Hide) {
+      dialog->setProperty(kHandled, false);  // the same dialog may be shown again later
     }
     return false;
   }
+
+ private:
+  DialogWatcher() : QObject(qApp) { qApp->installEventFilter(this); }
+
+  // Runs the action from the event loop: inside show() a dialog cannot close yet.
+  void Offer(QDialog* shown) {
+    QTimer::singleShot(0, shown, [this, dialog = QPointer<QDialog>(shown)] {
+      if (dialog == nullptr || !dialog->isVisible() || dialog->property(kHandled).toBool()) return;
+      for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        if (!it->matches(dialog)) continue;
+        const Pending taken = std::move(*it);
+        pending_.erase(it);
+        dialog->setProperty(kHandled, true);
+        taken.run(dialog);
+        return;
+      }
+    });
+  }
+
+  std::deque<Pending> pending_;
 };
 
-void ModalDriver::ForgetWhenHidden(QDialog* dialog) {
-  if (dialog->isVisible()) {
-    new HandledMarkClearer(dialog);  // owned by the dialog
-  } else {
-    dialog->setProperty(kHandled, false);
-  }
+}  // namespace
+
+void ModalDriver::Enqueue(std::function<bool(QDialog*)> matches,
+                          std::function<void(QDialog*)> run) {
+  DialogWatcher::Instance().Add({std::move(matches), std::move(run)});
+}
+
+void ModalDriver::CancelPending() {
+  DialogWatcher::Instance().Clear();
 }
 
 void ModalDriver::Answer(QMessageBox::StandardButton button, MessageRecord* record) {
@@ -78,6 +92,7 @@ void ModalDriver::Answer(QMessageBox::StandardButton button, MessageRecord* reco
 }
 
 void ModalDriver::StartWatchdog() {
+  DialogWatcher::Instance();
   auto* watchdog = new QTimer(qApp);
   auto seen = std::make_shared<QPointer<QWidget>>();
   auto ticks = std::make_shared<int>(0);

@@ -8,18 +8,16 @@
 
 // Acts on modal dialogs while the code under test waits in their exec(), as a
 // user would: each queued action runs once, on the first dialog of its type
-// that appears and that no other action has handled.
+// that is shown and that no other action has handled. It reacts to the
+// dialog's Show event (an application-wide event filter), so it needs no
+// fixed waits and keeps working on a slow or loaded machine.
 class ModalDriver {
  public:
   // Queues `action` for the next shown dialog of type Dialog.
   template <typename Dialog>
   static void OnNext(std::function<void(Dialog*)> action) {
-    Poll([action](QDialog* dialog) {
-      auto* typed = qobject_cast<Dialog*>(dialog);
-      if (typed == nullptr) return false;
-      action(typed);
-      return true;
-    });
+    Enqueue([](QDialog* dialog) { return qobject_cast<Dialog*>(dialog) != nullptr; },
+            [action](QDialog* dialog) { action(qobject_cast<Dialog*>(dialog)); });
   }
 
   // What a message box showed, and the button that was pressed.
@@ -36,14 +34,12 @@ class ModalDriver {
   // Drops every queued action that has not run yet.
   static void CancelPending();
 
-  // Closes any modal dialog that no action handled within a few seconds, so a
-  // broken test fails instead of hanging.
+  // Starts watching for dialogs, and closes any modal dialog that no action
+  // handled within a few seconds, so a broken test fails instead of hanging.
   static void StartWatchdog();
 
  private:
-  static void Poll(std::function<bool(QDialog*)> tryAction, int attemptsLeft = 500);
-  static int& Generation();
-  static void ForgetWhenHidden(QDialog* dialog);
+  static void Enqueue(std::function<bool(QDialog*)> matches, std::function<void(QDialog*)> run);
 };
 
 #endif  // TESTS_APP_MODALDRIVER_H_
