@@ -9,10 +9,12 @@ int StrToInt(const QString& text) {
   const std::string utf8 = text.toStdString();
   const char* first = utf8.data();
   const char* last = first + utf8.size();
-  if (first != last && *first == '+') ++first;  // from_chars takes only '-'
+  // At most one sign: from_chars takes a '-' itself, so one follows no '+'.
+  if (first != last && *first == '+') ++first;
+  const bool signAfterPlus = first != utf8.data() && first != last && *first == '-';
   int value = 0;
   const auto [end, error] = std::from_chars(first, last, value);
-  if (utf8.empty() || error != std::errc() || end != last) {
+  if (utf8.empty() || signAfterPlus || error != std::errc() || end != last) {
     throw ConvertError("'" + utf8 + "' は整数ではありません");
   }
   return value;

@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <exception>
 #include <limits>
+#include <utility>
 
 #include "AppIcons.h"
 #include "ApplicationTitle.h"
@@ -168,31 +170,63 @@ QFileDialog* TfrmMain::SaveDialog() {
 }
 
 void TfrmMain::ConnectHandlers() {
-  connect(edYear, &QLineEdit::textChanged, this, [this] { Guarded([this] { edYearChange(); }); });
-  connect(edMonth, &QLineEdit::textChanged, this, [this] { Guarded([this] { edMonthChange(); }); });
-  connect(udYear, &TUpDown::Click, this, [this](TUDBtnType button) {
-    if (!Guarded([&] { udYearClick(button); })) udYear->CancelStep();
+  OnChange(edYear, &TfrmMain::edYearChange);
+  OnChange(edMonth, &TfrmMain::edMonthChange);
+  OnSpinnerClick(udYear, &TfrmMain::udYearClick);
+  OnSpinnerClick(udMonth, &TfrmMain::udMonthClick);
+  OnEvent(bbtWrite, &QPushButton::clicked, &TfrmMain::bbtWriteClick);
+  OnEvent(bbtEnd, &QPushButton::clicked, &TfrmMain::bbtEndClick);
+  OnEvent(About1, &QAction::triggered, &TfrmMain::About1Click);
+}
+
+template <typename Sender, typename Signal>
+void TfrmMain::OnEvent(Sender* sender, Signal signal, void (TfrmMain::*handler)()) {
+  connect(sender, signal, this,
+          [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+}
+
+void TfrmMain::OnSpinnerClick(TUpDown* spinner, void (TfrmMain::*handler)(TUDBtnType)) {
+  // A step that fails is taken back: the box, spinner and calendar keep their values.
+  connect(spinner, &TUpDown::Click, this, [this, spinner, handler](TUDBtnType button) {
+    if (!Guarded([&] { (this->*handler)(button); })) spinner->CancelStep();
   });
-  connect(udMonth, &TUpDown::Click, this, [this](TUDBtnType button) {
-    if (!Guarded([&] { udMonthClick(button); })) udMonth->CancelStep();
+}
+
+void TfrmMain::OnChange(QLineEdit* box, void (TfrmMain::*handler)()) {
+  connect(box, &QLineEdit::textChanged, this, [this, handler] {
+    if (nestedFailure_ == nullptr) {
+      Guarded([this, handler] { (this->*handler)(); });  // a user's edit or a spinner's step
+      return;
+    }
+    // Set by a handler: its failure belongs to that handler, as if setText had raised it.
+    try {
+      (this->*handler)();
+    } catch (...) {
+      *nestedFailure_ = std::current_exception();
+    }
   });
-  connect(bbtWrite, &QPushButton::clicked, this, [this] { Guarded([this] { bbtWriteClick(); }); });
-  connect(bbtEnd, &QPushButton::clicked, this, [this] { Guarded([this] { bbtEndClick(); }); });
-  connect(About1, &QAction::triggered, this, [this] { Guarded([this] { About1Click(); }); });
+}
+
+void TfrmMain::SetBoxText(QLineEdit* box, const QString& text) {
+  std::exception_ptr failure;
+  std::exception_ptr* const outer = std::exchange(nestedFailure_, &failure);
+  box->setText(text);  // runs the box's change handler at once if the text differs
+  nestedFailure_ = outer;
+  if (failure) std::rethrow_exception(failure);
 }
 
 void TfrmMain::FormCreate() {
   const std::chrono::year_month_day today = today_();
   const int year = static_cast<int>(today.year());
   const int month = static_cast<int>(static_cast<unsigned>(today.month()));
-  edYear->setText(QString::number(year));
-  edMonth->setText(QString::number(month));
+  SetBoxText(edYear, QString::number(year));
+  SetBoxText(edMonth, QString::number(month));
   udYear->SetPosition(year);
   udMonth->SetPosition(month);
   rgAlign->SetItemIndex(0);
   rgZenHan->SetItemIndex(0);
   cbFilling->setCurrentIndex(0);
-  edBorder->setText(QStringLiteral("1"));
+  SetBoxText(edBorder, QStringLiteral("1"));
 }
 
 // ---- the write command ----
@@ -240,7 +274,7 @@ void TfrmMain::edYearChange() {
     calMain->SetYear(StrToInt(edYear->text()));
   } catch (const std::exception&) {
     const int year = static_cast<int>(today_().year());
-    edYear->setText(QString::number(year));
+    SetBoxText(edYear, QString::number(year));
     calMain->SetYear(year);
   }
 }
@@ -250,7 +284,7 @@ void TfrmMain::edMonthChange() {
   try {
     // Each step reads the box afresh: a nested change may have corrected it.
     if (StrToInt(edMonth->text()) > 12) {
-      edMonth->setText(QStringLiteral("12"));
+      SetBoxText(edMonth, QStringLiteral("12"));
       calMain->SetMonth(12);
     } else {
       calMain->SetMonth(StrToInt(edMonth->text()));
@@ -259,11 +293,11 @@ void TfrmMain::edMonthChange() {
       calMain->SetMonth(StrToInt(edMonth->text()));
     } else {
       calMain->SetMonth(1);
-      edMonth->setText(QStringLiteral("1"));
+      SetBoxText(edMonth, QStringLiteral("1"));
     }
   } catch (const std::exception&) {
     const int month = static_cast<int>(static_cast<unsigned>(today_().month()));
-    edMonth->setText(QString::number(month));
+    SetBoxText(edMonth, QString::number(month));
     calMain->SetMonth(month);
   }
 }

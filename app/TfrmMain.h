@@ -2,6 +2,7 @@
 #define APP_TFRMMAIN_H_
 
 #include <QMainWindow>
+#include <exception>
 
 #include "TUpDown.h"
 #include "Today.h"
@@ -84,7 +85,22 @@ class TfrmMain : public QMainWindow {
   template <typename Handler>
   bool Guarded(Handler&& handler);
 
+  // Connects `signal` to a handler that runs inside the guard.
+  template <typename Sender, typename Signal>
+  void OnEvent(Sender* sender, Signal signal, void (TfrmMain::*handler)());
+  // The same for a spinner's click; a step whose handler fails is taken back.
+  void OnSpinnerClick(TUpDown* spinner, void (TfrmMain::*handler)(TUDBtnType));
+  // Connects a box's change handler. Run by a user's edit it has the guard of its
+  // own; run by SetBoxText its failure comes out of that call instead.
+  void OnChange(QLineEdit* box, void (TfrmMain::*handler)());
+
+  // Sets a box's text from a handler: the box's change handler runs at once,
+  // and a failure in it comes out of this call, as if setText had raised it, so
+  // the handler that set the text deals with it and the error box shows once.
+  void SetBoxText(QLineEdit* box, const QString& text);
+
   TodayFunction today_;
+  std::exception_ptr* nestedFailure_ = nullptr;  // where SetBoxText collects a failure
 };
 
 #endif  // APP_TFRMMAIN_H_

@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(IntegerCase{{"Empty"}, "", 0}, IntegerCase{{"Letters"}, "abc", 0},
                     IntegerCase{{"TrailingLetter"}, "12a", 0}, IntegerCase{{"Space"}, " 12", 0},
                     IntegerCase{{"FullWidthDigits"}, "１２", 0},
-                    IntegerCase{{"TooLarge"}, "99999999999", 0}, IntegerCase{{"SignOnly"}, "-", 0}),
+                    IntegerCase{{"TooLarge"}, "99999999999", 0}, IntegerCase{{"SignOnly"}, "-", 0},
+                    IntegerCase{{"PlusThenMinus"}, "+-5", 0},
+                    IntegerCase{{"MinusThenPlus"}, "-+5", 0}, IntegerCase{{"PlusOnly"}, "+", 0},
+                    IntegerCase{{"TwoPluses"}, "++1", 0}),
     CaseName());
 
 TEST(NumericKeyTest, LetsThroughDigitsBackspaceAndCode16Only) {

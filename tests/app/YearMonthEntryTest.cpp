@@ -205,6 +205,74 @@ TEST_F(YearMonthEntryTest, MonthSpinnerToAMissingDateShowsTheError) {
   EXPECT_EQ(window_->calMain->Month(), 5);
 }
 
+struct NestedFailureCase : NamedCase {
+  std::chrono::year_month_day today;
+  const char* year;  // the calendar's date, set by typing and a click
+  const char* month;
+  int day;
+  const char* box;  // then this box gets `typed` (empty: the box is emptied)
+  const char* typed;
+  const char* boxAfter;  // today's value, which the calendar cannot take
+};
+
+class NestedFailureTest : public YearMonthEntryTest,
+                          public testing::WithParamInterface<NestedFailureCase> {};
+
+// The fall-back's own change of the box fails in the change handler it raises;
+// that failure continues in the handler that changed the box, and shows once.
+TEST_P(NestedFailureTest, FailedFallBackShowsOneErrorBox) {
+  const NestedFailureCase& c = GetParam();
+  RecreateWindow(c.today);
+  TypeOver(window_->edYear, c.year);
+  TypeOver(window_->edMonth, c.month);
+  ClickDay(c.day);
+  MessageRecord first, second;
+  ModalDriver::Answer(QMessageBox::Ok, &first);
+  ModalDriver::Answer(QMessageBox::Ok, &second);
+  QLineEdit* box = Box(c.box);
+  if (*c.typed == '\0') {
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+  } else {
+    TypeOver(box, c.typed);
+  }
+  EXPECT_TRUE(first.shown);
+  EXPECT_EQ(first.text, "日付に変換できない値が渡されました.");
+  EXPECT_FALSE(second.shown) << "a second box: " << second.text.toStdString();
+  EXPECT_EQ(box->text(), c.boxAfter);
+  EXPECT_EQ(window_->calMain->Year(), QString(c.year).toInt()) << "the calendar keeps its date";
+  EXPECT_EQ(window_->calMain->Month(), QString(c.month).toInt());
+  EXPECT_EQ(window_->calMain->Day(), c.day);
+}
+
+using std::chrono::year;
+INSTANTIATE_TEST_SUITE_P(Cases, NestedFailureTest,
+                         testing::Values(NestedFailureCase{{"YearEmptiedOnLeapDayInACommonYear"},
+                                                           year{2023} / 5 / 15,
+                                                           "2024",
+                                                           "2",
+                                                           29,
+                                                           "edYear",
+                                                           "",
+                                                           "2023"},
+                                         NestedFailureCase{{"YearTypedOnLeapDayInACommonYear"},
+                                                           year{2023} / 5 / 15,
+                                                           "2024",
+                                                           "2",
+                                                           29,
+                                                           "edYear",
+                                                           "1",
+                                                           "2023"},
+                                         NestedFailureCase{{"MonthTypedOnThe31stInAShortMonth"},
+                                                           year{2024} / 4 / 15,
+                                                           "2024",
+                                                           "3",
+                                                           31,
+                                                           "edMonth",
+                                                           "2",
+                                                           "4"}),
+                         CaseName());
+
 struct KeyCase : NamedCase {
   const char* box;
   const char* typed;
