@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "ApplicationTitle.h"
+#include "Appearance.h"
 
 QString ErrorBox::Text(const QString& message) {
   if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');

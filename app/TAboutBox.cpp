@@ -6,8 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "AppIcons.h"
-#include "JapaneseFont.h"
+#include "Appearance.h"
 #include "SorvaneVersion.h"
 
 namespace {
@@ -48,6 +47,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   Comments =
       MakeLabel(QStringLiteral("カレンダーを HTML で書き出します"), {8, 104, 221, 13}, Panel1);
   Comments->setWordWrap(true);
+  for (QLabel* label : {ProductName, Version, Copyright, Comments}) AutoSize(label);
 
   OKButton = new QPushButton(QStringLiteral("OK"), this);
   OKButton->setGeometry(111, 180, 75, 25);

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ConvertError.h"
-#include "TCalendarAccessible.h"
+#include "RunTime.h"
+#include "SelectionColours.h"
 #include "page/ShiftJis.h"
 
 namespace {
@@ -28,10 +28,9 @@ year_month_day CheckedDate(int y, unsigned m, unsigned d) {
 
 TCalendar::TCalendar(const TodayFunction& today, const WeekdayNames& names, QWidget* parent)
     : QWidget(parent), date_(today()), names_(names) {
-  TCalendarAccessible::Install();  // before anything asks Qt for this widget's interface
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QStringLiteral("カレンダー"));
-  cells_ = page::MonthCells(Year(), Month(), startOfWeek_, names_.ShiftJis());
+  FillCells();
 }
 
 int TCalendar::Year() const {
@@ -61,7 +60,7 @@ void TCalendar::SetStartOfWeek(int startOfWeek) {
 
 void TCalendar::SetDate(const year_month_day& date) {
   date_ = date;
-  cells_ = page::MonthCells(Year(), Month(), startOfWeek_, names_.ShiftJis());
+  FillCells();
   update();
   if (QAccessible::isActive()) {  // tell a listening screen reader
     QAccessibleValueChangeEvent changed(
@@ -69,6 +68,15 @@ void TCalendar::SetDate(const year_month_day& date) {
     QAccessible::updateAccessibility(&changed);
   }
   emit DateChanged();
+}
+
+void TCalendar::FillCells() {
+  cells_ = page::MonthCells(Year(), Month(), startOfWeek_, names_.ShiftJis());
+  for (int row = 0; row < kGrid; ++row) {
+    for (int column = 0; column < kGrid; ++column) {
+      display_[row][column] = QString::fromStdString(page::DecodeShiftJis(cells_[row][column]));
+    }
+  }
 }
 
 QRect TCalendar::CellRect(int column, int row) const {
@@ -92,15 +100,21 @@ void TCalendar::paintEvent(QPaintEvent*) {
   for (int row = 0; row < kGrid; ++row) {
     for (int column = 0; column < kGrid; ++column) {
       const QRect cell = CellRect(column, row);
-      const std::string& text = cells_[row][column];
-      const bool selected = row > 0 && text == std::to_string(Day());
+      const bool selected = row > 0 && cells_[row][column] == std::to_string(Day());
       if (selected) {
-        painter.fillRect(cell, hasFocus() ? pal.highlight() : pal.mid());
-        painter.setPen(pal.color(QPalette::HighlightedText));
+        const SelectionColours colours = SelectionColours::From(pal);
+        painter.fillRect(cell, colours.background);
+        painter.setPen(colours.text);
+        // Focus shows as a dotted frame inside the cell, as in grids.
+        if (hasFocus()) {
+          painter.setPen(QPen(colours.text, 1, Qt::DotLine));
+          painter.drawRect(cell.adjusted(2, 2, -3, -3));
+          painter.setPen(colours.text);
+        }
       } else {
         painter.setPen(pal.color(row == 0 ? QPalette::ButtonText : QPalette::Text));
       }
-      painter.drawText(cell, Qt::AlignCenter, QString::fromStdString(page::DecodeShiftJis(text)));
+      painter.drawText(cell, Qt::AlignCenter, display_[row][column]);
     }
   }
   // 1-pixel grid lines between and around the cells.

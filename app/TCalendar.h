@@ -1,11 +1,13 @@
 #ifndef APP_TCALENDAR_H_
 #define APP_TCALENDAR_H_
 
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <string>
 
-#include "Today.h"
+#include "RunTime.h"
 #include "WeekdayNames.h"
 #include "page/CalendarPage.h"
 
@@ -34,6 +36,8 @@ class TCalendar : public QWidget {
   // The Shift_JIS text of the cell at `column`, `row` (both 0-6).
   const std::string& CellText(int column, int row) const { return cells_[row][column]; }
   const page::CellTexts& Cells() const { return cells_; }
+  // The same cell as Unicode text, for the screen and screen readers.
+  const QString& DisplayText(int column, int row) const { return display_[row][column]; }
 
   // Where the cell is drawn, for clicks and the keyboard.
   QRect CellRect(int column, int row) const;
@@ -50,12 +54,14 @@ class TCalendar : public QWidget {
 
  private:
   void SetDate(const std::chrono::year_month_day& date);
+  void FillCells();
   void MoveDay(int delta);
 
   std::chrono::year_month_day date_;
   int startOfWeek_ = 0;
   WeekdayNames names_;
   page::CellTexts cells_;
+  std::array<std::array<QString, 7>, 7> display_;  // decoded once, not on every paint
 };
 
 #endif  // APP_TCALENDAR_H_

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "TCalendar.h"
-#include "page/ShiftJis.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ class CellAccessible : public QAccessibleInterface {
 
   QString text(QAccessible::Text t) const override {
     const TCalendar* calendar = table_->Calendar();
-    const QString cell =
-        QString::fromStdString(page::DecodeShiftJis(calendar->CellText(Column(), Row())));
+    const QString& cell = calendar->DisplayText(Column(), Row());
     if (t == QAccessible::Name) return cell;
     if (t == QAccessible::Description && Row() > 0 && !cell.isEmpty()) {
       return QStringLiteral("%1年%2月%3日").arg(calendar->Year()).arg(calendar->Month()).arg(cell);

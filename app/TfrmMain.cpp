@@ -18,16 +18,14 @@
 #include <limits>
 #include <utility>
 
-#include "AppIcons.h"
-#include "ApplicationTitle.h"
+#include "Appearance.h"
 #include "ErrorBox.h"
-#include "JapaneseFont.h"
-#include "NumericKey.h"
+#include "RunTime.h"
 #include "ShiftJisLengthValidator.h"
 #include "SingleLineValidator.h"
-#include "StrToInt.h"
 #include "TAboutBox.h"
 #include "TCalendar.h"
+#include "TCalendarAccessible.h"
 #include "TRadioGroup.h"
 #include "page/EncodingError.h"
 #include "page/PageFile.h"
@@ -95,6 +93,7 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
   Label3 = Place(new QLabel(QStringLiteral("充填文字"), client), "Label3", {328, 16, 64, 16}, 16);
   Label4 = Place(new QLabel(QStringLiteral("ボーダー"), client), "Label4", {328, 48, 60, 16}, 16);
 
+  TCalendarAccessible::Install();  // before anything asks Qt for the calendar's interface
   calMain = Place(new TCalendar(today_, names, client), "calMain", {40, 40, 281, 177}, 15);
   calMain->SetStartOfWeek(0);
 
@@ -134,6 +133,8 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
   rgZenHan = Place(new TRadioGroup(QStringLiteral("全角・半角"),
                                    {QStringLiteral("半角"), QStringLiteral("全角")}, client),
                    "rgZenHan", {332, 164, 109, 57}, 15);
+
+  for (QLabel* label : {Label1, Label2, Label3, Label4}) AutoSize(label);
 
   // The labels name the boxes they stand beside, for the keyboard and screen readers.
   Label1->setBuddy(edYear);

@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <exception>
 
+#include "RunTime.h"
 #include "TUpDown.h"
-#include "Today.h"
 #include "WeekdayNames.h"
 #include "page/CalendarPage.h"
 

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "AppIcons.h"
+#include "Appearance.h"
 #include "QtTranslations.h"
 #include "SorvaneVersion.h"
 #include "TfrmMain.h"
@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("makesorvane"));
   QApplication::setApplicationVersion(QStringLiteral(SORVANE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(SORVANE_APP_ID));
-  QApplication::setWindowIcon(ProgramIcon());
+  ApplyApplicationAppearance(application);
   QtTranslations translations{QLocale()};
   translations.InstallInto(application);
 

@@ -3,13 +3,15 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages librsvg2-bin
-# The program icon for the desktop theme and for the window.
-for size in 16 24 32 48 64 128 256; do
-  rsvg-convert -w "$size" -h "$size" "$ROOT/app/resources/makesorvane.svg" \
+# The program icon for the desktop theme and for the window (the build takes it from
+# data/icons too). 16 and 24 px have a drawing of their own that keeps whole pixels.
+for size in 16 24; do
+  rsvg-convert -w "$size" -h "$size" "$ROOT/app/resources/makesorvane-small.svg" \
     -o "$ROOT/data/icons/makesorvane-$size.png"
 done
-for size in 16 32 48 64 128; do
-  cp "$ROOT/data/icons/makesorvane-$size.png" "$ROOT/app/resources/"
+for size in 32 48 64 128 256; do
+  rsvg-convert -w "$size" -h "$size" "$ROOT/app/resources/makesorvane.svg" \
+    -o "$ROOT/data/icons/makesorvane-$size.png"
 done
 # The button glyphs.
 for name in write end; do

@@ -47,11 +47,11 @@ TEST_F(AboutBoxTest, ShowsTheVersionAsDesigned) {
     EXPECT_EQ(box->ProgramIcon->geometry(), QRect(8, 8, 65, 57));
     EXPECT_FALSE(box->ProgramIcon->pixmap().isNull());
     EXPECT_EQ(box->ProductName->text(), "Sorvane");
-    EXPECT_EQ(box->ProductName->geometry(), QRect(88, 16, 79, 12));
+    EXPECT_EQ(box->ProductName->pos(), QPoint(88, 16));
     EXPECT_EQ(box->Version->text(), "Version 0.2");
-    EXPECT_EQ(box->Version->geometry(), QRect(88, 40, 57, 12));
-    EXPECT_EQ(box->Copyright->geometry(), QRect(8, 80, 219, 12));
-    EXPECT_EQ(box->Comments->geometry(), QRect(8, 104, 221, 13));
+    EXPECT_EQ(box->Version->pos(), QPoint(88, 40));
+    EXPECT_EQ(box->Copyright->pos(), QPoint(8, 80));
+    EXPECT_EQ(box->Comments->pos(), QPoint(8, 104));
     EXPECT_TRUE(box->Comments->wordWrap());
     EXPECT_EQ(box->OKButton->text(), "OK");
     EXPECT_EQ(box->OKButton->geometry(), QRect(111, 180, 75, 25));

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "CaseName.h"
-#include "ConvertError.h"
+#include "RunTime.h"
 #include "TCalendar.h"
 
 namespace {

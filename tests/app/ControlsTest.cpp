@@ -4,11 +4,9 @@
 #include <QLocale>
 
 #include "CaseName.h"
-#include "ConvertError.h"
 #include "ErrorBox.h"
-#include "NumericKey.h"
+#include "RunTime.h"
 #include "ShiftJisLengthValidator.h"
-#include "StrToInt.h"
 #include "WeekdayNames.h"
 
 namespace {
@@ -60,7 +58,7 @@ class StrToIntErrorTest : public testing::TestWithParam<IntegerCase> {};
 TEST_P(StrToIntErrorTest, NamesTheTextThatIsNoInteger) {
   const QString text = QString::fromUtf8(GetParam().text);
   try {
-    StrToInt(text);
+    static_cast<void>(StrToInt(text));
     FAIL() << "no error";
   } catch (const ConvertError& e) {
     EXPECT_EQ(QString::fromUtf8(e.what()), "'" + text + "' は整数ではありません");

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "Appearance.h"
 #include "ModalDriver.h"
 #include "Unprivileged.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  ApplyApplicationAppearance(application);
   testing::InitGoogleTest(&argc, argv);
   ModalDriver::StartWatchdog();
   return RUN_ALL_TESTS();

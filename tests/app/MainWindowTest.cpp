@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "SelectionColours.h"
+#include "TAboutBox.h"
 #include "TCalendar.h"
 #include "TRadioGroup.h"
 
@@ -54,7 +57,12 @@ class ControlLayoutTest : public MainWindowTest, public testing::WithParamInterf
 TEST_P(ControlLayoutTest, SitsWhereTheDesignPutsIt) {
   const auto* control = window_->centralWidget()->findChild<QWidget*>(GetParam().name);
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->geometry(), GetParam().geometry);
+  if (qobject_cast<const QLabel*>(control) != nullptr) {
+    // A label sizes itself to its text from its designed left and top.
+    EXPECT_EQ(control->pos(), GetParam().geometry.topLeft());
+  } else {
+    EXPECT_EQ(control->geometry(), GetParam().geometry);
+  }
   EXPECT_EQ(control->font().pixelSize(), GetParam().fontPixels);
 }
 
@@ -76,6 +84,87 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlLayoutTest,
                                          ControlCase{{"bbtWrite"}, {256, 232, 89, 25}, 12},
                                          ControlCase{{"bbtEnd"}, {360, 232, 83, 25}, 12}),
                          CaseName());
+
+TEST_F(MainWindowTest, NoLabelOfEitherWindowCutsItsText) {
+  for (const QWidget* window :
+       {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(window_->AboutBox)}) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;  // the icon
+      const QFontMetrics metrics(label->font());
+      const std::string name = label->objectName().toStdString();
+      if (label->wordWrap()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+      } else {
+        EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text())) << name;
+        EXPECT_GE(label->height(), metrics.height()) << name;
+      }
+      EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << name;
+    }
+  }
+}
+
+struct SelectionCase : NamedCase {
+  const char* highlight;  // empty: the application's own palette
+  const char* highlightedText;
+};
+
+class SelectedDayTest : public MainWindowTest, public testing::WithParamInterface<SelectionCase> {
+ protected:
+  // The colour of the selected day's cell, just inside its grid lines, and the cell's picture.
+  QColor SelectedBackground(QImage* cellPicture) const {
+    const TCalendar& calendar = *window_->calMain;
+    for (int row = 1; row < 7; ++row) {
+      for (int column = 0; column < 7; ++column) {
+        if (calendar.CellText(column, row) != std::to_string(calendar.Day())) continue;
+        const QRect cell = calendar.CellRect(column, row);
+        const QImage picture = window_->calMain->grab().toImage();
+        *cellPicture = picture.copy(cell);
+        return picture.pixelColor(cell.topLeft() + QPoint(1, 1));
+      }
+    }
+    ADD_FAILURE() << "no selected cell";
+    return {};
+  }
+};
+
+TEST_P(SelectedDayTest, IsDrawnInTheActiveHighlightReadablyWithOrWithoutFocus) {
+  if (*GetParam().highlight != '\0') {
+    QPalette palette = window_->calMain->palette();
+    palette.setColor(QPalette::Highlight, QColor(GetParam().highlight));
+    palette.setColor(QPalette::HighlightedText, QColor(GetParam().highlightedText));
+    window_->calMain->setPalette(palette);
+  }
+  const SelectionColours expected = SelectionColours::From(window_->calMain->palette());
+  EXPECT_GE(ContrastRatio(expected.background, expected.text), kMinimumContrast);
+
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  window_->edYear->setFocus();  // after typing a year, as users do
+  ASSERT_FALSE(window_->calMain->hasFocus());
+  QImage unfocused, focused;
+  EXPECT_EQ(SelectedBackground(&unfocused).rgb(), expected.background.rgb());
+  window_->calMain->setFocus();
+  ASSERT_TRUE(window_->calMain->hasFocus());
+  EXPECT_EQ(SelectedBackground(&focused).rgb(), expected.background.rgb());
+  EXPECT_NE(focused, unfocused) << "focus shows as a frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, SelectedDayTest,
+                         testing::Values(SelectionCase{{"Default"}, "", ""},
+                                         SelectionCase{{"LightHighlight"}, "#cce8ff", "#ffffff"},
+                                         SelectionCase{
+                                             {"DarkTextOnPaleHighlight"}, "#ffe08a", "#303030"}),
+                         CaseName());
+
+TEST(SelectionColoursTest, ContrastFollowsWcag) {
+  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::white, Qt::white), 1.0);
+  EXPECT_NEAR(ContrastRatio(QColor("#767676"), Qt::white), 4.54, 0.01);
+  QPalette readable;
+  readable.setColor(QPalette::Highlight, QColor("#0b3d91"));
+  readable.setColor(QPalette::HighlightedText, Qt::white);
+  EXPECT_EQ(SelectionColours::From(readable).background, QColor("#0b3d91")) << "kept as it is";
+}
 
 TEST_F(MainWindowTest, TextsAndItemsAsDesigned) {
   EXPECT_EQ(window_->Label1->text(), "年");

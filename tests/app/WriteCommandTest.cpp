@@ -2,11 +2,15 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "Appearance.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "TCalendar.h"
@@ -122,6 +126,35 @@ TEST_F(WriteCommandTest, CharacterShiftJisCannotHoldShowsItsErrorAndCreatesNoFil
   ASSERT_TRUE(error.shown);
   EXPECT_EQ(error.text, QStringLiteral("「\U0001F600」は Shift_JIS で書き出せない文字です."));
   EXPECT_FALSE(QFile::exists(PathFor("page.htm")));
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's own dialogs take the windows' proportional Japanese face, not the platform's
+// default (a monospace one under a Japanese locale).
+TEST_F(WriteCommandTest, DialogsUseTheWindowsFace) {
+  const QFontInfo windowFace(JapaneseFont(12));
+  const QString path = PathFor(QStringLiteral("old.htm"));
+  MakeFile(path, "old");
+  QString questionFace;
+  bool questionFixed = true;
+  SaveAs(path);
+  ModalDriver::OnNext<QMessageBox>([&](QMessageBox* box) {
+    const QFontInfo face(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font());
+    questionFace = face.family();
+    questionFixed = face.fixedPitch();
+    box->button(QMessageBox::No)->click();
+  });
+  ClickWrite();
+  ASSERT_NE(window_->dlgSave, nullptr);
+  const QFontInfo dialogFace(
+      window_->dlgSave->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->font());
+  EXPECT_EQ(dialogFace.family(), windowFace.family());
+  EXPECT_EQ(questionFace, windowFace.family());
+  EXPECT_FALSE(dialogFace.fixedPitch());
+  EXPECT_FALSE(questionFixed);
 }
 
 }  // namespace

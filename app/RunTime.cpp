@@ -1,9 +1,8 @@
-#include "StrToInt.h"
+#include "RunTime.h"
 
+#include <QDate>
 #include <charconv>
 #include <string>
-
-#include "ConvertError.h"
 
 int StrToInt(const QString& text) {
   const std::string utf8 = text.toStdString();
@@ -18,4 +17,17 @@ int StrToInt(const QString& text) {
     throw ConvertError("'" + utf8 + "' は整数ではありません");
   }
   return value;
+}
+
+std::chrono::year_month_day LocalToday() {
+  const QDate today = QDate::currentDate();
+  return std::chrono::year{today.year()} /
+         std::chrono::month{static_cast<unsigned>(today.month())} /
+         std::chrono::day{static_cast<unsigned>(today.day())};
+}
+
+void FilterNumericKey(QChar& key) {
+  const char16_t c = key.unicode();
+  if (c == 8 || c == 16 || (c >= u'0' && c <= u'9')) return;
+  key = QChar(0);
 }
