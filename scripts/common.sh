@@ -58,3 +58,26 @@ build_tree() {
   fi
   cmake --build "$dir" --parallel
 }
+
+# start_virtual_display WIDTHxHEIGHT: starts Xvfb on a display number it picks itself
+# (-displayfd, so none is guessed) and exports DISPLAY. The display, programs given to
+# stop_at_exit and paths given to remove_at_exit go when the script exits, however it ends.
+STARTED_PIDS=()
+MADE_PATHS=()
+clean_up_at_exit() {
+  local pid
+  for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ ${#MADE_PATHS[@]} -eq 0 ] || rm -rf "${MADE_PATHS[@]}"
+}
+trap clean_up_at_exit EXIT
+stop_at_exit() { STARTED_PIDS+=("$1"); }
+remove_at_exit() { MADE_PATHS+=("$1"); }
+start_virtual_display() {
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  stop_at_exit $!
+  for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n 1 "$number_file")"
+  rm -f "$number_file"
+}

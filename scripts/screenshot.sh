@@ -7,21 +7,16 @@ out=${1:-$ROOT/docs/window.png}
 ensure_packages "${RUN_PACKAGES[@]}" xvfb xauth x11-utils x11-apps imagemagick
 build_tree "$RUN_TREE" "${RUN_OPTIONS[@]}"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-
-DISPLAY=$display LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb "$RUN_TREE/app/makesorvane" &
-app=$!
+start_virtual_display 2560x1600
+LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 QT_QPA_PLATFORM=xcb "$RUN_TREE/app/makesorvane" &
+stop_at_exit $!
 # Wait for the window to be mapped, then give it a moment to paint.
 for _ in $(seq 100); do
-  DISPLAY=$display xwininfo -name "Make Sorvane" >/dev/null 2>&1 && break
+  xwininfo -name "Make Sorvane" >/dev/null 2>&1 && break
   sleep 0.1
 done
 sleep 1
 mkdir -p "$(dirname "$out")"
-geometry=$(DISPLAY=$display xwininfo -name "Make Sorvane" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print w"x"h"+"x"+"y}')
-DISPLAY=$display xwd -root -silent | convert xwd:- -crop "$geometry" +repage "$out"
+geometry=$(xwininfo -name "Make Sorvane" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print w"x"h"+"x"+"y}')
+xwd -root -silent | convert xwd:- -crop "$geometry" +repage "$out"
 echo "wrote $out ($geometry)"

@@ -10,12 +10,8 @@ build_tree "$ROOT/build-release" -DCMAKE_BUILD_TYPE=Release -DSORVANE_BUILD_TEST
   -DSORVANE_BUILD_BENCH=ON
 bin="$ROOT/build-release"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+start_virtual_display 1024x768
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 
 # measure TITLE PROGRAM [ARGS...]: prints "milliseconds kilobytes" for one start.
 measure() {

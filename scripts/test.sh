@@ -4,7 +4,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-14-dev
-  libbenchmark-dev libx11-dev qt6-l10n-tools)
+  libbenchmark-dev libx11-dev qt6-l10n-tools xvfb xauth x11-utils)
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs=$(nproc)

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the desktop files there.
 # Usage: check-install.sh BUILD_DIR APP_ID VERSION
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 build=$1
 id=$2
 version=$3
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+remove_at_exit "$prefix"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -36,4 +36,17 @@ desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" || status=1
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
   { echo "the metainfo does not carry the project's version"; status=1; }
+# Desktops match the running window to its launcher by the window's class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
+start_virtual_display 1024x768
+QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$prefix/bin/makesorvane" >/dev/null 2>&1 &
+stop_at_exit $!
+shown=""
+for _ in $(seq 100); do
+  shown=$(xprop -name "Make Sorvane" WM_CLASS 2>/dev/null) && break
+  sleep 0.1
+done
+# WM_CLASS(STRING) = "instance", "class"
+[ -n "$wm_class" ] && [ "${shown##*, }" = "\"$wm_class\"" ] ||
+  { echo "the window's class ($shown) is not the entry's StartupWMClass ($wm_class)"; status=1; }
 exit $status
