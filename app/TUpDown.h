@@ -27,8 +27,6 @@ class TUpDown : public QWidget {
 
   int Position();
   void SetPosition(int position);
-  int Min() const { return min_; }
-  int Max() const { return max_; }
 
   // Steps as a click on the arrow does.
   void Step(TUDBtnType button);

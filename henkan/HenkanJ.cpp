@@ -57,14 +57,14 @@ constexpr std::array<ByteRule, 256> MakeRules() {
     } else if (IsAsciiAlnum(byte)) {
       rules[b] = {ByteKind::kSingle, JisToSjisCode(static_cast<std::uint16_t>(kAlnumRow + b))};
     } else if (IsHanKana(byte)) {
-      const std::uint8_t t = HanKanaTable[b - kHanKanaFirst];
+      const std::uint8_t t = HanKanaTable[b - internal::kHanKanaFirst];
       if (t == 0) {
         rules[b] = {ByteKind::kCopy};  // a sound mark on its own
         continue;
       }
-      const auto cell = static_cast<std::uint16_t>(kKatakanaRow + (t & ~kJoinsSoundMark));
+      const auto cell = static_cast<std::uint16_t>(kKatakanaRow + (t & ~internal::kJoinsSoundMark));
       ByteRule rule{ByteKind::kKana, JisToSjisCode(cell)};
-      if (t & kJoinsSoundMark) {
+      if (t & internal::kJoinsSoundMark) {
         rule.voiced = JisToSjisCode(static_cast<std::uint16_t>(cell + 1));  // ｶﾞ -> ガ
         if (IsHaRow(byte)) {
           rule.semiVoiced = JisToSjisCode(static_cast<std::uint16_t>(cell + 2));  // ﾊﾟ -> パ

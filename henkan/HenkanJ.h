@@ -44,6 +44,9 @@ inline constexpr std::string_view ZenSymbols{
     "\x81\x5B\x81\x75\x81\x76",                                                         // ー「」
     78};
 
+// How `HanKanaTable` is laid out; not part of the interface.
+namespace internal {
+
 // Set in a `HanKanaTable` entry when the kana absorbs a following voiced mark
 // (the ka, sa, ta and ha rows).
 inline constexpr std::uint8_t kJoinsSoundMark = 0x80;
@@ -52,50 +55,57 @@ inline constexpr std::uint8_t kJoinsSoundMark = 0x80;
 inline constexpr std::uint8_t kHanKanaFirst = 0xA6;
 inline constexpr std::uint8_t kHanKanaLast = 0xDF;
 
+// A cell whose kana absorbs a following voiced mark.
+constexpr std::uint8_t Joins(std::uint8_t cell) {
+  return cell | kJoinsSoundMark;
+}
+
+}  // namespace internal
+
 // Half-width katakana 0xA6-0xDF to cells of JIS X 0208 row 5 (katakana,
 // JIS 0x2500 + cell), indexed by byte - 0xA6. 0 means "no conversion".
 // The slot of 0xB0 (ｰ) is unused: that byte is a symbol, not a kana.
-inline constexpr std::array<std::uint8_t, kHanKanaLast - kHanKanaFirst + 1> HanKanaTable{
-    // ｦ    ｧ     ｨ     ｩ     ｪ     ｫ     ｬ     ｭ     ｮ     ｯ
-    0x72, 0x21, 0x23, 0x25, 0x27, 0x29, 0x63, 0x65, 0x67, 0x43,
-    // ｰ (symbol)
-    0x00,
-    // ｱ    ｲ     ｳ     ｴ     ｵ
-    0x22, 0x24, 0x26, 0x28, 0x2A,
-    // ｶ ｷ ｸ ｹ ｺ
-    0x2B | kJoinsSoundMark, 0x2D | kJoinsSoundMark, 0x2F | kJoinsSoundMark, 0x31 | kJoinsSoundMark,
-    0x33 | kJoinsSoundMark,
-    // ｻ ｼ ｽ ｾ ｿ
-    0x35 | kJoinsSoundMark, 0x37 | kJoinsSoundMark, 0x39 | kJoinsSoundMark, 0x3B | kJoinsSoundMark,
-    0x3D | kJoinsSoundMark,
-    // ﾀ ﾁ ﾂ ﾃ ﾄ
-    0x3F | kJoinsSoundMark, 0x41 | kJoinsSoundMark, 0x44 | kJoinsSoundMark, 0x46 | kJoinsSoundMark,
-    0x48 | kJoinsSoundMark,
-    // ﾅ    ﾆ     ﾇ     ﾈ     ﾉ
-    0x4A, 0x4B, 0x4C, 0x4D, 0x4E,
-    // ﾊ ﾋ ﾌ ﾍ ﾎ
-    0x4F | kJoinsSoundMark, 0x52 | kJoinsSoundMark, 0x55 | kJoinsSoundMark, 0x58 | kJoinsSoundMark,
-    0x5B | kJoinsSoundMark,
-    // ﾏ    ﾐ     ﾑ     ﾒ     ﾓ     ﾔ     ﾕ     ﾖ
-    0x5E, 0x5F, 0x60, 0x61, 0x62, 0x64, 0x66, 0x68,
-    // ﾗ    ﾘ     ﾙ     ﾚ     ﾛ     ﾜ     ﾝ
-    0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6F, 0x73,
-    // ﾞ    ﾟ (the sound marks on their own)
-    0x00, 0x00};
+inline constexpr std::array<std::uint8_t, internal::kHanKanaLast - internal::kHanKanaFirst + 1>
+    HanKanaTable{// ｦ    ｧ     ｨ     ｩ     ｪ     ｫ     ｬ     ｭ     ｮ     ｯ
+                 0x72, 0x21, 0x23, 0x25, 0x27, 0x29, 0x63, 0x65, 0x67, 0x43,
+                 // ｰ (symbol)
+                 0x00,
+                 // ｱ    ｲ     ｳ     ｴ     ｵ
+                 0x22, 0x24, 0x26, 0x28, 0x2A,
+                 // ｶ ｷ ｸ ｹ ｺ
+                 internal::Joins(0x2B), internal::Joins(0x2D), internal::Joins(0x2F),
+                 internal::Joins(0x31), internal::Joins(0x33),
+                 // ｻ ｼ ｽ ｾ ｿ
+                 internal::Joins(0x35), internal::Joins(0x37), internal::Joins(0x39),
+                 internal::Joins(0x3B), internal::Joins(0x3D),
+                 // ﾀ ﾁ ﾂ ﾃ ﾄ
+                 internal::Joins(0x3F), internal::Joins(0x41), internal::Joins(0x44),
+                 internal::Joins(0x46), internal::Joins(0x48),
+                 // ﾅ    ﾆ     ﾇ     ﾈ     ﾉ
+                 0x4A, 0x4B, 0x4C, 0x4D, 0x4E,
+                 // ﾊ ﾋ ﾌ ﾍ ﾎ
+                 internal::Joins(0x4F), internal::Joins(0x52), internal::Joins(0x55),
+                 internal::Joins(0x58), internal::Joins(0x5B),
+                 // ﾏ    ﾐ     ﾑ     ﾒ     ﾓ     ﾔ     ﾕ     ﾖ
+                 0x5E, 0x5F, 0x60, 0x61, 0x62, 0x64, 0x66, 0x68,
+                 // ﾗ    ﾘ     ﾙ     ﾚ     ﾛ     ﾜ     ﾝ
+                 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6F, 0x73,
+                 // ﾞ    ﾟ (the sound marks on their own)
+                 0x00, 0x00};
 
 // Returns the Shift_JIS code of a JIS X 0208 code whose two bytes are both in
 // 0x21-0x7E, by the standard arithmetic mapping.
-std::uint16_t JisToSjis(std::uint16_t jis);
+[[nodiscard]] std::uint16_t JisToSjis(std::uint16_t jis);
 
 // Returns the two-byte string of `code`: high byte first.
-std::string SjisCodeToStr(std::uint16_t code);
+[[nodiscard]] std::string SjisCodeToStr(std::uint16_t code);
 
 // Returns the full-width Shift_JIS code for a byte of `HanSymbols` (its first
 // occurrence), high byte first; 0 for a byte that is not in `HanSymbols`.
-std::uint16_t ZenSymbol(unsigned char han);
+[[nodiscard]] std::uint16_t ZenSymbol(unsigned char han);
 
 // True for a byte that starts a double-byte Shift_JIS character.
-constexpr bool IsSjisLeadByte(unsigned char b) {
+[[nodiscard]] constexpr bool IsSjisLeadByte(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
@@ -103,7 +113,7 @@ constexpr bool IsSjisLeadByte(unsigned char b) {
 // that nothing converts are copied unchanged. A semi-voiced mark after a kana
 // of the ka, sa or ta rows, which has no combined form, becomes the separate
 // full-width ゜. Runs in time linear in the input.
-std::string HanToZen(std::string_view sjis);
+[[nodiscard]] std::string HanToZen(std::string_view sjis);
 
 }  // namespace HenkanJ
 

@@ -19,8 +19,8 @@ using CellTexts = std::array<std::array<std::string, 7>, 7>;  // [row][column], 
 // weekday `startOfWeek` (0 = Sunday, taken modulo 7), rows 1-6 the day numbers
 // in their weekday columns, every other cell empty. `dayNames[0]` is Sunday.
 // Throws std::out_of_range for a month outside 1-12.
-CellTexts MonthCells(int year, int month, int startOfWeek,
-                     const std::array<std::string, 7>& dayNames);
+[[nodiscard]] CellTexts MonthCells(int year, int month, int startOfWeek,
+                                   const std::array<std::string, 7>& dayNames);
 
 struct PageSettings {
   std::string yearText, monthText;   // Shift_JIS, as the boxes hold them
@@ -32,7 +32,7 @@ struct PageSettings {
 // Returns the whole page file: 68 lines, each ending in CR LF. Empty cells get
 // the fill text; with `fullWidth` every cell goes through HenkanJ::HanToZen.
 // Values are written byte for byte, unescaped.
-std::string FormatPage(const PageSettings& settings, const CellTexts& cells);
+[[nodiscard]] std::string FormatPage(const PageSettings& settings, const CellTexts& cells);
 
 }  // namespace page
 

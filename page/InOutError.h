@@ -12,10 +12,10 @@ class InOutError : public std::runtime_error {
  public:
   explicit InOutError(int errorCode);
 
-  int ErrorCode() const { return errorCode_; }
+  [[nodiscard]] int ErrorCode() const { return errorCode_; }
 
   // The message shown for `errorCode` (an errno value).
-  static std::string MessageFor(int errorCode);
+  [[nodiscard]] static std::string MessageFor(int errorCode);
 
  private:
   int errorCode_;

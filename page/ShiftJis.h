@@ -16,11 +16,11 @@ namespace page {
 
 // Returns the Shift_JIS bytes of UTF-8 `utf8`. Throws EncodingError naming the
 // first character that code page 932 cannot hold (or that is not valid UTF-8).
-std::string EncodeShiftJis(std::string_view utf8);
+[[nodiscard]] std::string EncodeShiftJis(std::string_view utf8);
 
 // Returns the UTF-8 text of Shift_JIS `sjis`. A byte sequence that is not valid
 // Shift_JIS becomes U+FFFD, so display code never fails on odd bytes.
-std::string DecodeShiftJis(std::string_view sjis);
+[[nodiscard]] std::string DecodeShiftJis(std::string_view sjis);
 
 }  // namespace page
 

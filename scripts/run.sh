@@ -9,8 +9,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "makesorvane: no display (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session." >&2
   exit 1
 fi
-if [ ! -x "$RUN_TREE/app/makesorvane" ]; then
-  echo "makesorvane: the window is not built yet." >&2
-  exit 1
-fi
 exec "$RUN_TREE/app/makesorvane"

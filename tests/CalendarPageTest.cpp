@@ -54,17 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
     Months, MonthCellsTest,
     testing::Values(
         MonthCase{{"May2024"}, 2024, 5, 0, {"", "", "", "1", "2", "3", "4"}, 31, 5, 5},
-        MonthCase{
-            "February2015StartsSunday", 2015, 2, 0, {"1", "2", "3", "4", "5", "6", "7"}, 28, 4, 6},
+        MonthCase{{"February2015StartsSunday"},
+                  2015,
+                  2,
+                  0,
+                  {"1", "2", "3", "4", "5", "6", "7"},
+                  28,
+                  4,
+                  6},
         MonthCase{
             {"August2020UsesSixWeekRows"}, 2020, 8, 0, {"", "", "", "", "", "", "1"}, 31, 6, 1},
         MonthCase{
-            "February1900IsNoLeapYear", 1900, 2, 0, {"", "", "", "", "1", "2", "3"}, 28, 5, 3},
+            {"February1900IsNoLeapYear"}, 1900, 2, 0, {"", "", "", "", "1", "2", "3"}, 28, 5, 3},
         MonthCase{{"February2000IsLeap"}, 2000, 2, 0, {"", "", "1", "2", "3", "4", "5"}, 29, 5, 2},
         MonthCase{{"February2024IsLeap"}, 2024, 2, 0, {"", "", "", "", "1", "2", "3"}, 29, 5, 4},
         MonthCase{{"April2024Has30Days"}, 2024, 4, 0, {"", "1", "2", "3", "4", "5", "6"}, 30, 5, 2},
-        MonthCase{
-            "MondayFirstShiftsTheColumns", 2024, 5, 1, {"", "", "1", "2", "3", "4", "5"}, 31, 5, 4},
+        MonthCase{{"MondayFirstShiftsTheColumns"},
+                  2024,
+                  5,
+                  1,
+                  {"", "", "1", "2", "3", "4", "5"},
+                  31,
+                  5,
+                  4},
         MonthCase{{"StartOfWeekIsTakenModuloSeven"},
                   2024,
                   5,
@@ -83,8 +95,8 @@ TEST(MonthCellsHeadingTest, RowZeroHoldsTheDayNamesFromStartOfWeek) {
 }
 
 TEST(MonthCellsHeadingTest, MonthOutsideTheYearIsRejected) {
-  EXPECT_THROW(MonthCells(2024, 0, 0, kEnglishNames), std::out_of_range);
-  EXPECT_THROW(MonthCells(2024, 13, 0, kEnglishNames), std::out_of_range);
+  EXPECT_THROW(static_cast<void>(MonthCells(2024, 0, 0, kEnglishNames)), std::out_of_range);
+  EXPECT_THROW(static_cast<void>(MonthCells(2024, 13, 0, kEnglishNames)), std::out_of_range);
 }
 
 // ---- the page ----

@@ -7,22 +7,17 @@
 #include <ostream>
 #include <string>
 
-namespace cases {
-
 // The base of every parameterised test row: its name, shown in test output.
 struct NamedCase {
   const char* name;
 };
 
-// Lets gtest print a row by its name instead of its bytes (found through the base).
+// Lets gtest print a row by its name instead of its bytes (found through the
+// base class, whose namespace this is).
 template <std::derived_from<NamedCase> Case>
 void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
 }
-
-}  // namespace cases
-
-using cases::NamedCase;
 
 // Names parameterised test rows after their `name`.
 struct CaseName {

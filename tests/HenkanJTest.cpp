@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "A1",
                               "\x81"
                               "A\x82\x50"},
-                    BytesCase{"ControlAndUnassignedBytesAreCopied",
+                    BytesCase{{"ControlAndUnassignedBytesAreCopied"},
                               std::string("\x00\x09\x7F\x80\xA0\xFD\xFE\xFF", 8),
                               std::string("\x00\x09\x7F\x80\xA0\xFD\xFE\xFF", 8)}),
     CaseName());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "FolderFixture.h"
 #include "page/PageFile.h"
 
 namespace {
@@ -78,25 +79,16 @@ extern "C" int fsync(int fd) {
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-class PageFileSystemCallTest : public testing::Test {
+class PageFileSystemCallTest : public FolderFixture {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "pagecalls-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    FolderFixture::SetUp();
     Log() = CallLog{};
     Log().folder = folder_;
   }
   void TearDown() override {
     Log() = CallLog{};
-    fs::remove_all(folder_);
+    FolderFixture::TearDown();
   }
 
   fs::path OldPage(const std::string& name, fs::perms perms) const {
@@ -105,8 +97,6 @@ class PageFileSystemCallTest : public testing::Test {
     fs::permissions(path, perms);
     return path;
   }
-
-  fs::path folder_;
 };
 
 TEST_F(PageFileSystemCallTest, PrivatePageIsNeverReadableOnItsWay) {
@@ -160,7 +150,7 @@ TEST_P(ModelessFileSystemTest, PageIsWrittenWhereModesCannotBeSet) {
   Log().failFchmodWith = GetParam().error;
   EXPECT_NO_THROW(page::WritePageFile(target, "new"));
   EXPECT_EQ(ReadFile(target), "new");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1) << "no temporary file is left";
+  EXPECT_EQ(EntryCount(), 1u) << "no temporary file is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, ModelessFileSystemTest,

@@ -20,6 +20,7 @@
 
 #include "CaseName.h"
 #include "ChildProcess.h"
+#include "FolderFixture.h"
 #include "Unprivileged.h"
 #include "page/InOutError.h"
 #include "page/PageFile.h"
@@ -33,13 +34,6 @@ const std::string kAccessDenied = "ﾌｧｲﾙへのｱｸｾｽが拒否され
 const std::string kDiskFull = "ﾃﾞｨｽｸがいっぱいです";
 const std::string kPathNotFound = "ﾊﾟｽが見つかりません";
 const std::string kBadName = "ﾌｧｲﾙ名が無効です";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 void MakeFile(const fs::path& path, const std::string& content, fs::perms perms) {
   std::ofstream(path, std::ios::binary) << content;
@@ -62,27 +56,7 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-// A fresh folder that the unprivileged child can reach.
-class PageFileTest : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "pagefile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::permissions(folder_, fs::perms(0755));
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms(0755));
-    fs::remove_all(folder_);
-  }
-
-  // Names in the folder, to see that no temporary file is left behind.
-  std::size_t EntryCount() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
-  }
-
-  fs::path folder_;
-};
+class PageFileTest : public FolderFixture {};
 
 TEST_F(PageFileTest, NewFileGetsTheBytesAndTheUmaskMode) {
   const fs::path target = folder_ / "page.htm";

@@ -41,7 +41,7 @@ class UnwritableTest : public testing::TestWithParam<UnwritableCase> {};
 
 TEST_P(UnwritableTest, NamesTheFirstCharacterItCannotHold) {
   try {
-    page::EncodeShiftJis(GetParam().utf8);
+    static_cast<void>(page::EncodeShiftJis(GetParam().utf8));
     FAIL() << "no error";
   } catch (const page::EncodingError& e) {
     EXPECT_EQ(std::string(e.what()),

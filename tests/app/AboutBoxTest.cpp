@@ -15,7 +15,7 @@
 
 namespace {
 
-class AboutBoxTest : public MainWindowTest {
+class AboutBoxTest : public MainWindowFixture {
  protected:
   // Opens the dialog through the menu entry and runs `whileShown` on it.
   void OpenAbout(std::function<void(TAboutBox*)> whileShown) {

@@ -14,12 +14,14 @@
 
 namespace {
 
+class AccessibilityTest : public MainWindowFixture {};
+
 QString AccessibleText(QWidget* widget, QAccessible::Text t = QAccessible::Name) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
   return face == nullptr ? QString() : face->text(t);
 }
 
-TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
+TEST_F(AccessibilityTest, EveryControlHasAnAccessibleName) {
   int checked = 0;
   for (QWidget* widget : window_->findChildren<QWidget*>()) {
     if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(window_.get())) continue;
@@ -35,7 +37,7 @@ TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
   }
 }
 
-TEST_F(MainWindowTest, LabelsAreTheBuddiesOfTheirBoxes) {
+TEST_F(AccessibilityTest, LabelsAreTheBuddiesOfTheirBoxes) {
   EXPECT_EQ(window_->Label1->buddy(), window_->edYear);
   EXPECT_EQ(window_->Label2->buddy(), window_->edMonth);
   EXPECT_EQ(window_->Label3->buddy(), window_->cbFilling);
@@ -44,7 +46,7 @@ TEST_F(MainWindowTest, LabelsAreTheBuddiesOfTheirBoxes) {
   EXPECT_EQ(AccessibleText(window_->edBorder), "ボーダー");
 }
 
-TEST_F(MainWindowTest, CalendarReadsAsATableOfNamedCells) {
+TEST_F(AccessibilityTest, CalendarReadsAsATableOfNamedCells) {
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window_->calMain);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->role(), QAccessible::Table);
@@ -73,12 +75,12 @@ TEST_F(MainWindowTest, CalendarReadsAsATableOfNamedCells) {
   EXPECT_EQ(table->childAt(centre.x(), centre.y()), table->child(4 * 7 + 1));
 }
 
-TEST_F(MainWindowTest, WindowCarriesTheProgramIcon) {
+TEST_F(AccessibilityTest, WindowCarriesTheProgramIcon) {
   EXPECT_FALSE(window_->windowIcon().isNull());
   EXPECT_FALSE(window_->windowIcon().pixmap(32).isNull());
 }
 
-TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
+TEST_F(AccessibilityTest, EnterPressesTheFocusedButton) {
   bool dialogShown = false;
   ModalDriver::OnNext<QDialog>([&dialogShown](QDialog* dialog) {
     dialogShown = true;

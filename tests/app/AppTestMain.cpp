@@ -1,12 +1,23 @@
+// The main() of the window's test programs: Qt's application on the offscreen
+// platform, the look the program's own main() gives it, and the dialog driver.
+// The fault tests (built with SORVANE_TESTS_AS_NOBODY) need permission bits to
+// apply, which they do not for root, so that program first becomes "nobody".
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
 
 #include "Appearance.h"
 #include "ModalDriver.h"
+#include "Unprivileged.h"
 
 int main(int argc, char** argv) {
-  // The window tests need no display.
+#ifdef SORVANE_TESTS_AS_NOBODY
+  if (!BecomeNobody()) {
+    std::fprintf(stderr, "cannot become the user nobody\n");
+    return 1;
+  }
+#endif
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   ApplyApplicationAppearance(application);  // as the program's main() does

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,24 +19,24 @@ WeekdayNames JapaneseNames() {
 }
 }  // namespace
 
-void MainWindowTest::SetUp() {
+void MainWindowFixture::SetUp() {
   ASSERT_TRUE(folder_.isValid());
   RecreateWindow(kToday);
 }
 
-void MainWindowTest::TearDown() {
+void MainWindowFixture::TearDown() {
   ModalDriver::CancelPending();
   window_.reset();
 }
 
-void MainWindowTest::RecreateWindow(std::chrono::year_month_day today) {
+void MainWindowFixture::RecreateWindow(std::chrono::year_month_day today) {
   window_.reset();
   window_ = std::make_unique<TfrmMain>([today] { return today; }, JapaneseNames());
   window_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void MainWindowTest::SaveAs(const QString& path) {
+void MainWindowFixture::SaveAs(const QString& path) {
   ModalDriver::OnNext<QFileDialog>([path](QFileDialog* dialog) {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
@@ -47,7 +48,7 @@ void MainWindowTest::SaveAs(const QString& path) {
   });
 }
 
-void MainWindowTest::CancelSave() {
+void MainWindowFixture::CancelSave() {
   ModalDriver::OnNext<QFileDialog>([](QFileDialog* dialog) {
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
@@ -55,31 +56,51 @@ void MainWindowTest::CancelSave() {
   });
 }
 
-void MainWindowTest::TypeOver(QLineEdit* box, const QString& text) {
+void MainWindowFixture::TypeOver(QLineEdit* box, const QString& text) {
   box->selectAll();
   QTest::keyClicks(box, text);
 }
 
-std::string MainWindowTest::ReadFile(const QString& path) {
+std::string MainWindowFixture::ReadFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll().toStdString();
 }
 
-void MainWindowTest::MakeFile(const QString& path, const QByteArray& content) {
+void MainWindowFixture::MakeFile(const QString& path, const QByteArray& content) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(content);
 }
 
-std::string MainWindowTest::WriteThroughWindow() {
-  const QString path = PathFor(QStringLiteral("page-%1.htm").arg(++pages_));
+MainWindowFixture::WriteOutcome MainWindowFixture::WriteTo(
+    const QString& path, QMessageBox::StandardButton answer,
+    const std::function<void()>& beforeAnswer) {
+  WriteOutcome outcome;
   SaveAs(path);
+  ModalDriver::OnNext<QMessageBox>([&](QMessageBox* box) {
+    if (box->icon() != QMessageBox::Warning) {  // no question: this is already the error
+      outcome.error = ModalDriver::Record(box);
+      box->button(QMessageBox::Ok)->click();
+      return;
+    }
+    outcome.question = ModalDriver::Record(box);
+    if (beforeAnswer) beforeAnswer();
+    if (answer == QMessageBox::Yes) ModalDriver::Answer(QMessageBox::Ok, &outcome.error);
+    box->button(answer)->click();
+  });
   QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  ModalDriver::CancelPending();  // whatever did not come
+  return outcome;
+}
+
+std::string MainWindowFixture::WriteThroughWindow() {
+  const QString path = PathFor(QStringLiteral("page-%1.htm").arg(++pages_));
+  WriteTo(path);
   return ReadFile(path);
 }
 
-void MainWindowTest::ExpectPageShowsWindow() {
+void MainWindowFixture::ExpectPageShowsWindow() {
   const std::string bytes = WriteThroughWindow();
   const std::string heading =
       "<P align=\"left\">" + page::EncodeShiftJis(window_->edYear->text().toStdString()) +

@@ -6,16 +6,18 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "ModalDriver.h"
 #include "TfrmMain.h"
 
 class QLineEdit;
 
 // A real main window on the offscreen platform, with today fixed at
 // 15 May 2024 and Japanese weekday names, and a fresh folder for pages.
-class MainWindowTest : public testing::Test {
+class MainWindowFixture : public testing::Test {
  protected:
   static constexpr std::chrono::year_month_day kToday{std::chrono::year{2024} / std::chrono::May /
                                                       15};
@@ -37,6 +39,18 @@ class MainWindowTest : public testing::Test {
 
   static std::string ReadFile(const QString& path);
   static void MakeFile(const QString& path, const QByteArray& content);
+
+  // What a press of the write button led to.
+  struct WriteOutcome {
+    ModalDriver::MessageRecord question;  // the overwrite question, if it was asked
+    ModalDriver::MessageRecord error;     // the error box, if it was shown
+  };
+
+  // Presses the write button and answers its dialogs as a user would: saves as
+  // `path`, answers the overwrite question with `answer` (after running
+  // `beforeAnswer`, a fault that strikes in between), and closes an error box.
+  WriteOutcome WriteTo(const QString& path, QMessageBox::StandardButton answer = QMessageBox::Yes,
+                       const std::function<void()>& beforeAnswer = {});
 
   // Writes the page through the window to a new file and returns its bytes.
   std::string WriteThroughWindow();

@@ -22,6 +22,8 @@
 
 namespace {
 
+class MainWindowTest : public MainWindowFixture {};
+
 TEST_F(MainWindowTest, FormCreateFillsTodayAndTheDefaults) {
   EXPECT_EQ(window_->edYear->text(), "2024");
   EXPECT_EQ(window_->edMonth->text(), "5");
@@ -52,7 +54,8 @@ struct ControlCase : NamedCase {
   int fontPixels;
 };
 
-class ControlLayoutTest : public MainWindowTest, public testing::WithParamInterface<ControlCase> {};
+class ControlLayoutTest : public MainWindowFixture,
+                          public testing::WithParamInterface<ControlCase> {};
 
 TEST_P(ControlLayoutTest, SitsWhereTheDesignPutsIt) {
   const auto* control = window_->centralWidget()->findChild<QWidget*>(GetParam().name);
@@ -108,7 +111,8 @@ struct SelectionCase : NamedCase {
   const char* highlightedText;
 };
 
-class SelectedDayTest : public MainWindowTest, public testing::WithParamInterface<SelectionCase> {
+class SelectedDayTest : public MainWindowFixture,
+                        public testing::WithParamInterface<SelectionCase> {
  protected:
   // The colour of the selected day's cell, just inside its grid lines, and the cell's picture.
   QColor SelectedBackground(QImage* cellPicture) const {

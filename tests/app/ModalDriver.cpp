@@ -78,13 +78,15 @@ void ModalDriver::CancelPending() {
   DialogWatcher::Instance().Clear();
 }
 
+ModalDriver::MessageRecord ModalDriver::Record(const QMessageBox* box) {
+  MessageRecord record{true, box->windowTitle(), box->text(), box->icon(), {}};
+  for (const QAbstractButton* b : box->buttons()) record.buttons << b->text();
+  return record;
+}
+
 void ModalDriver::Answer(QMessageBox::StandardButton button, MessageRecord* record) {
   OnNext<QMessageBox>([button, record](QMessageBox* box) {
-    record->shown = true;
-    record->title = box->windowTitle();
-    record->text = box->text();
-    record->icon = box->icon();
-    for (QAbstractButton* b : box->buttons()) record->buttons << b->text();
+    *record = Record(box);
     QAbstractButton* target = box->button(button);
     ASSERT_NE(target, nullptr) << "the box has no such button";
     target->click();

@@ -28,6 +28,9 @@ class ModalDriver {
     QStringList buttons;
   };
 
+  // What `box` shows.
+  static MessageRecord Record(const QMessageBox* box);
+
   // Queues a press of `button` on the next message box, recording what it showed.
   static void Answer(QMessageBox::StandardButton button, MessageRecord* record);
 

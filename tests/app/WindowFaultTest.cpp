@@ -27,27 +27,8 @@ using MessageRecord = ModalDriver::MessageRecord;
 
 const QString kOldPage = QStringLiteral("the old page");
 
-class WindowFaultTest : public MainWindowTest {
+class WindowFaultTest : public MainWindowFixture {
  protected:
-  // Writes to `path`, answering Yes to the overwrite question after running
-  // `beforeYes` (the fault that strikes between the dialog and the write).
-  MessageRecord WriteWithFault(const QString& path, const std::function<void()>& beforeYes) {
-    MessageRecord error;
-    SaveAs(path);
-    ModalDriver::OnNext<QMessageBox>([&](QMessageBox* box) {
-      if (box->icon() == QMessageBox::Warning) {  // the overwrite question
-        beforeYes();
-        ModalDriver::Answer(QMessageBox::Ok, &error);
-        box->button(QMessageBox::Yes)->click();
-      } else {  // no question: this is already the error
-        error = {true, box->windowTitle(), box->text(), box->icon(), {}};
-        box->button(QMessageBox::Ok)->click();
-      }
-    });
-    QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
-    return error;
-  }
-
   // Names in `folder` that look like left-over temporary files.
   static QStringList Leftovers(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
@@ -67,7 +48,8 @@ TEST_P(WriteFaultTest, ShowsTheErrorAndLeavesNoHalfWrittenFile) {
   const QString folder = PathFor(QString());
   const QString target = GetParam().prepare(folder);
   const bool hadOldPage = QFileInfo(target).isFile();
-  const MessageRecord error = WriteWithFault(target, [&] { GetParam().beforeYes(folder); });
+  const MessageRecord error =
+      WriteTo(target, QMessageBox::Yes, [&] { GetParam().beforeYes(folder); }).error;
 
   ASSERT_TRUE(error.shown);
   EXPECT_EQ(error.title, "Make Sorvane");
@@ -107,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
                     WriteFault{
-                        "FolderVanishedAfterTheDialog",
+                        {"FolderVanishedAfterTheDialog"},
                         [](const QString& folder) {
                           QDir(folder).mkdir("sub");
                           QFile(folder + "/sub/page.htm").open(QIODevice::WriteOnly);
@@ -132,10 +114,10 @@ TEST_F(WindowFaultTest, FailedReplacementKeepsTheOldPage) {
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
   ::getrlimit(RLIMIT_FSIZE, &saved);
-  const MessageRecord error = WriteWithFault(target, [&saved] {
-    const rlimit small{1024, saved.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &small);
-  });
+  const MessageRecord error = WriteTo(target, QMessageBox::Yes, [&saved] {
+                                const rlimit small{1024, saved.rlim_max};
+                                ::setrlimit(RLIMIT_FSIZE, &small);
+                              }).error;
   ::setrlimit(RLIMIT_FSIZE, &saved);
 
   ASSERT_TRUE(error.shown);
@@ -168,11 +150,7 @@ TEST_P(PasteFaultTest, BorderAndFillAreWrittenOrRefusedWithAMessage) {
     box->selectAll();
     box->insert(GetParam().text);
     const QString path = PathFor(box->objectName() + QStringLiteral("x.htm"));
-    MessageRecord error;
-    ModalDriver::Answer(QMessageBox::Ok, &error);
-    SaveAs(path);
-    QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
-    ModalDriver::CancelPending();
+    const MessageRecord error = WriteTo(path).error;
     if (GetParam().writeError.isEmpty()) {
       EXPECT_FALSE(error.shown) << error.text.toStdString();
       EXPECT_GT(ReadFile(path).size(), std::size_t(GetParam().text.size()));

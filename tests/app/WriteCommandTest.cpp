@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -22,7 +23,7 @@ namespace {
 
 using MessageRecord = ModalDriver::MessageRecord;
 
-class WriteCommandTest : public MainWindowTest {
+class WriteCommandTest : public MainWindowFixture {
  protected:
   void ClickWrite() { QTest::mouseClick(window_->bbtWrite, Qt::LeftButton); }
 
@@ -42,26 +43,19 @@ TEST_F(WriteCommandTest, CancellingTheDialogWritesNothing) {
 }
 
 TEST_F(WriteCommandTest, NewNameIsWrittenWithoutAQuestion) {
-  MessageRecord question;
-  ModalDriver::Answer(QMessageBox::Yes, &question);
-  SaveAs(PathFor("new.htm"));
-  ClickWrite();
-  EXPECT_FALSE(question.shown);
+  const WriteOutcome outcome = WriteTo(PathFor("new.htm"));
+  EXPECT_FALSE(outcome.question.shown);
   EXPECT_EQ(ReadFile(PathFor("new.htm")), ExpectedPage({"2024", "5", 0, "1", "*", false}));
 }
 
 TEST_F(WriteCommandTest, NameWithoutExtensionGetsHtm) {
-  SaveAs(PathFor("calendar"));
-  ClickWrite();
+  WriteTo(PathFor("calendar"));
   EXPECT_TRUE(QFile::exists(PathFor("calendar.htm")));
 }
 
 TEST_F(WriteCommandTest, AnsweringNoLeavesTheFileUntouched) {
   MakeFile(PathFor("old.htm"), "old page");
-  MessageRecord question;
-  SaveAs(PathFor("old.htm"));
-  ModalDriver::Answer(QMessageBox::No, &question);
-  ClickWrite();
+  const MessageRecord question = WriteTo(PathFor("old.htm"), QMessageBox::No).question;
   ASSERT_TRUE(question.shown);
   EXPECT_EQ(question.title, "警告");
   EXPECT_EQ(question.icon, QMessageBox::Warning);
@@ -74,11 +68,7 @@ TEST_F(WriteCommandTest, AnsweringYesReplacesItWithTheCentredFullWidthPage) {
   MakeFile(PathFor("old.htm"), "an old page that is longer than nothing");
   window_->rgAlign->Item(1)->click();
   window_->rgZenHan->Item(1)->click();
-  MessageRecord question;
-  SaveAs(PathFor("old.htm"));
-  ModalDriver::Answer(QMessageBox::Yes, &question);
-  ClickWrite();
-  EXPECT_TRUE(question.shown);
+  EXPECT_TRUE(WriteTo(PathFor("old.htm")).question.shown);
   const std::string page = ReadFile(PathFor("old.htm"));
   EXPECT_EQ(page, ExpectedPage({"2024", "5", 1, "1", "*", true}));
   EXPECT_NE(page.find("\r\n<CENTER>\r\n"), std::string::npos);
@@ -90,47 +80,34 @@ TEST_F(WriteCommandTest, SettingsAreReadWhenTheCommandRuns) {
   window_->cbFilling->setCurrentIndex(1);
   window_->edBorder->setText("3");
   window_->rgAlign->Item(2)->click();
-  SaveAs(PathFor("first.htm"));
-  ClickWrite();
+  WriteTo(PathFor("first.htm"));
   EXPECT_EQ(ReadFile(PathFor("first.htm")), ExpectedPage({"2024", "5", 2, "3", "/", false}));
 
   window_->cbFilling->setEditText("--");
   window_->edBorder->clear();
-  SaveAs(PathFor("second.htm"));
-  ClickWrite();
+  WriteTo(PathFor("second.htm"));
   EXPECT_EQ(ReadFile(PathFor("second.htm")), ExpectedPage({"2024", "5", 2, "", "--", false}));
 }
 
 TEST_F(WriteCommandTest, MissingFolderShowsTheErrorAndTheProgramGoesOn) {
-  MessageRecord error;
-  SaveAs(PathFor("gone/page.htm"));
-  ModalDriver::Answer(QMessageBox::Ok, &error);
-  ClickWrite();
+  const MessageRecord error = WriteTo(PathFor("gone/page.htm")).error;
   ASSERT_TRUE(error.shown);
   EXPECT_EQ(error.title, "Make Sorvane");
   EXPECT_EQ(error.icon, QMessageBox::Critical);
   EXPECT_EQ(error.text, "ﾊﾟｽが見つかりません.");
   EXPECT_EQ(error.buttons.size(), 1);
 
-  SaveAs(PathFor("page.htm"));
-  ClickWrite();
+  WriteTo(PathFor("page.htm"));
   EXPECT_TRUE(QFile::exists(PathFor("page.htm"))) << "the next write works";
 }
 
 TEST_F(WriteCommandTest, CharacterShiftJisCannotHoldShowsItsErrorAndCreatesNoFile) {
   window_->cbFilling->setEditText(QStringLiteral("\U0001F600"));
-  MessageRecord error;
-  SaveAs(PathFor("page.htm"));
-  ModalDriver::Answer(QMessageBox::Ok, &error);
-  ClickWrite();
+  const MessageRecord error = WriteTo(PathFor("page.htm")).error;
   ASSERT_TRUE(error.shown);
   EXPECT_EQ(error.text, QStringLiteral("「\U0001F600」は Shift_JIS で書き出せない文字です."));
   EXPECT_FALSE(QFile::exists(PathFor("page.htm")));
 }
-
-}  // namespace
-
-namespace {
 
 // Qt's own dialogs take the windows' proportional Japanese face, not the platform's
 // default (a monospace one under a Japanese locale).
@@ -140,14 +117,12 @@ TEST_F(WriteCommandTest, DialogsUseTheWindowsFace) {
   MakeFile(path, "old");
   QString questionFace;
   bool questionFixed = true;
-  SaveAs(path);
-  ModalDriver::OnNext<QMessageBox>([&](QMessageBox* box) {
+  WriteTo(path, QMessageBox::No, [&] {
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     const QFontInfo face(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font());
     questionFace = face.family();
     questionFixed = face.fixedPitch();
-    box->button(QMessageBox::No)->click();
   });
-  ClickWrite();
   ASSERT_NE(window_->dlgSave, nullptr);
   const QFontInfo dialogFace(
       window_->dlgSave->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->font());

@@ -15,7 +15,7 @@ namespace {
 
 using MessageRecord = ModalDriver::MessageRecord;
 
-class YearMonthEntryTest : public MainWindowTest {
+class YearMonthEntryTest : public MainWindowFixture {
  protected:
   void ClickDay(int day) {
     for (int row = 1; row <= 6; ++row) {
