@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -167,7 +168,25 @@ QFileDialog* TfrmMain::SaveDialog() {
   dlgSave->setDefaultSuffix(QStringLiteral("htm"));
   // The description keeps its pattern list; the trailing group is what Qt matches on.
   dlgSave->setNameFilter(QStringLiteral("HTMLファイル (*.htm,*.html) (*.htm *.html)"));
+  AddEncodingRow(dlgSave);
   return dlgSave;
+}
+
+// The 文字コード row below the file type, as Japanese editors' save dialogs have it.
+// The choice stays with the dialog, which lives as long as the window.
+void TfrmMain::AddEncodingRow(QFileDialog* dialog) {
+  auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
+  auto* fileType = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  auto* label = new QLabel(QStringLiteral("文字コード(&E):"), dialog);
+  cbEncoding = new QComboBox(dialog);
+  cbEncoding->setObjectName(QStringLiteral("cbEncoding"));
+  cbEncoding->addItems({QStringLiteral("Shift_JIS"), QStringLiteral("UTF-8")});
+  cbEncoding->setAccessibleName(QStringLiteral("文字コード"));
+  label->setBuddy(cbEncoding);
+  const int row = grid->rowCount();
+  grid->addWidget(label, row, 0);
+  grid->addWidget(cbEncoding, row, 1);
+  if (fileType != nullptr) QWidget::setTabOrder(fileType, cbEncoding);
 }
 
 void TfrmMain::ConnectHandlers() {
@@ -238,7 +257,9 @@ void TfrmMain::bbtWriteClick() {
   if (fileName.isEmpty()) return;
   if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
   const std::string pageBytes = page::FormatPage(CurrentSettings(), calMain->Cells());
-  page::WritePageFile(QFile::encodeName(fileName).toStdString(), pageBytes);
+  const bool utf8 = cbEncoding->currentIndex() == 1;
+  page::WritePageFile(QFile::encodeName(fileName).toStdString(),
+                      utf8 ? page::PageInUtf8(pageBytes) : pageBytes);
 }
 
 bool TfrmMain::ConfirmOverwrite(const QString& fileName) {

@@ -51,7 +51,8 @@ class TfrmMain : public QMainWindow {
   TRadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
-  QFileDialog* dlgSave = nullptr;  // made when first needed; see SaveDialog()
+  QFileDialog* dlgSave = nullptr;   // made when first needed; see SaveDialog()
+  QComboBox* cbEncoding = nullptr;  // the save dialog's 文字コード: Shift_JIS or UTF-8
   TAboutBox* AboutBox;
 
   void FormCreate();
@@ -78,6 +79,7 @@ class TfrmMain : public QMainWindow {
 
  private:
   void CreateControls(const WeekdayNames& names);
+  void AddEncodingRow(QFileDialog* dialog);
   void ConnectHandlers();
   bool ConfirmOverwrite(const QString& fileName);
 

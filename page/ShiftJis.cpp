@@ -92,4 +92,8 @@ std::string DecodeShiftJis(std::string_view sjis) {
   return out;
 }
 
+std::string PageInUtf8(std::string_view sjisPage) {
+  return DecodeShiftJis(sjisPage);  // one conversion, the one the display uses
+}
+
 }  // namespace page

@@ -22,6 +22,13 @@ namespace page {
 // Shift_JIS becomes U+FFFD, so display code never fails on odd bytes.
 [[nodiscard]] std::string DecodeShiftJis(std::string_view sjis);
 
+// Returns the page file as UTF-8 without a byte-order mark: the Shift_JIS page
+// `sjisPage` decoded as code page 932, character for character, its CR LF
+// lines kept. Never fails; a page FormatPage made decodes whole. JIS and
+// Microsoft forms that share their bytes come out in the Microsoft form (～ －),
+// and 0x5C is the backslash it is in Unicode.
+[[nodiscard]] std::string PageInUtf8(std::string_view sjisPage);
+
 }  // namespace page
 
 #endif  // PAGE_SHIFTJIS_H_

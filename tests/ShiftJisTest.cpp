@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "CaseName.h"
+#include "page/CalendarPage.h"
 #include "page/EncodingError.h"
 #include "page/ShiftJis.h"
 
@@ -70,5 +73,79 @@ TEST(DecodeShiftJisTest, RoundTripsAndReplacesBadBytes) {
             "b");
   EXPECT_EQ(page::DecodeShiftJis("a\x94"), "a\uFFFD") << "a lead byte at the end";
 }
+
+}  // namespace
+
+namespace {
+
+// The worked May 2024 page, as UTF-8 text written out from the page format: the
+// heading, the empty opening line, the table of weekday names and six week rows
+// (May 1st is a Wednesday), and the empty closing line.
+std::string MayPageInUtf8(bool fullWidth) {
+  const auto cell = [fullWidth](const std::string& value) {
+    std::string text = value;
+    if (fullWidth) {
+      text.clear();
+      for (const char c : value) {
+        text += c == '*' ? "＊" : std::string("０１２３４５６７８９").substr((c - '0') * 3, 3);
+      }
+    }
+    return "    <TD align=\"center\">" + text + "</TD>\r\n";
+  };
+  std::string page = "<P align=\"left\">2024年 5月</P>\r\n\r\n<TABLE border=\"1\">\r\n  <TR>\r\n";
+  for (const char* name : {"日", "月", "火", "水", "木", "金", "土"}) {
+    page += "    <TD align=\"center\">" + std::string(name) + "</TD>\r\n";
+  }
+  page += "  </TR>\r\n";
+  for (int week = 0; week < 6; ++week) {
+    page += "  <TR>\r\n";
+    for (int column = 0; column < 7; ++column) {
+      const int day = week * 7 + column - 2;  // column 3 of the first week holds day 1
+      page += cell(day >= 1 && day <= 31 ? std::to_string(day) : "*");
+    }
+    page += "  </TR>\r\n";
+  }
+  return page + "</TABLE>\r\n\r\n";
+}
+
+class PageInUtf8Test : public testing::TestWithParam<bool> {};
+
+TEST_P(PageInUtf8Test, IsTheShiftJisPageCharacterForCharacter) {
+  const std::array<std::string, 7> japaneseNames{"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",
+                                                 "\x96\xD8", "\x8B\xE0", "\x93\x79"};
+  const std::string sjis = page::FormatPage({"2024", "5", 0, "1", "*", GetParam()},
+                                            page::MonthCells(2024, 5, 0, japaneseNames));
+  const std::string utf8 = page::PageInUtf8(sjis);
+  EXPECT_EQ(utf8, MayPageInUtf8(GetParam()));
+  EXPECT_FALSE(utf8.starts_with("\xEF\xBB\xBF")) << "no byte-order mark";
+  EXPECT_EQ(std::count(utf8.begin(), utf8.end(), '\n'), 68);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PageInUtf8Test, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "FullWidth" : "HalfWidth";
+                         });
+
+struct SharedFormCase : NamedCase {
+  const char* typed;
+  const char* written;  // what the UTF-8 page holds for it
+};
+
+class SharedFormTest : public testing::TestWithParam<SharedFormCase> {};
+
+// Both forms of a character that code page 932 holds once come out as that one.
+TEST_P(SharedFormTest, ComesOutInTheFormItsBytesDecodeTo) {
+  EXPECT_EQ(page::PageInUtf8(page::EncodeShiftJis(GetParam().typed)), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SharedFormTest,
+                         testing::Values(SharedFormCase{{"WaveDashJisForm"}, "\u301C", "\uFF5E"},
+                                         SharedFormCase{
+                                             {"WaveDashMicrosoftForm"}, "\uFF5E", "\uFF5E"},
+                                         SharedFormCase{{"MinusJisForm"}, "\u2212", "\uFF0D"},
+                                         SharedFormCase{{"MinusMicrosoftForm"}, "\uFF0D", "\uFF0D"},
+                                         SharedFormCase{{"YenSignIsByte5C"}, "\u00A5", "\\"},
+                                         SharedFormCase{{"FullWidthYen"}, "\uFFE5", "\uFFE5"}),
+                         CaseName());
 
 }  // namespace

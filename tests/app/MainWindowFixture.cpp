@@ -36,13 +36,18 @@ void MainWindowFixture::RecreateWindow(std::chrono::year_month_day today) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void MainWindowFixture::SaveAs(const QString& path) {
-  ModalDriver::OnNext<QFileDialog>([path](QFileDialog* dialog) {
+void MainWindowFixture::SaveAs(const QString& path,
+                               const std::function<void(QFileDialog*)>& choose) {
+  ModalDriver::OnNext<QFileDialog>([path, choose](QFileDialog* dialog) {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
     // As for a user, the name box has the focus before the name goes in: only then
     // does the dialog drop the file it selected the last time.
     ASSERT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }));
+    if (choose) {
+      choose(dialog);
+      name->setFocus();
+    }
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
   });

@@ -13,6 +13,7 @@
 #include "ModalDriver.h"
 #include "TfrmMain.h"
 
+class QFileDialog;
 class QLineEdit;
 
 // A real main window on the offscreen platform, with today fixed at
@@ -30,8 +31,9 @@ class MainWindowFixture : public testing::Test {
 
   QString PathFor(const QString& name) const { return folder_.filePath(name); }
 
-  // Queues the user's answer to the next save dialog: type `path` and press Enter.
-  static void SaveAs(const QString& path);
+  // Queues the user's answer to the next save dialog: run `choose` on it (to set
+  // its other choices), type `path` and press Enter.
+  static void SaveAs(const QString& path, const std::function<void(QFileDialog*)>& choose = {});
   static void CancelSave();
 
   // Selects all of `box` and types `text` over it, key by key.

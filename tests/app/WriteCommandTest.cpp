@@ -18,6 +18,7 @@
 #include "TRadioGroup.h"
 #include "WeekdayNames.h"
 #include "page/CalendarPage.h"
+#include "page/ShiftJis.h"
 
 namespace {
 
@@ -130,6 +131,81 @@ TEST_F(WriteCommandTest, DialogsUseTheWindowsFace) {
   EXPECT_EQ(questionFace, windowFace.family());
   EXPECT_FALSE(dialogFace.fixedPitch());
   EXPECT_FALSE(questionFixed);
+}
+
+}  // namespace
+
+namespace {
+
+// The save dialog's 文字コード row: Shift_JIS as ever by default, or the same page in UTF-8.
+class EncodingChoiceTest : public WriteCommandTest {
+ protected:
+  static QComboBox* EncodingCombo(QFileDialog* dialog) {
+    return dialog->findChild<QComboBox*>(QStringLiteral("cbEncoding"));
+  }
+
+  // Writes to `name` after choosing `encoding` (nothing: leave the choice as it is) and
+  // returns the bytes and the choice the dialog showed when it opened.
+  std::pair<std::string, QString> WriteChoosing(const QString& name, const QString& encoding) {
+    QString shown;
+    SaveAs(PathFor(name), [&](QFileDialog* dialog) {
+      QComboBox* combo = EncodingCombo(dialog);
+      ASSERT_NE(combo, nullptr);
+      shown = combo->currentText();
+      if (!encoding.isEmpty()) combo->setCurrentText(encoding);
+    });
+    ClickWrite();
+    return {ReadFile(PathFor(name)), shown};
+  }
+};
+
+TEST_F(EncodingChoiceTest, ShiftJisByDefaultUtf8WhenChosenForTheRestOfTheRun) {
+  const std::string sjis = ExpectedPage({"2024", "5", 0, "1", "*", false});
+  const auto [first, firstShown] = WriteChoosing("first.htm", {});
+  EXPECT_EQ(firstShown, "Shift_JIS");
+  EXPECT_EQ(first, sjis) << "today's bytes";
+
+  const auto [second, secondShown] = WriteChoosing("second.htm", "UTF-8");
+  EXPECT_EQ(second, page::DecodeShiftJis(sjis));
+  EXPECT_NE(second.find("2024年 5月"), std::string::npos);
+
+  const auto [third, thirdShown] = WriteChoosing("third.htm", {});
+  EXPECT_EQ(thirdShown, "UTF-8") << "the choice carries over";
+  EXPECT_EQ(third, page::DecodeShiftJis(sjis));
+
+  RecreateWindow(kToday);
+  const auto [fourth, fourthShown] = WriteChoosing("fourth.htm", {});
+  EXPECT_EQ(fourthShown, "Shift_JIS") << "a new window starts afresh";
+  EXPECT_EQ(fourth, sjis);
+}
+
+TEST_F(EncodingChoiceTest, FullWidthPageInUtf8) {
+  window_->rgZenHan->Item(1)->click();
+  const auto [written, shown] = WriteChoosing("zen.htm", "UTF-8");
+  EXPECT_EQ(written, page::DecodeShiftJis(ExpectedPage({"2024", "5", 0, "1", "*", true})));
+  EXPECT_NE(written.find("<TD align=\"center\">３１</TD>"), std::string::npos);
+}
+
+TEST_F(EncodingChoiceTest, RowIsReachedByAltEAndByTabFromTheFileType) {
+  bool altE = false, tab = false;
+  QString name, label;
+  SaveAs(PathFor("keys.htm"), [&](QFileDialog* dialog) {
+    QComboBox* combo = EncodingCombo(dialog);
+    QTest::keyClick(dialog, Qt::Key_E, Qt::AltModifier);
+    altE = combo->hasFocus();
+    dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    tab = combo->hasFocus();
+    name = combo->accessibleName();
+    for (const QLabel* l : dialog->findChildren<QLabel*>()) {
+      if (l->buddy() == combo) label = l->text();
+    }
+  });
+  ClickWrite();
+  EXPECT_TRUE(altE);
+  EXPECT_TRUE(tab);
+  EXPECT_EQ(name, "文字コード");
+  EXPECT_EQ(label, "文字コード(&E):");
 }
 
 }  // namespace
