@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -16,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <utility>
 
@@ -258,7 +258,8 @@ void TfrmMain::bbtWriteClick() {
   if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
   const std::string pageBytes = page::FormatPage(CurrentSettings(), calMain->Cells());
   const bool utf8 = cbEncoding->currentIndex() == 1;
-  page::WritePageFile(QFile::encodeName(fileName).toStdString(),
+  // The name as UTF-16, never through a narrow code page that may not hold it.
+  page::WritePageFile(std::filesystem::path(fileName.toStdU16String()),
                       utf8 ? page::PageInUtf8(pageBytes) : pageBytes);
 }
 

@@ -1,6 +1,6 @@
 #include "page/InOutError.h"
 
-#include <cerrno>
+#include "page/ErrorKind.h"
 
 namespace page {
 
@@ -8,26 +8,21 @@ InOutError::InOutError(int errorCode)
     : std::runtime_error(MessageFor(errorCode)), errorCode_(errorCode) {}
 
 std::string InOutError::MessageFor(int errorCode) {
-  switch (errorCode) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
+  switch (KindOf(errorCode)) {
+    case ErrorKind::kAccessDenied:
       return "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
-    case ENOSPC:
-    case EDQUOT:
+    case ErrorKind::kDiskFull:
       return "ﾃﾞｨｽｸがいっぱいです";
-    case ENOENT:
-    case ENOTDIR:
+    case ErrorKind::kPathNotFound:
       return "ﾊﾟｽが見つかりません";
-    case ENAMETOOLONG:
+    case ErrorKind::kInvalidName:
       return "ﾌｧｲﾙ名が無効です";
-    case EMFILE:
-    case ENFILE:
+    case ErrorKind::kTooManyOpenFiles:
       return "開いているﾌｧｲﾙが多すぎます";
-    default:
-      return "I/O ｴﾗｰ (" + std::to_string(errorCode) + ")";
+    case ErrorKind::kOther:
+      break;
   }
+  return "I/O ｴﾗｰ (" + std::to_string(errorCode) + ")";
 }
 
 }  // namespace page

@@ -3,8 +3,10 @@
 // -----------------------------------------------------------------------------
 //
 // Conversion between the program's UTF-8 text and Shift_JIS (Windows code page
-// 932) bytes, through the C library's iconv. Both the JIS and the Microsoft
-// forms of characters such as ～ − ¥ are accepted when encoding.
+// 932) bytes, through the system's converter (iconv, or Windows' own). Both the
+// JIS and the Microsoft forms of characters such as ～ − ¥ are accepted when
+// encoding, and every system gives every character the same bytes, or refuses
+// it alike.
 
 #ifndef PAGE_SHIFTJIS_H_
 #define PAGE_SHIFTJIS_H_

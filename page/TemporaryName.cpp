@@ -29,7 +29,10 @@ std::string TemporaryStem(std::string_view fileName) {
 std::string TemporaryName(std::string_view stem, std::uint32_t suffix) {
   char hex[kHexDigits + 1];
   std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(suffix));
-  return "." + std::string(stem) + "." + hex + std::string(kSuffixEnd);
+  std::string name;
+  name.reserve(1 + stem.size() + 1 + kHexDigits + kSuffixEnd.size());
+  name.append(".").append(stem).append(".").append(hex).append(kSuffixEnd);
+  return name;
 }
 
 bool IsTemporaryName(std::string_view name, std::string_view stem) {

@@ -47,13 +47,13 @@ ensure_packages() {
 }
 
 # build_tree DIR [CMAKE_OPTIONS...]: configures DIR once (again only when the options
-# change) and builds it.
+# change) and builds it, with warnings as errors.
 build_tree() {
   local dir=$1
   shift
   local stamp="$dir/.sorvane-options" options="$*"
   if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$options" ]; then
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DSORVANE_WERROR=ON "$@" >/dev/null
     printf '%s' "$options" >"$stamp"
   fi
   cmake --build "$dir" --parallel

@@ -10,6 +10,33 @@
 #include <sstream>
 #include <string>
 
+#include "page/InOutError.h"
+#include "page/PageFile.h"
+
+// The messages of the errors the page writer reports.
+inline const std::string kAccessDenied = "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
+inline const std::string kDiskFull = "ﾃﾞｨｽｸがいっぱいです";
+inline const std::string kPathNotFound = "ﾊﾟｽが見つかりません";
+inline const std::string kBadName = "ﾌｧｲﾙ名が無効です";
+
+// Makes a file with `content` and permission bits `perms` (on Windows only the
+// owner's write bit counts: without it the file is read-only).
+inline void MakeFile(const std::filesystem::path& path, const std::string& content,
+                     std::filesystem::perms perms) {
+  std::ofstream(path, std::ios::binary) << content;
+  std::filesystem::permissions(path, perms);
+}
+
+// The message of the error that writing `bytes` to `path` throws, or "" if it succeeds.
+inline std::string WriteError(const std::filesystem::path& path, const std::string& bytes) {
+  try {
+    page::WritePageFile(path, bytes);
+    return "";
+  } catch (const page::InOutError& e) {
+    return e.what();
+  }
+}
+
 // A fresh folder for each test, readable by everyone (the unprivileged child
 // must reach it), removed afterwards with whatever the test left in it.
 class FolderFixture : public testing::Test {
@@ -40,7 +67,20 @@ class FolderFixture : public testing::Test {
         std::distance(std::filesystem::directory_iterator(folder_), {}));
   }
 
+  // The same names, for a failure message.
+  std::string Names() const {
+    std::string names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      names += entry.path().filename().string() + " ";
+    }
+    return names;
+  }
+
   std::filesystem::path folder_;
 };
+
+// The page writer's tests, on every system and on POSIX systems alike (one
+// fixture class, as gtest wants for one suite name).
+class PageFileTest : public FolderFixture {};
 
 #endif  // TESTS_FOLDERFIXTURE_H_

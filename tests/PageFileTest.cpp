@@ -1,28 +1,12 @@
-#include <fcntl.h>
+// The page writer's behaviour on every system.
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <sched.h>
-#include <sys/file.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/xattr.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "CaseName.h"
-#include "ChildProcess.h"
 #include "FolderFixture.h"
-#include "Unprivileged.h"
-#include "page/InOutError.h"
 #include "page/PageFile.h"
 #include "page/TemporaryName.h"
 
@@ -30,67 +14,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kAccessDenied = "ﾌｧｲﾙへのｱｸｾｽが拒否されました";
-const std::string kDiskFull = "ﾃﾞｨｽｸがいっぱいです";
-const std::string kPathNotFound = "ﾊﾟｽが見つかりません";
-const std::string kBadName = "ﾌｧｲﾙ名が無効です";
-
-void MakeFile(const fs::path& path, const std::string& content, fs::perms perms) {
-  std::ofstream(path, std::ios::binary) << content;
-  fs::permissions(path, perms);
-}
-
-// The message of the error that writing `bytes` to `path` throws, or "" if it succeeds.
-std::string WriteError(const fs::path& path, const std::string& bytes) {
-  try {
-    page::WritePageFile(path, bytes);
-    return "";
-  } catch (const page::InOutError& e) {
-    return e.what();
-  }
-}
-
-mode_t CurrentUmask() {
-  const mode_t mask = ::umask(022);
-  ::umask(mask);
-  return mask;
-}
-
-class PageFileTest : public FolderFixture {};
-
-TEST_F(PageFileTest, NewFileGetsTheBytesAndTheUmaskMode) {
+TEST_F(PageFileTest, NewAndReplacedPagesGetTheBytesAndLeaveNothingElse) {
   const fs::path target = folder_ / "page.htm";
   page::WritePageFile(target, "line\r\n");
   EXPECT_EQ(ReadFile(target), "line\r\n");
-  EXPECT_EQ(static_cast<mode_t>(fs::status(target).permissions()), 0666 & ~CurrentUmask());
-  EXPECT_EQ(EntryCount(), 1u);
-}
-
-TEST_F(PageFileTest, ReplacingKeepsThePermissionBits) {
-  const fs::path target = folder_ / "page.htm";
-  MakeFile(target, "an older and longer page", fs::perms(0640));
   page::WritePageFile(target, "new");
   EXPECT_EQ(ReadFile(target), "new");
-  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
   EXPECT_EQ(EntryCount(), 1u);
 }
 
-TEST_F(PageFileTest, SymbolicLinkIsFollowedAndStays) {
-  fs::create_directory(folder_ / "real");
-  const fs::path real = folder_ / "real" / "page.htm";
-  MakeFile(real, "old", fs::perms(0644));
-  const fs::path link = folder_ / "link.htm";
-  fs::create_symlink("real/page.htm", link);
-
-  page::WritePageFile(link, "new");
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(ReadFile(real), "new");
-
-  const fs::path dangling = folder_ / "dangling.htm";
-  fs::create_symlink("real/later.htm", dangling);
-  page::WritePageFile(dangling, "created");
-  EXPECT_TRUE(fs::is_symlink(dangling));
-  EXPECT_EQ(ReadFile(folder_ / "real" / "later.htm"), "created");
+TEST_F(PageFileTest, LongJapaneseNameIsWritten) {
+  const fs::path target = folder_ / fs::path(u8"二〇二四年五月のカレンダー書き出し見本ページ.htm");
+  page::WritePageFile(target, "old");
+  page::WritePageFile(target, "new");
+  EXPECT_EQ(ReadFile(target), "new");
+  EXPECT_EQ(EntryCount(), 1u);
 }
 
 struct FaultCase : NamedCase {
@@ -117,87 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
                     return f / "plain" / "page.htm";
                   },
                   kPathNotFound},
+#ifdef __linux__
+        FaultCase{{"FullDisk"}, [](const fs::path&) { return fs::path("/dev/full"); }, kDiskFull},
+#endif
+#ifndef _WIN32  // Windows answers as its long-path setting has it
+        FaultCase{
+            {"NameTooLong"}, [](const fs::path& f) { return f / std::string(300, 'n'); }, kBadName},
+#endif
         FaultCase{{"DirectoryAsTarget"},
                   [](const fs::path& f) {
                     fs::create_directory(f / "sub.htm");
                     return f / "sub.htm";
                   },
-                  kAccessDenied},
-        FaultCase{{"FullDisk"}, [](const fs::path&) { return fs::path("/dev/full"); }, kDiskFull},
-        FaultCase{{"NameTooLong"},
-                  [](const fs::path& f) { return f / std::string(300, 'n'); },
-                  kBadName}),
+                  kAccessDenied}),
     CaseName());
-
-TEST_F(PageFileTest, ClosedFolderDeniesANewFile) {
-  fs::permissions(folder_, fs::perms(0555));
-  const fs::path target = folder_ / "page.htm";
-  EXPECT_EQ(ChildProcess::RunUnprivileged([&] { return WriteError(target, "x"); }), kAccessDenied);
-  EXPECT_FALSE(fs::exists(target));
-}
-
-TEST_F(PageFileTest, ReadOnlyFileIsNotReplaced) {
-  fs::permissions(folder_, fs::perms(0777));
-  const fs::path target = folder_ / "page.htm";
-  MakeFile(target, "keep me", fs::perms(0444));
-  EXPECT_EQ(ChildProcess::RunUnprivileged([&] { return WriteError(target, "x"); }), kAccessDenied);
-  EXPECT_EQ(ReadFile(target), "keep me");
-}
-
-TEST_F(PageFileTest, ClosedFolderWithWritableFileIsRewrittenInPlace) {
-  const fs::path target = folder_ / "page.htm";
-  MakeFile(target, "an older and longer page", fs::perms(0666));
-  fs::permissions(folder_, fs::perms(0555));
-  EXPECT_EQ(ChildProcess::RunUnprivileged([&] { return WriteError(target, "new"); }), "");
-  EXPECT_EQ(ReadFile(target), "new");
-}
-
-TEST_F(PageFileTest, FailedReplaceLeavesTheOldFileIntact) {
-  const fs::path target = folder_ / "page.htm";
-  MakeFile(target, "the old page", fs::perms(0644));
-  // A file-size limit makes the write of the new page fail part-way.
-  const std::string error = ChildProcess::Run([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    return WriteError(target, std::string(100000, 'x'));
-  });
-  EXPECT_EQ(error, "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
-  EXPECT_EQ(ReadFile(target), "the old page");
-  EXPECT_EQ(EntryCount(), 1u) << "the temporary file is removed";
-}
-
-// ---- a careful replace: what a killed save, other users and odd files do ----
-
-uid_t NobodyUid() {
-  const passwd* nobody = ::getpwnam("nobody");
-  return nobody != nullptr ? nobody->pw_uid : 65534;
-}
-
-struct stat StatOf(const fs::path& path) {
-  struct stat st {};
-  ::lstat(path.c_str(), &st);
-  return st;
-}
-
-TEST_F(PageFileTest, StaleTemporaryFilesOfThePageAreRemovedButNotOnesInUse) {
-  const fs::path target = folder_ / "page.htm";
-  const std::string stem = page::TemporaryStem("page.htm");
-  const fs::path stale = folder_ / page::TemporaryName(stem, 0x1234abcd);
-  const fs::path inUse = folder_ / page::TemporaryName(stem, 0x5678abcd);
-  const fs::path otherPage = folder_ / page::TemporaryName(page::TemporaryStem("other.htm"), 1);
-  for (const fs::path& file : {stale, inUse, otherPage}) MakeFile(file, "partial", fs::perms(0600));
-  // A save that is still running holds its temporary file locked.
-  const int running = ::open(inUse.c_str(), O_RDONLY);
-  ASSERT_EQ(::flock(running, LOCK_EX), 0);
-
-  page::WritePageFile(target, "new");
-  ::close(running);
-  EXPECT_EQ(ReadFile(target), "new");
-  EXPECT_FALSE(fs::exists(stale)) << "a killed save's leftover goes";
-  EXPECT_TRUE(fs::exists(inUse)) << "a running save's file stays";
-  EXPECT_TRUE(fs::exists(otherPage)) << "another page's file stays";
-}
 
 TEST_F(PageFileTest, HardLinkedPageIsRewrittenForEveryName) {
   const fs::path target = folder_ / "page.htm";
@@ -206,174 +77,10 @@ TEST_F(PageFileTest, HardLinkedPageIsRewrittenForEveryName) {
   fs::create_hard_link(target, otherName);
   page::WritePageFile(target, "new");
   EXPECT_EQ(ReadFile(otherName), "new");
+#ifndef _WIN32  // Windows' C run-time counts one link for every file
   EXPECT_EQ(fs::hard_link_count(target), 2u);
+#endif
   EXPECT_EQ(EntryCount(), 2u);
-}
-
-TEST_F(PageFileTest, PipeWithoutReaderFailsAtOnce) {
-  const fs::path fifo = folder_ / "pipe.htm";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  // A save that blocks is killed by the alarm, and the child's death fails the test.
-  const std::string error = ChildProcess::Run([&] {
-    ::alarm(3);
-    return WriteError(fifo, "page");
-  });
-  EXPECT_EQ(error, "I/O ｴﾗｰ (" + std::to_string(ENXIO) + ")");
-}
-
-TEST_F(PageFileTest, OthersPageInAStickyFolderIsRewrittenInPlace) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the page another owner";
-  fs::permissions(folder_, fs::perms(01777));
-  const fs::path target = folder_ / "page.htm";
-  MakeFile(target, "the old page of root", fs::perms(0666));
-  EXPECT_EQ(ChildProcess::RunUnprivileged([&] { return WriteError(target, "new"); }), "");
-  EXPECT_EQ(ReadFile(target), "new");
-  EXPECT_EQ(StatOf(target).st_uid, 0u);
-}
-
-struct OwnerCase : NamedCase {
-  bool pageOfNobody;  // else root's page
-  bool saverIsNobody;
-};
-
-class PageOwnerTest : public PageFileTest, public testing::WithParamInterface<OwnerCase> {};
-
-TEST_P(PageOwnerTest, ReplacedPageKeepsItsOwnerAndGroup) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the page another owner";
-  fs::permissions(folder_, fs::perms(0777));
-  const fs::path target = folder_ / "page.htm";
-  MakeFile(target, "the old page", fs::perms(0666));
-  const uid_t owner = GetParam().pageOfNobody ? NobodyUid() : 0;
-  const gid_t group = 4321;  // a group neither user is in
-  ASSERT_EQ(::chown(target.c_str(), owner, group), 0);
-  const auto save = [&] { return WriteError(target, "new"); };
-  EXPECT_EQ(GetParam().saverIsNobody ? ChildProcess::RunUnprivileged(save) : save(), "");
-  EXPECT_EQ(ReadFile(target), "new");
-  EXPECT_EQ(StatOf(target).st_uid, owner);
-  EXPECT_EQ(StatOf(target).st_gid, group);
-  EXPECT_EQ(StatOf(target).st_mode & 07777, 0666u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Owners, PageOwnerTest,
-                         testing::Values(OwnerCase{{"RootSavesAUsersPage"}, true, false},
-                                         OwnerCase{{"UserSavesAColleaguesPage"}, false, true}),
-                         CaseName());
-
-struct AttributeCase : NamedCase {
-  const char* attribute;
-  std::string value;
-};
-
-class PageAttributeTest : public PageFileTest, public testing::WithParamInterface<AttributeCase> {};
-
-// The binary form of the access ACL "user::rw-, user:<nobody>:rw-, group::r--,
-// mask::rw-, other::---" as the kernel stores it.
-std::string AccessAclWithNobody() {
-  const auto entry = [](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
-    std::string bytes(8, '\0');
-    std::memcpy(bytes.data(), &tag, 2);
-    std::memcpy(bytes.data() + 2, &perm, 2);
-    std::memcpy(bytes.data() + 4, &id, 4);
-    return bytes;
-  };
-  const std::uint32_t version = 2, undefined = 0xFFFFFFFF;
-  std::string acl(4, '\0');
-  std::memcpy(acl.data(), &version, 4);
-  return acl + entry(0x01, 6, undefined) + entry(0x02, 6, NobodyUid()) + entry(0x04, 4, undefined) +
-         entry(0x10, 6, undefined) + entry(0x20, 0, undefined);
-}
-
-TEST_P(PageAttributeTest, AttributesSurviveTheReplacement) {
-  const fs::path target = folder_ / "page.htm";
-  MakeFile(target, "the old page", fs::perms(0644));
-  const std::string& value = GetParam().value;
-  if (::setxattr(target.c_str(), GetParam().attribute, value.data(), value.size(), 0) != 0) {
-    GTEST_SKIP() << "this file system takes no " << GetParam().attribute << ": "
-                 << std::strerror(errno);
-  }
-  const mode_t mode = StatOf(target).st_mode & 07777;
-
-  page::WritePageFile(target, "new");
-  EXPECT_EQ(ReadFile(target), "new");
-  std::string kept(256, '\0');
-  const ssize_t size = ::getxattr(target.c_str(), GetParam().attribute, kept.data(), kept.size());
-  ASSERT_GE(size, 0) << "the attribute is gone";
-  kept.resize(static_cast<std::size_t>(size));
-  EXPECT_EQ(kept, value);
-  EXPECT_EQ(StatOf(target).st_mode & 07777, mode) << "the group bits stay as they were";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Attributes, PageAttributeTest,
-    testing::Values(AttributeCase{{"UserAttribute"}, "user.origin", "kept"},
-                    AttributeCase{{"PosixAcl"}, "system.posix_acl_access", AccessAclWithNobody()}),
-    CaseName());
-
-struct LinkCase : NamedCase {
-  bool dangling;
-};
-
-class ProtectedLinkTest : public PageFileTest, public testing::WithParamInterface<LinkCase> {};
-
-TEST_P(ProtectedLinkTest, StrangersLinkInAStickyFolderIsNotFollowed) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the link another owner";
-  fs::permissions(folder_, fs::perms(01777));
-  fs::create_directory(folder_ / "real");
-  const fs::path real = folder_ / "real" / "page.htm";
-  if (!GetParam().dangling) MakeFile(real, "not yours", fs::perms(0666));
-  const fs::path link = folder_ / "link.htm";
-  fs::create_symlink(real, link);
-  ASSERT_EQ(::lchown(link.c_str(), 4321, 4321), 0);  // neither the saver nor the folder's owner
-
-  EXPECT_EQ(WriteError(link, "redirected"), kAccessDenied);
-  EXPECT_EQ(fs::exists(real), !GetParam().dangling);
-  if (!GetParam().dangling) {
-    EXPECT_EQ(ReadFile(real), "not yours");
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Links, ProtectedLinkTest,
-                         testing::Values(LinkCase{{"ToAnExistingFile"}, false},
-                                         LinkCase{{"Dangling"}, true}),
-                         CaseName());
-
-TEST_F(PageFileTest, OwnLinkInAStickyFolderIsFollowed) {
-  fs::permissions(folder_, fs::perms(01777));
-  const fs::path real = folder_ / "real.htm";
-  MakeFile(real, "old", fs::perms(0644));
-  fs::create_symlink("real.htm", folder_ / "link.htm");
-  page::WritePageFile(folder_ / "link.htm", "new");
-  EXPECT_EQ(ReadFile(real), "new");
-}
-
-// A small tmpfs of its own in a private mount namespace, filled to the last block:
-// needs root; the save itself then runs as nobody.
-TEST_F(PageFileTest, FullDiskInAClosedFolderKeepsThePageWhole) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small tmpfs";
-  const fs::path mountPoint = folder_ / "small";
-  fs::create_directory(mountPoint);
-  const std::string oldPage = "the old page that must stay whole\r\n";
-  const std::string result = ChildProcess::Run([&]() -> std::string {
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
-      return std::string("skip: cannot mount a tmpfs: ") + std::strerror(errno);
-    }
-    const fs::path target = mountPoint / "page.htm";
-    MakeFile(target, oldPage, fs::perms(0666));
-    {
-      std::ofstream filler(mountPoint / "filler", std::ios::binary);
-      const std::string block(4096, 'f');
-      while (filler.write(block.data(), block.size())) {
-      }
-    }
-    fs::permissions(mountPoint, fs::perms(0555));  // nobody may make no new file here
-    if (!BecomeNobody()) return "cannot become nobody";
-    const std::string error = WriteError(target, std::string(100000, 'n'));
-    return error + "|" + ReadFile(target);
-  });
-  if (result.starts_with("skip: ")) GTEST_SKIP() << result.substr(6);
-  EXPECT_EQ(result, kDiskFull + "|" + oldPage);
 }
 
 TEST(TemporaryNameTest, StemsAreShortValidUtf8) {
@@ -391,14 +98,6 @@ TEST(TemporaryNameTest, StemsAreShortValidUtf8) {
   EXPECT_FALSE(page::IsTemporaryName(".page.htm.deadbeef.tmp.bak", "page.htm"));
   EXPECT_FALSE(page::IsTemporaryName(".page.htm.deadbeeg.tmp", "page.htm"));
   EXPECT_FALSE(page::IsTemporaryName(".page.html.deadbeef.tmp", "page.htm"));
-}
-
-TEST(InOutErrorTest, MessagesFollowTheErrorCode) {
-  EXPECT_EQ(page::InOutError(EROFS).what(), kAccessDenied);
-  EXPECT_EQ(page::InOutError(EDQUOT).what(), kDiskFull);
-  EXPECT_EQ(page::InOutError(EMFILE).what(), std::string("開いているﾌｧｲﾙが多すぎます"));
-  EXPECT_EQ(page::InOutError(EIO).what(), std::string("I/O ｴﾗｰ (5)"));
-  EXPECT_EQ(page::InOutError(EIO).ErrorCode(), EIO);
 }
 
 }  // namespace

@@ -149,3 +149,50 @@ INSTANTIATE_TEST_SUITE_P(Forms, SharedFormTest,
                          CaseName());
 
 }  // namespace
+
+namespace {
+
+// Characters on which the systems' converters differ (glibc takes the JIS forms,
+// Windows the private-use ones): the same bytes, or the same refusal, everywhere.
+struct PortableCase : NamedCase {
+  const char* utf8;
+  const char* sjis;  // nullptr: refused
+};
+
+class PortableEncodingTest : public testing::TestWithParam<PortableCase> {};
+
+TEST_P(PortableEncodingTest, GivesTheSameBytesOnEverySystem) {
+  if (GetParam().sjis == nullptr) {
+    EXPECT_THROW(static_cast<void>(page::EncodeShiftJis(GetParam().utf8)), page::EncodingError);
+  } else {
+    EXPECT_EQ(page::EncodeShiftJis(GetParam().utf8), GetParam().sjis);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, PortableEncodingTest,
+                         testing::Values(PortableCase{{"WaveDash"}, "\u301C", "\x81\x60"},
+                                         PortableCase{{"MinusSign"}, "\u2212", "\x81\x7C"},
+                                         PortableCase{{"YenSign"}, "\u00A5", "\x5C"},
+                                         PortableCase{{"DoubleVerticalLine"}, "\u2016", "\x81\x61"},
+                                         PortableCase{{"NotSign"}, "\u00AC", "\x81\xCA"},
+                                         PortableCase{{"CentSign"}, "\u00A2", "\x81\x91"},
+                                         PortableCase{{"PoundSign"}, "\u00A3", "\x81\x92"},
+                                         PortableCase{{"EmDash"}, "\u2014", "\x81\x5C"},
+                                         PortableCase{{"HorizontalBar"}, "\u2015", "\x81\x5C"},
+                                         PortableCase{{"Overline"}, "\u203E", "\x7E"},
+                                         PortableCase{{"ControlU0080"}, "\u0080", nullptr},
+                                         PortableCase{{"PrivateUseF8F0"}, "\uF8F0", nullptr},
+                                         PortableCase{{"PrivateUseF8F3"}, "\uF8F3", nullptr}),
+                         CaseName());
+
+TEST(PortableDecodingTest, BytesThatAreNoCharacterDecodeAsReplacement) {
+  for (const char byte : {'\x80', '\xA0', '\xFD', '\xFE', '\xFF'}) {
+    EXPECT_EQ(page::DecodeShiftJis(std::string{'a', byte, 'b'}),
+              "a\uFFFD"
+              "b")
+        << static_cast<int>(static_cast<unsigned char>(byte));
+  }
+  EXPECT_EQ(page::DecodeShiftJis("\x81\x5C\x81\x60"), "\u2015\uFF5E");
+}
+
+}  // namespace
