@@ -4,7 +4,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-14-dev
-  libbenchmark-dev libx11-dev qt6-l10n-tools qt6-tools-dev xvfb xauth x11-utils)
+  libbenchmark-dev libx11-dev qt6-l10n-tools qt6-tools-dev xvfb xauth x11-utils lintian dpkg-dev)
 # The Windows stage: the cross compiler (its POSIX thread model has std::mutex), Wine to run
 # the tests, and GoogleTest's sources to build for Windows.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
@@ -29,6 +29,11 @@ build_tree "$ROOT/build-win" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_6
 echo "== the tests under the sanitizers"
 build_tree "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSORVANE_SANITIZE=ON
 (cd "$ROOT/build-asan" && ctest --output-on-failure --parallel "$jobs")
+
+echo "== the Debian package"
+bash "$ROOT/scripts/package.sh" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ROOT/build-package/CMakeCache.txt")
+bash "$ROOT/tests/install/check-package.sh" "$ROOT/dist/makesorvane_${version}_amd64.deb" "$version"
 
 echo "== the tests (the benchmarks are built, not run)"
 build_tree "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_BUILD_BENCH=ON

@@ -36,6 +36,11 @@ desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" || status=1
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
   { echo "the metainfo does not carry the project's version"; status=1; }
+# A homepage and screenshots only where one is given (-DSORVANE_HOMEPAGE=...).
+homepage=${4:-}
+web=$(grep -c "<url type=\"homepage\">\|<screenshots>" "$prefix/share/metainfo/$id.metainfo.xml" || true)
+if [ -n "$homepage" ]; then want=2; else want=0; fi
+[ "$web" -eq "$want" ] || { echo "the metainfo names a homepage only if one is given ($homepage)"; status=1; }
 # Desktops match the running window to its launcher by the window's class.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
 start_virtual_display 1024x768
