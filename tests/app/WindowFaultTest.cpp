@@ -88,6 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  QDir(folder).mkdir("page.htm");
                                },
                                "ﾌｧｲﾙへのｱｸｾｽが拒否されました."},
+#ifdef __linux__
+                    // The dialog would add .htm to /dev/full itself, so a link leads there.
+                    WriteFault{{"FullDisk"},
+                               [](const QString& folder) {
+                                 QFile::link(QStringLiteral("/dev/full"), folder + "/full.htm");
+                                 return folder + "/full.htm";
+                               },
+                               Nothing,
+                               "ﾃﾞｨｽｸがいっぱいです."},
+#endif
                     WriteFault{
                         {"FolderVanishedAfterTheDialog"},
                         [](const QString& folder) {
@@ -96,15 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                           return folder + "/sub/page.htm";
                         },
                         [](const QString& folder) { QDir(folder + "/sub").removeRecursively(); },
-                        "ﾊﾟｽが見つかりません."},
-                    // The dialog would add .htm to /dev/full itself, so a link leads there.
-                    WriteFault{{"FullDisk"},
-                               [](const QString& folder) {
-                                 QFile::link(QStringLiteral("/dev/full"), folder + "/full.htm");
-                                 return folder + "/full.htm";
-                               },
-                               Nothing,
-                               "ﾃﾞｨｽｸがいっぱいです."}),
+                        "ﾊﾟｽが見つかりません."}),
     CaseName());
 
 TEST_F(WindowFaultTest, FailedReplacementKeepsTheOldPage) {
