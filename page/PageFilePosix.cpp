@@ -222,11 +222,12 @@ class TemporaryFile {
     SyncFile(Get());
   }
 
-  // Renames it over `target`; returns the errno of a refused rename, 0 on success.
+  // Renames it over `target`, still locked, so that no clean-up can take it in
+  // between; returns the errno of a refused rename, 0 on success.
   int RenameOver(const fs::path& target) {
-    file_->Close();
     if (::rename(path_.c_str(), target.c_str()) != 0) return errno;
     path_.clear();
+    file_->Close();
     return 0;
   }
 
