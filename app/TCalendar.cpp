@@ -104,13 +104,12 @@ void TCalendar::paintEvent(QPaintEvent*) {
       if (selected) {
         const SelectionColours colours = SelectionColours::From(pal);
         painter.fillRect(cell, colours.background);
-        painter.setPen(colours.text);
         // Focus shows as a dotted frame inside the cell, as in grids.
         if (hasFocus()) {
           painter.setPen(QPen(colours.text, 1, Qt::DotLine));
           painter.drawRect(cell.adjusted(2, 2, -3, -3));
-          painter.setPen(colours.text);
         }
+        painter.setPen(colours.text);
       } else {
         painter.setPen(pal.color(row == 0 ? QPalette::ButtonText : QPalette::Text));
       }

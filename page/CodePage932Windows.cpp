@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "henkan/HenkanJ.h"
 #include "page/CodePage932.h"
 #include "page/Utf8.h"
 
@@ -8,10 +9,6 @@ namespace {
 
 constexpr UINT kCodePage = 932;
 constexpr std::string_view kReplacement = "\uFFFD";
-
-bool IsLeadByte(unsigned char b) {
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
 
 // Windows gives these single bytes private-use characters; they are no characters.
 bool IsNoCharacter(unsigned char b) {
@@ -42,7 +39,7 @@ std::size_t EncodeInto(std::string_view utf8, std::string& out) {
 void DecodeInto(std::string_view sjis, std::string& out) {
   for (std::size_t at = 0; at < sjis.size();) {
     const auto lead = static_cast<unsigned char>(sjis[at]);
-    const std::size_t length = IsLeadByte(lead) && at + 1 < sjis.size() ? 2 : 1;
+    const std::size_t length = HenkanJ::IsSjisLeadByte(lead) && at + 1 < sjis.size() ? 2 : 1;
     wchar_t wide[2];
     const int units = IsNoCharacter(lead)
                           ? 0
