@@ -11,7 +11,14 @@ namespace page {
 class EncodingError : public std::runtime_error {
  public:
   explicit EncodingError(const std::string& character)
-      : std::runtime_error("「" + character + "」は Shift_JIS で書き出せない文字です") {}
+      : std::runtime_error("「" + character + "」は Shift_JIS で書き出せない文字です"),
+        character_(character) {}
+
+  // The character, UTF-8 (U+FFFD for bytes that are no UTF-8).
+  [[nodiscard]] const std::string& Character() const { return character_; }
+
+ private:
+  std::string character_;
 };
 
 }  // namespace page

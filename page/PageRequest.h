@@ -1,0 +1,75 @@
+// -----------------------------------------------------------------------------
+// File: PageRequest.h
+// -----------------------------------------------------------------------------
+//
+// The whole page as the window asks for it: the boxes' texts as they stand
+// (UTF-8), the calendar's month, and the choices of the 書式 menu and the save
+// dialog. MakePage encodes the texts once, in the chosen encoding, and returns
+// the page's bytes. With every choice at its default the result is, byte for
+// byte, FormatPage of the same settings in Shift_JIS.
+
+#ifndef PAGE_PAGEREQUEST_H_
+#define PAGE_PAGEREQUEST_H_
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace page {
+
+enum class PageEncoding { kShiftJis, kUtf8 };
+
+// kClassic is the page of old (upper-case tags, align attributes); kHtml5 one
+// accessible <table> with a caption, header cells and CSS.
+enum class PageForm { kClassic, kHtml5 };
+
+// The boxes whose texts go into the page; errors name them.
+enum class PageBox { kYear, kMonth, kBorder, kFill };
+
+// The box's caption as the window shows it (年, 月, ボーダー, 充填文字), UTF-8.
+[[nodiscard]] const char* BoxCaption(PageBox box);
+
+// What the 書式 menu and the save dialog choose. Each starts off.
+struct PageChoices {
+  bool markDays = false;     // 土日・祝日に色: Sundays, Saturdays and holidays marked
+  bool mondayFirst = false;  // 月曜始まり: weeks start on Monday
+  bool eraHeading = false;   // 和暦: the heading shows the era year
+  int monthCount = 1;        // 月数: consecutive months from the chosen one (1-12)
+  PageForm form = PageForm::kClassic;
+  PageEncoding encoding = PageEncoding::kShiftJis;
+};
+
+struct PageRequest {
+  // The boxes' texts (UTF-8), unconverted.
+  std::string yearText, monthText, borderText, fillText;
+  int alignIndex = 0;      // 0 left, 1 centre, 2 right, anything else: none
+  bool fullWidth = false;  // 全角: cell texts through the full-width converter
+  // The month the calendar shows, the first of the page.
+  int year = 1900, month = 1;
+  // The locale's weekday names (UTF-8), [0] = Sunday: the abbreviated ones the
+  // weekday row shows, and the full ones the HTML5 form gives screen readers.
+  std::array<std::string, 7> dayNames, fullDayNames;
+  PageChoices choices;
+};
+
+// A box's text holds a character that the chosen encoding cannot hold. The
+// message (UTF-8) names the box, the character and the remedy.
+class BoxEncodingError : public std::runtime_error {
+ public:
+  BoxEncodingError(PageBox box, const std::string& character, PageEncoding encoding);
+  [[nodiscard]] PageBox Box() const { return box_; }
+  [[nodiscard]] const std::string& Character() const { return character_; }
+
+ private:
+  PageBox box_;
+  std::string character_;
+};
+
+// Returns the page's bytes in `request.choices.encoding`, CR LF line ends.
+// Throws BoxEncodingError before anything is formatted when a box's text
+// cannot be written; std::out_of_range for a month outside 1-12.
+[[nodiscard]] std::string MakePage(const PageRequest& request);
+
+}  // namespace page
+
+#endif  // PAGE_PAGEREQUEST_H_
