@@ -30,8 +30,7 @@ const char* BoxCaption(PageBox box) {
   return kBoxCaptions[static_cast<int>(box)];
 }
 
-BoxEncodingError::BoxEncodingError(PageBox box, const std::string& character,
-                                   PageEncoding encoding)
+BoxEncodingError::BoxEncodingError(PageBox box, const std::string& character, PageEncoding encoding)
     : std::runtime_error(std::string("「") + BoxCaption(box) + "」の「" + character + "」は" +
                          Remedy(encoding)),
       box_(box),
@@ -47,8 +46,7 @@ std::string MakePage(const PageRequest& request) {
                               request.fullWidth};
   std::array<std::string, 7> names;
   for (int i = 0; i < 7; ++i) names[i] = EncodeShiftJis(request.dayNames[i]);
-  const std::string sjis =
-      FormatPage(settings, MonthCells(request.year, request.month, 0, names));
+  const std::string sjis = FormatPage(settings, MonthCells(request.year, request.month, 0, names));
   return request.choices.encoding == PageEncoding::kUtf8 ? PageInUtf8(sjis) : sjis;
 }
 
