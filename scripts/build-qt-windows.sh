@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows from Debian's own source package of the Qt this machine has,
+# with MinGW-w64, and installs it into a cache outside the clone that later runs reuse.
+# Prints the install folder on its last line. Usage: scripts/build-qt-windows.sh
+source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
+
+ensure_packages "${QT_WINDOWS_PACKAGES[@]}"
+qt_windows_settings
+
+if [ -f "$QT_WINDOWS_PREFIX/.complete" ]; then
+  echo "$QT_WINDOWS_PREFIX"
+  exit 0
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-qt-windows.XXXXXX")
+remove_at_exit "$work"
+echo "Building Qt $QT_WINDOWS_VERSION for Windows (a one-time cost) in $work" >&2
+started=$(date +%s)
+
+# A private deb-src list, package lists and cache: the system's apt set-up stays untouched.
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts"
+for suite in "${QT_WINDOWS_SUITES[@]}"; do
+  echo "deb-src $QT_WINDOWS_MIRROR $suite main"
+done >"$work/apt/sources.list"
+echo "deb-src $QT_WINDOWS_SECURITY_MIRROR bookworm-security main" >>"$work/apt/sources.list"
+apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
+  -o "Dir::Etc::SourceParts=$work/apt/parts" -o "Dir::State::Lists=$work/apt/lists"
+  -o "Dir::Cache=$work/apt/cache" -o "APT::Sandbox::User=root")
+apt-get "${apt_private[@]}" update -q >&2
+# dpkg-source checks every file against the .dsc's checksums and the signature
+# against Debian's keyring before it unpacks.
+(cd "$work" && apt-get "${apt_private[@]}" source -q "qt6-base=$QT_WINDOWS_DEBIAN_VERSION" >&2)
+source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+[ -d "$source_dir" ] || {
+  echo "apt-get source gave no qt6-base folder" >&2
+  exit 1
+}
+
+# dpkg-source has applied Debian's whole patch series; the security patches named in
+# windows-common.sh are in the key, and must be among them.
+for patch in "${QT_WINDOWS_PATCHES[@]}"; do
+  grep -qx "$patch" "$source_dir/debian/patches/series" || {
+    echo "Debian's series has no $patch" >&2
+    exit 1
+  }
+done
+
+cmake -S "$source_dir" -B "$work/build" -G Ninja "${QT_WINDOWS_OPTIONS[@]}" \
+  -DCMAKE_INSTALL_PREFIX="$QT_WINDOWS_PREFIX" >"$work/configure.log" 2>&1 || {
+  tail -n 40 "$work/configure.log" >&2
+  exit 1
+}
+cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || {
+  grep -m 20 -B 2 -A 10 'error' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
+  exit 1
+}
+# The stamp comes last: a half-made install is never taken for a complete one.
+rm -rf "$QT_WINDOWS_PREFIX"
+cmake --install "$work/build" >/dev/null
+printf '%s\n' "${QT_WINDOWS_KEY_TEXT}" >"$QT_WINDOWS_PREFIX/.complete"
+echo "Qt for Windows built in $(($(date +%s) - started)) s" >&2
+echo "$QT_WINDOWS_PREFIX"
