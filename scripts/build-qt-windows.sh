@@ -57,6 +57,7 @@ cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || {
 # The stamp comes last: a half-made install is never taken for a complete one.
 rm -rf "$QT_WINDOWS_PREFIX"
 cmake --install "$work/build" >/dev/null
+qt_windows_copy_runtime "$QT_WINDOWS_PREFIX/bin"
 printf '%s\n' "${QT_WINDOWS_KEY_TEXT}" >"$QT_WINDOWS_PREFIX/.complete"
 echo "Qt for Windows built in $(($(date +%s) - started)) s" >&2
 echo "$QT_WINDOWS_PREFIX"

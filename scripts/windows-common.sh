@@ -49,3 +49,14 @@ compiler $(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo non
   QT_WINDOWS_CACHE=${SORVANE_CACHE:-/var/cache/makesorvane}
   QT_WINDOWS_PREFIX=$QT_WINDOWS_CACHE/qt-$QT_WINDOWS_VERSION-mingw64-$hash
 }
+
+# qt_windows_copy_runtime FOLDER: the MinGW run-time DLLs that Qt's DLLs need (the
+# program itself links them statically) beside Qt's DLLs, so Wine and Windows find them
+# there.
+QT_WINDOWS_RUNTIME_DLLS=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+qt_windows_copy_runtime() {
+  local dll
+  for dll in "${QT_WINDOWS_RUNTIME_DLLS[@]}"; do
+    cp "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")")" "$1/"
+  done
+}
