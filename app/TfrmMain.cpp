@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -264,9 +265,10 @@ void TfrmMain::bbtWriteClick() {
 }
 
 bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
-  QMessageBox question(QMessageBox::Warning, QStringLiteral("警告"),
-                       fileName + QStringLiteral("は存在します。上書きしますか？"),
-                       QMessageBox::Yes | QMessageBox::No, this);
+  QMessageBox question(
+      QMessageBox::Warning, QStringLiteral("警告"),
+      QDir::toNativeSeparators(fileName) + QStringLiteral("は存在します。上書きしますか？"),
+      QMessageBox::Yes | QMessageBox::No, this);
   question.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
   question.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   question.setDefaultButton(QMessageBox::Yes);
