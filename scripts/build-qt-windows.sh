@@ -19,10 +19,16 @@ started=$(date +%s)
 
 # A private deb-src list, package lists and cache: the system's apt set-up stays untouched.
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts"
-for suite in "${QT_WINDOWS_SUITES[@]}"; do
-  echo "deb-src $QT_WINDOWS_MIRROR $suite main"
-done >"$work/apt/sources.list"
-echo "deb-src $QT_WINDOWS_SECURITY_MIRROR bookworm-security main" >>"$work/apt/sources.list"
+# The source comes from the archive and suite that gave this machine its Qt (apt's own
+# configuration names them), at the very same version.
+apt-cache madison qt6-base-dev | awk -F' [|] ' -v version="$QT_WINDOWS_DEBIAN_VERSION" '
+  $2 == version { split($3, where, " "); split(where[2], suite, "/")
+                  print "deb-src " where[1] " " suite[1] " " suite[2] }' |
+  sort -u >"$work/apt/sources.list"
+[ -s "$work/apt/sources.list" ] || {
+  echo "apt knows no archive with qt6-base $QT_WINDOWS_DEBIAN_VERSION" >&2
+  exit 1
+}
 apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
   -o "Dir::Etc::SourceParts=$work/apt/parts" -o "Dir::State::Lists=$work/apt/lists"
   -o "Dir::Cache=$work/apt/cache" -o "APT::Sandbox::User=root")

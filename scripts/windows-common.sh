@@ -11,10 +11,6 @@ QT_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev
 WINDOWS_RUN_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool nsis zip unzip googletest
   qt6-translations-l10n fonts-ipafont-gothic)
 
-# Where Debian's sources come from; the suites that carry qt6-base.
-QT_WINDOWS_MIRROR=http://deb.debian.org/debian
-QT_WINDOWS_SECURITY_MIRROR=http://deb.debian.org/debian-security
-QT_WINDOWS_SUITES=(bookworm bookworm-updates)
 # Debian's security patches to what is built (Core, Gui, Widgets, Test): they are part
 # of the cache's key, so a new one builds Qt afresh.
 QT_WINDOWS_PATCHES=(cve-2023-32763.diff)
