@@ -56,3 +56,19 @@ qt_windows_copy_runtime() {
     cp "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")")" "$1/"
   done
 }
+
+# windows_build_tree DIR QT_PREFIX [CMAKE_OPTIONS...]: the program for Windows against the
+# Qt in QT_PREFIX: Qt's toolchain file, which loads the project's MinGW-w64 one.
+windows_build_tree() {
+  local dir=$1 qt_prefix=$2
+  shift 2
+  # A tree made with another toolchain file (the core-only cross build) starts afresh:
+  # CMake keeps the first toolchain a tree was configured with.
+  if [ -f "$dir/CMakeCache.txt" ] &&
+    ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles" "$dir/build.ninja"
+  fi
+  build_tree "$dir" -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release "$@"
+}
