@@ -1,0 +1,241 @@
+// Checks the sample host pages that page_samples writes: the Nu Html Checker
+// on all of them in one Java run (any error or warning fails a page), then
+// axe-core on each in one headless Chromium (WCAG 2.0 and 2.1, A and AA: any
+// violation fails it), where the page must also decode whole in the encoding
+// it declares. A page listed as not valid must be rejected by the Nu Html
+// Checker instead, and axe-core must find the faults of a known bad page:
+// both show that the checks catch faults at all.
+//
+// The Nu Html Checker reads UTF-8 only and calls any other encoding an error
+// of the document, so it gets a Shift_JIS page decoded to UTF-8 (by the web's
+// own decoder, which must find every byte valid) with its charset changed to
+// match: the same markup, character for character. The browser gets the
+// Shift_JIS bytes themselves.
+//
+//   node check-pages.mjs --samples PROGRAM [--out FOLDER]
+//   node check-pages.mjs --screenshot PNG --samples PROGRAM [--case NAME]
+//
+// Chromium is taken from $CHROMIUM, else from PATH; Java from PATH.
+
+import { execFileSync, spawnSync } from 'node:child_process';
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { delimiter, join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { parseArgs } from 'node:util';
+
+const require = createRequire(import.meta.url);
+const vnuJar = String(require('vnu-jar'));
+const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const puppeteer = (await import('puppeteer-core')).default;
+
+const axeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+
+// The host pages' charset declarations, as page_samples writes them.
+const charsetDeclaration = { 'Shift_JIS': '<meta charset="Shift_JIS">', 'UTF-8': '<meta charset="UTF-8">' };
+
+const { values: options } = parseArgs({
+  options: {
+    samples: { type: 'string' },
+    out: { type: 'string' },
+    screenshot: { type: 'string' },
+    case: { type: 'string', default: 'mark-days-utf8' },
+  },
+});
+if (!options.samples) {
+  console.error('usage: check-pages.mjs --samples PROGRAM [--out FOLDER] [--screenshot PNG]');
+  process.exit(2);
+}
+
+function findOnPath(name) {
+  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
+    const candidate = join(folder, name);
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error(`${name} is not on PATH`);
+}
+
+function launchBrowser() {
+  const userDataDir = mkdtempSync(join(tmpdir(), 'sorvane-chromium-'));
+  // Chromium refuses to start as root with its sandbox on; nobody else needs it off.
+  const asRoot = process.getuid?.() === 0;
+  return puppeteer
+    .launch({
+      executablePath: process.env.CHROMIUM || findOnPath('chromium'),
+      headless: true,
+      userDataDir,
+      args: [
+        '--headless',
+        '--disable-gpu',
+        '--no-first-run',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+        ...(asRoot ? ['--no-sandbox'] : []),
+      ],
+    })
+    .then((browser) => ({
+      browser,
+      close: async () => {
+        await browser.close();
+        rmSync(userDataDir, { recursive: true, force: true });
+      },
+    }));
+}
+
+// Returns the file the Nu Html Checker reads for case `c`: the page itself when
+// it is UTF-8, else its text decoded and re-declared as UTF-8 beside it.
+function markupFile(c) {
+  if (c.encoding === 'UTF-8') return c.path;
+  const decoder = new TextDecoder(c.encoding, { fatal: true });
+  const text = decoder.decode(readFileSync(c.path));
+  if (!text.includes(charsetDeclaration[c.encoding])) {
+    throw new Error(`${c.file} does not declare ${c.encoding}`);
+  }
+  const file = `${c.path}.as-utf8.html`;
+  writeFileSync(file, text.replace(charsetDeclaration[c.encoding], charsetDeclaration['UTF-8']));
+  return file;
+}
+
+// Runs vnu once on every case; returns, per case path, its failing messages:
+// errors and warnings (info messages that are not warnings are no fault).
+function checkMarkup(cases) {
+  const pathOf = new Map(cases.map((c) => [markupFile(c), c.path]));
+  const files = [...pathOf.keys()];
+  const run = spawnSync('java', ['-jar', vnuJar, '--format', 'json', '--stdout', ...files], {
+    encoding: 'utf8',
+    maxBuffer: 64 * 1024 * 1024,
+  });
+  if (run.error) throw run.error;
+  let report;
+  try {
+    report = JSON.parse(run.stdout);
+  } catch {
+    throw new Error(`the Nu Html Checker gave no report:\n${run.stdout}${run.stderr}`);
+  }
+  const byCase = new Map(cases.map((c) => [c.path, []]));
+  for (const message of report.messages) {
+    const isWarning = message.type === 'info' && message.subType === 'warning';
+    if (message.type === 'info' && !isWarning) continue;
+    const where = message.lastLine ? ` (line ${message.lastLine})` : '';
+    const text = `vnu ${isWarning ? 'warning' : message.type}${where}: ${message.message}`;
+    const path = message.url ? pathOf.get(new URL(message.url).pathname) : undefined;
+    if (!path) throw new Error(`the Nu Html Checker: ${text} (${message.url ?? 'no file'})`);
+    byCase.get(path).push(text);
+  }
+  return byCase;
+}
+
+// Runs axe-core on the page in `page`; returns its violations as lines.
+async function axeViolations(page) {
+  await page.addScriptTag({ content: axeSource });
+  const violations = await page.evaluate(async (tags) => {
+    const results = await globalThis.axe.run(document, {
+      runOnly: { type: 'tag', values: tags },
+      resultTypes: ['violations'],
+    });
+    return results.violations.map((v) => ({
+      id: v.id,
+      help: v.help,
+      targets: v.nodes.map((n) => n.target.join(' ')),
+    }));
+  }, axeTags);
+  return violations.map(
+    (v) => `axe ${v.id}: ${v.help} (${v.targets.length} nodes, first: ${v.targets[0]})`,
+  );
+}
+
+// Opens case `c` in the browser: the encoding it was read in must be the
+// declared one, with no character lost to a bad byte; then axe-core judges it.
+async function checkInBrowser(browser, c) {
+  const page = await browser.newPage();
+  try {
+    await page.goto(pathToFileURL(c.path).href, { waitUntil: 'load' });
+    const { characterSet, replaced } = await page.evaluate(() => ({
+      characterSet: document.characterSet,
+      replaced: document.documentElement.outerHTML.includes('\uFFFD'),
+    }));
+    const problems = [];
+    if (characterSet.toLowerCase() !== c.encoding.toLowerCase()) {
+      problems.push(`chromium read the page as ${characterSet}, not ${c.encoding}`);
+    }
+    if (replaced) problems.push('chromium found bytes that are no character');
+    return [...problems, ...(await axeViolations(page))];
+  } finally {
+    await page.close();
+  }
+}
+
+// A page with faults that the chosen rules name (no language, an image
+// without a text, a field without a label): axe-core must report them, or the
+// checks above prove nothing.
+async function axeCatchesFaults(browser) {
+  const page = await browser.newPage();
+  try {
+    await page.setContent(
+      '<!DOCTYPE html><html><head><title>x</title></head>' +
+        '<body><img src="data:,"><input type="text"></body></html>',
+    );
+    const found = (await axeViolations(page)).map((v) => v.split(':')[0]);
+    const wanted = ['axe html-has-lang', 'axe image-alt', 'axe label'];
+    return wanted.filter((w) => !found.includes(w)).map((w) => `${w} was not reported`);
+  } finally {
+    await page.close();
+  }
+}
+
+async function takeScreenshot(browser, file, png) {
+  const page = await browser.newPage();
+  try {
+    await page.setViewport({ width: 720, height: 400, deviceScaleFactor: 1 });
+    await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
+    await page.screenshot({ path: png, fullPage: true });
+  } finally {
+    await page.close();
+  }
+}
+
+const keepPages = Boolean(options.out);
+const folder = resolve(options.out ?? mkdtempSync(join(tmpdir(), 'sorvane-pages-')));
+execFileSync(resolve(options.samples), [folder], { stdio: 'inherit' });
+const cases = JSON.parse(readFileSync(join(folder, 'cases.json'), 'utf8')).map((c) => ({
+  ...c,
+  path: join(folder, c.file),
+}));
+
+const { browser, close } = await launchBrowser();
+let failed = 0;
+try {
+  if (options.screenshot) {
+    const shown = cases.find((c) => c.name === options.case);
+    if (!shown) throw new Error(`no case named ${options.case}`);
+    await takeScreenshot(browser, shown.path, resolve(options.screenshot));
+    console.log(`${options.screenshot}: ${shown.name}`);
+  } else {
+    const markup = checkMarkup(cases);
+    for (const c of cases) {
+      const problems = [...markup.get(c.path), ...(await checkInBrowser(browser, c))];
+      const ok = c.valid ? problems.length === 0 : problems.some((p) => p.startsWith('vnu '));
+      if (!ok) failed += 1;
+      const note = c.valid ? '' : ` (must be rejected: ${problems.length} problems)`;
+      console.log(`${ok ? 'ok  ' : 'FAIL'} ${c.name}${note}`);
+      if (c.valid) for (const p of problems) console.log(`       ${p}`);
+      if (!c.valid && !ok) console.log('       the Nu Html Checker accepted it');
+    }
+    const missed = await axeCatchesFaults(browser);
+    if (missed.length > 0) failed += 1;
+    console.log(`${missed.length === 0 ? 'ok  ' : 'FAIL'} axe-finds-known-faults`);
+    for (const m of missed) console.log(`       ${m}`);
+    console.log(`${cases.length + 1 - failed} passed, ${failed} failed`);
+  }
+} finally {
+  await close();
+  if (!keepPages) rmSync(folder, { recursive: true, force: true });
+}
+process.exitCode = failed === 0 ? 0 : 1;
