@@ -17,13 +17,13 @@
 //
 // Chromium is taken from $CHROMIUM, else from PATH; Java from PATH.
 
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { parseArgs } from 'node:util';
+import { parseArgs, promisify } from 'node:util';
 
 const require = createRequire(import.meta.url);
 const vnuJar = String(require('vnu-jar'));
@@ -31,6 +31,8 @@ const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const puppeteer = (await import('puppeteer-core')).default;
 
 const axeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+// Pages checked at once in the one browser, while Java checks the markup.
+const browserTabs = 4;
 
 // The host pages' charset declarations, as page_samples writes them.
 const charsetDeclaration = { 'Shift_JIS': '<meta charset="Shift_JIS">', 'UTF-8': '<meta charset="UTF-8">' };
@@ -105,19 +107,26 @@ function markupFile(c) {
 
 // Runs vnu once on every case; returns, per case path, its failing messages:
 // errors and warnings (info messages that are not warnings are no fault).
-function checkMarkup(cases) {
+async function checkMarkup(cases) {
   const pathOf = new Map(cases.map((c) => [markupFile(c), c.path]));
   const files = [...pathOf.keys()];
-  const run = spawnSync('java', ['-jar', vnuJar, '--format', 'json', '--stdout', ...files], {
-    encoding: 'utf8',
-    maxBuffer: 64 * 1024 * 1024,
-  });
-  if (run.error) throw run.error;
+  let stdout;
+  try {
+    ({ stdout } = await promisify(execFile)(
+      'java',
+      ['-jar', vnuJar, '--format', 'json', '--stdout', ...files],
+      { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 },
+    ));
+  } catch (error) {
+    // vnu exits 1 when it reports errors; its report is still on stdout.
+    if (error.stdout === undefined || error.code !== 1) throw error;
+    ({ stdout } = error);
+  }
   let report;
   try {
-    report = JSON.parse(run.stdout);
+    report = JSON.parse(stdout);
   } catch {
-    throw new Error(`the Nu Html Checker gave no report:\n${run.stdout}${run.stderr}`);
+    throw new Error(`the Nu Html Checker gave no report:\n${stdout}`);
   }
   const byCase = new Map(cases.map((c) => [c.path, []]));
   for (const message of report.messages) {
@@ -190,6 +199,20 @@ async function axeCatchesFaults(browser) {
   }
 }
 
+// Returns fn of each item, in order, running at most `width` at once.
+async function mapInTurns(items, width, fn) {
+  const results = new Array(items.length);
+  let next = 0;
+  const worker = async () => {
+    while (next < items.length) {
+      const i = next++;
+      results[i] = await fn(items[i]);
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(width, items.length) }, worker));
+  return results;
+}
+
 async function takeScreenshot(browser, file, png) {
   const page = await browser.newPage();
   try {
@@ -218,9 +241,11 @@ try {
     await takeScreenshot(browser, shown.path, resolve(options.screenshot));
     console.log(`${options.screenshot}: ${shown.name}`);
   } else {
-    const markup = checkMarkup(cases);
-    for (const c of cases) {
-      const problems = [...markup.get(c.path), ...(await checkInBrowser(browser, c))];
+    const markupChecked = checkMarkup(cases);
+    const inBrowser = await mapInTurns(cases, browserTabs, (c) => checkInBrowser(browser, c));
+    const markup = await markupChecked;
+    for (const [i, c] of cases.entries()) {
+      const problems = [...markup.get(c.path), ...inBrowser[i]];
       const ok = c.valid ? problems.length === 0 : problems.some((p) => p.startsWith('vnu '));
       if (!ok) failed += 1;
       const note = c.valid ? '' : ` (must be rejected: ${problems.length} problems)`;
