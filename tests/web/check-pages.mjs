@@ -213,12 +213,21 @@ async function mapInTurns(items, width, fn) {
   return results;
 }
 
+// Shows case `file` as a reader would see it: the page at a desktop width,
+// cut to its tables with a margin, at twice the pixels for sharp text.
 async function takeScreenshot(browser, file, png) {
   const page = await browser.newPage();
   try {
-    await page.setViewport({ width: 720, height: 400, deviceScaleFactor: 1 });
+    await page.setViewport({ width: 480, height: 360, deviceScaleFactor: 2 });
     await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
-    await page.screenshot({ path: png, fullPage: true });
+    const clip = await page.evaluate(() => {
+      const margin = 16;
+      const boxes = [...document.querySelectorAll('table')].map((t) => t.getBoundingClientRect());
+      const top = Math.min(...boxes.map((b) => b.top)) - margin;
+      const bottom = Math.max(...boxes.map((b) => b.bottom)) + margin;
+      return { x: 0, y: Math.max(0, top), width: window.innerWidth, height: bottom - Math.max(0, top) };
+    });
+    await page.screenshot({ path: png, clip });
   } finally {
     await page.close();
   }
