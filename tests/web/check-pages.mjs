@@ -35,7 +35,10 @@ const axeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 const browserTabs = 4;
 
 // The host pages' charset declarations, as page_samples writes them.
-const charsetDeclaration = { 'Shift_JIS': '<meta charset="Shift_JIS">', 'UTF-8': '<meta charset="UTF-8">' };
+const charsetDeclaration = {
+  'Shift_JIS': '<meta charset="Shift_JIS">',
+  'UTF-8': '<meta charset="UTF-8">',
+};
 
 const { values: options } = parseArgs({
   options: {
@@ -223,9 +226,9 @@ async function takeScreenshot(browser, file, png) {
     const clip = await page.evaluate(() => {
       const margin = 16;
       const boxes = [...document.querySelectorAll('table')].map((t) => t.getBoundingClientRect());
-      const top = Math.min(...boxes.map((b) => b.top)) - margin;
+      const top = Math.max(0, Math.min(...boxes.map((b) => b.top)) - margin);
       const bottom = Math.max(...boxes.map((b) => b.bottom)) + margin;
-      return { x: 0, y: Math.max(0, top), width: window.innerWidth, height: bottom - Math.max(0, top) };
+      return { x: 0, y: top, width: window.innerWidth, height: bottom - top };
     });
     await page.screenshot({ path: png, clip });
   } finally {
@@ -240,6 +243,8 @@ const cases = JSON.parse(readFileSync(join(folder, 'cases.json'), 'utf8')).map((
   ...c,
   path: join(folder, c.file),
 }));
+
+if (!cases.some((c) => c.valid)) throw new Error(`${folder}/cases.json lists no page to accept`);
 
 const { browser, close } = await launchBrowser();
 let failed = 0;
