@@ -1,7 +1,10 @@
 #include "page/MonthGrid.h"
 
+#include <charconv>
 #include <stdexcept>
 
+#include "koyomi/Era.h"
+#include "koyomi/Holidays.h"
 #include "page/CalendarPage.h"
 #include "page/PageText.h"
 
@@ -12,9 +15,30 @@ DayMark WeekdayMark(unsigned weekday) {
   return weekday == 0 ? DayMark::kSunday : weekday == 6 ? DayMark::kSaturday : DayMark::kNone;
 }
 
-std::string Heading(const std::string& yearPart, const std::string& monthText,
-                    const PageTexts& texts) {
-  return yearPart + " " + monthText + FixedText("月", texts.encoding);
+// Whether the year box holds the calendar's year, so that its era may stand
+// in its place (the calendar ignores a box holding 0 or nothing).
+bool BoxHoldsTheYear(const PageRequest& request) {
+  const std::string& text = request.yearText;
+  int year = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, year);
+  return !text.empty() && text.front() != '-' && error == std::errc{} && stop == end &&
+         year == request.year;
+}
+
+std::string Heading(const PageRequest& request, const PageTexts& texts,
+                    std::chrono::year_month shown, int index) {
+  std::string yearPart =
+      index == 0 ? texts.yearText + FixedText("年", texts.encoding)
+                 : std::to_string(static_cast<int>(shown.year())) + FixedText("年", texts.encoding);
+  if (request.choices.eraHeading && BoxHoldsTheYear(request)) {
+    if (const auto era = koyomi::EraYearText(shown / 1)) {
+      yearPart = PageText(*era, texts.encoding, false);
+    }
+  }
+  const std::string monthPart =
+      index == 0 ? texts.monthText : std::to_string(static_cast<unsigned>(shown.month()));
+  return yearPart + " " + monthPart + FixedText("月", texts.encoding);
 }
 
 }  // namespace
@@ -48,10 +72,7 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
   const bool marked = request.choices.markDays;
 
   MonthGrid grid;
-  grid.heading =
-      index == 0 ? Heading(texts.yearText + FixedText("年", texts.encoding), texts.monthText, texts)
-                 : Heading(std::to_string(shownYear) + FixedText("年", texts.encoding),
-                           std::to_string(shownMonth), texts);
+  grid.heading = Heading(request, texts, shown, index);
 
   // The cell rule places the days; the grid adds what each cell stands for.
   const CellTexts cells = MonthCells(shownYear, shownMonth, startOfWeek, texts.dayNames);
@@ -70,7 +91,14 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
         cell.kind = CellKind::kDay;
         cell.text = texts.dayNumbers[day - 1];
         cell.date = shown / std::chrono::day{day};
-        if (marked) cell.mark = WeekdayMark(weekdayIndex);
+        if (marked) {
+          if (const auto holiday = koyomi::HolidayName(cell.date)) {
+            cell.mark = DayMark::kHoliday;
+            cell.holidayName = PageText(*holiday, texts.encoding, false);
+          } else {
+            cell.mark = WeekdayMark(weekdayIndex);
+          }
+        }
       } else {
         cell.kind = CellKind::kFill;
         cell.text = texts.fillText;

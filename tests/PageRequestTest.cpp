@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "henkan/HenkanJ.h"
 #include "page/CalendarPage.h"
 #include "page/PageRequest.h"
 #include "page/ShiftJis.h"
@@ -571,6 +572,193 @@ TEST(Html5EscapeNamesTest, EscapesTheDayNames) {
   request.fullDayNames[0] = "\"Sun\"&";
   EXPECT_TRUE(HasLine(MakePage(request),
                       "      <th scope=\"col\" abbr=\"&quot;Sun&quot;&amp;\">S&lt;</th>"));
+}
+
+// ---- Sundays, Saturdays and holidays marked ----
+
+constexpr const char* kHolidayColour = " style=\"color:#C00000\"";
+
+struct MarkCase : NamedCase {
+  int year, month, day;
+  std::string attributes;  // after align="center"
+};
+
+class DayMarkTest : public testing::TestWithParam<MarkCase> {
+ protected:
+  PageRequest Request(bool fullWidth) const {
+    PageRequest request = InUtf8(May2024());
+    request.year = GetParam().year;
+    request.month = GetParam().month;
+    request.fullWidth = fullWidth;
+    request.choices.markDays = true;
+    return request;
+  }
+};
+
+TEST_P(DayMarkTest, ClassicCellGetsTheMarksAttributes) {
+  const MarkCase& c = GetParam();
+  EXPECT_TRUE(HasLine(MakePage(Request(false)), "    <TD align=\"center\"" + c.attributes + ">" +
+                                                    std::to_string(c.day) + "</TD>"));
+}
+
+TEST_P(DayMarkTest, FullWidthConvertsTheTextNotTheAttributes) {
+  const MarkCase& c = GetParam();
+  const std::string zen = page::PageInUtf8(HenkanJ::HanToZen(std::to_string(c.day)));
+  EXPECT_TRUE(HasLine(MakePage(Request(true)),
+                      "    <TD align=\"center\"" + c.attributes + ">" + zen + "</TD>"));
+}
+
+TEST_P(DayMarkTest, ShiftJisPageHoldsTheNameInShiftJis) {
+  const MarkCase& c = GetParam();
+  PageRequest request = Request(false);
+  request.choices.encoding = PageEncoding::kShiftJis;
+  EXPECT_TRUE(
+      HasLine(MakePage(request), page::EncodeShiftJis("    <TD align=\"center\"" + c.attributes +
+                                                      ">" + std::to_string(c.day) + "</TD>")));
+}
+
+std::string Holiday(const std::string& name) {
+  return std::string(" class=\"holiday\"") + kHolidayColour + " title=\"" + name + "\"";
+}
+
+const std::string kSunday = std::string(" class=\"sun\"") + kHolidayColour;
+const std::string kSaturday = " class=\"sat\" style=\"color:#0033CC\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, DayMarkTest,
+    testing::Values(MarkCase{{"May2024ConstitutionDay"}, 2024, 5, 3, Holiday("憲法記念日")},
+                    MarkCase{{"May2024GreeneryDayOnSaturday"}, 2024, 5, 4, Holiday("みどりの日")},
+                    MarkCase{{"May2024ChildrensDayOnSunday"}, 2024, 5, 5, Holiday("こどもの日")},
+                    MarkCase{{"May2024SubstituteHoliday"}, 2024, 5, 6, Holiday("振替休日")},
+                    MarkCase{{"May2024Sunday12"}, 2024, 5, 12, kSunday},
+                    MarkCase{{"May2024Sunday19"}, 2024, 5, 19, kSunday},
+                    MarkCase{{"May2024Sunday26"}, 2024, 5, 26, kSunday},
+                    MarkCase{{"May2024Saturday11"}, 2024, 5, 11, kSaturday},
+                    MarkCase{{"May2024Saturday18"}, 2024, 5, 18, kSaturday},
+                    MarkCase{{"May2024Saturday25"}, 2024, 5, 25, kSaturday},
+                    MarkCase{{"May2024OrdinaryFriday"}, 2024, 5, 10, ""},
+                    MarkCase{{"September2026RespectForTheAged"}, 2026, 9, 21, Holiday("敬老の日")},
+                    MarkCase{{"September2026CitizensHoliday"}, 2026, 9, 22, Holiday("国民の休日")},
+                    MarkCase{{"September2026AutumnEquinox"}, 2026, 9, 23, Holiday("秋分の日")},
+                    MarkCase{{"September2026OrdinaryThursday"}, 2026, 9, 24, ""}),
+    CaseName());
+
+TEST(DayMarksTest, MarksOnlyTheseCellsAndTheWeekendHeaders) {
+  PageRequest request = InUtf8(May2024());
+  request.choices.markDays = true;
+  const std::string page = MakePage(request);
+  EXPECT_EQ(Count(page, " class=\"holiday\""), 4u);
+  EXPECT_EQ(Count(page, " class=\"sun\""), 4u) << "3 Sundays and 日";
+  EXPECT_EQ(Count(page, " class=\"sat\""), 4u) << "3 Saturdays and 土";
+  EXPECT_TRUE(HasLine(page, "    <TD align=\"center\"" + kSunday + ">日</TD>"));
+  EXPECT_TRUE(HasLine(page, "    <TD align=\"center\"" + kSaturday + ">土</TD>"));
+  EXPECT_EQ(Count(page, "    <TD align=\"center\">*</TD>"), 11u) << "fill cells stay plain";
+}
+
+TEST(DayMarksTest, FollowTheWeekdayWhenWeeksStartOnMonday) {
+  PageRequest request = InUtf8(May2024());
+  request.choices.markDays = true;
+  request.choices.mondayFirst = true;
+  const std::vector<std::string> lines = Lines(MakePage(request));
+  EXPECT_EQ(lines[9], "    <TD align=\"center\"" + kSaturday + ">土</TD>");
+  EXPECT_EQ(lines[10], "    <TD align=\"center\"" + kSunday + ">日</TD>");
+  EXPECT_EQ(lines[19], "    <TD align=\"center\"" + Holiday("こどもの日") + ">5</TD>");
+}
+
+// ---- the era in the heading ----
+
+struct EraCase : NamedCase {
+  std::string yearText;
+  int year, month, count;
+  std::vector<std::string> headings;
+};
+
+class EraHeadingTest : public testing::TestWithParam<EraCase> {
+ protected:
+  PageRequest Request(PageForm form) const {
+    const EraCase& c = GetParam();
+    PageRequest request = InUtf8(May2024());
+    request.yearText = c.yearText;
+    request.monthText = std::to_string(c.month);
+    request.year = c.year;
+    request.month = c.month;
+    request.choices.monthCount = c.count;
+    request.choices.eraHeading = true;
+    request.choices.form = form;
+    return request;
+  }
+};
+
+TEST_P(EraHeadingTest, ClassicHeadings) {
+  std::vector<std::string> headings;
+  for (const std::string& line : Lines(MakePage(Request(PageForm::kClassic)))) {
+    if (line.starts_with("<P align=\"left\">"))
+      headings.push_back(line.substr(16, line.size() - 20));
+  }
+  EXPECT_EQ(headings, GetParam().headings);
+}
+
+TEST_P(EraHeadingTest, Html5Captions) {
+  std::vector<std::string> captions;
+  for (const std::string& line : Lines(MakePage(Request(PageForm::kHtml5)))) {
+    if (line.starts_with("  <caption>")) captions.push_back(line.substr(11, line.size() - 21));
+  }
+  EXPECT_EQ(captions, GetParam().headings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, EraHeadingTest,
+    testing::Values(
+        EraCase{{"Reiwa6"}, "2024", 2024, 5, 1, {"令和6年 5月"}},
+        EraCase{{"LastMonthOfHeisei"}, "2019", 2019, 4, 2, {"平成31年 4月", "令和元年 5月"}},
+        EraCase{{"FirstDayDecidesTheEra"}, "1926", 1926, 12, 2, {"大正15年 12月", "昭和2年 1月"}},
+        EraCase{{"IntoTheNextYear"},
+                "2024",
+                2024,
+                11,
+                3,
+                {"令和6年 11月", "令和6年 12月", "令和7年 1月"}},
+        EraCase{{"FirstGregorianYear"}, "1873", 1873, 1, 1, {"明治6年 1月"}},
+        EraCase{{"BeforeTheGregorianCalendarKeepsTheBox"}, "1872", 1872, 12, 1, {"1872年 12月"}},
+        EraCase{{"YearZeroKeepsTheBox"}, "0", 2024, 5, 2, {"0年 5月", "2024年 6月"}},
+        EraCase{{"EmptyYearKeepsTheBox"}, "", 2024, 5, 1, {"年 5月"}},
+        EraCase{{"OtherYearKeepsTheBox"}, "2023", 2024, 5, 1, {"2023年 5月"}},
+        EraCase{{"LeadingZeroIsTheSameYear"}, "02024", 2024, 5, 1, {"令和6年 5月"}}),
+    CaseName());
+
+TEST(EraHeadingShiftJisTest, HeadingIsInShiftJis) {
+  PageRequest request = May2024();
+  request.choices.eraHeading = true;
+  EXPECT_EQ(Lines(MakePage(request))[0], page::EncodeShiftJis("<P align=\"left\">令和6年 5月</P>"));
+}
+
+TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
+  PageRequest request = InUtf8(InHtml5(May2024()));
+  request.choices.markDays = true;
+  const std::string page = MakePage(request);
+  EXPECT_TRUE(HasLine(page,
+                      "      <th scope=\"col\" abbr=\"日曜日\" class=\"sun\" style=\"border: 1px "
+                      "solid; color: #C00000\">日</th>"));
+  EXPECT_TRUE(HasLine(page,
+                      "      <th scope=\"col\" abbr=\"土曜日\" class=\"sat\" style=\"border: 1px "
+                      "solid; color: #0033CC\">土</th>"));
+  EXPECT_TRUE(HasLine(page,
+                      "      <td class=\"sun\" style=\"border: 1px solid; color: #C00000\"><time "
+                      "datetime=\"2024-05-12\">12</time></td>"));
+  EXPECT_TRUE(HasLine(page,
+                      "      <td class=\"sat\" style=\"border: 1px solid; color: #0033CC\"><time "
+                      "datetime=\"2024-05-11\">11</time></td>"));
+  const std::string holiday =
+      "      <td class=\"holiday\" style=\"border: 1px solid; color: #C00000\" "
+      "title=\"振替休日\"><time datetime=\"2024-05-06\">6</time><span style=\"";
+  const std::vector<std::string> lines = Lines(page);
+  const auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.starts_with(holiday); });
+  ASSERT_NE(line, lines.end());
+  EXPECT_TRUE(line->ends_with("\"> 振替休日</span></td>")) << *line;
+  EXPECT_NE(line->find("position: absolute"), std::string::npos) << "read, not seen";
+  EXPECT_EQ(Count(page, "class=\"holiday\""), 4u);
+  EXPECT_EQ(Count(page, "<td aria-hidden=\"true\" style=\"border: 1px solid\">*</td>"), 11u);
 }
 
 }  // namespace
