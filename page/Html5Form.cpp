@@ -82,10 +82,12 @@ void AppendHeaderCell(std::string& page, const GridCell& cell, int borderWidth) 
 void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
   page.append("      <td");
   if (cell.kind == CellKind::kFill) {
-    // Fill cells are decoration: screen readers skip them.
-    if (!cell.text.empty()) page.append(" aria-hidden=\"true\"");
+    // The fill text is decoration: screen readers skip it. The cell itself
+    // stays, so that the days keep their columns' headers.
     page.append(StyleAttribute(CellStyle(cell, borderWidth))).append(">");
-    page.append(EscapeHtml(cell.text));
+    if (!cell.text.empty()) {
+      page.append("<span aria-hidden=\"true\">").append(EscapeHtml(cell.text)).append("</span>");
+    }
     AppendLine(page, "</td>");
     return;
   }

@@ -418,7 +418,8 @@ TEST(Html5FormTest, IsOneTableWithCaptionHeaderCellsAndDates) {
             "      <th scope=\"col\" abbr=\"土曜日\" style=\"border: 1px solid\">土</th>");
   EXPECT_EQ(lines[12], "  </thead>");
   EXPECT_EQ(lines[13], "  <tbody>");
-  EXPECT_EQ(lines[15], "      <td aria-hidden=\"true\" style=\"border: 1px solid\">*</td>");
+  EXPECT_EQ(lines[15],
+            "      <td style=\"border: 1px solid\"><span aria-hidden=\"true\">*</span></td>");
   EXPECT_EQ(lines[20],
             "      <td style=\"border: 1px solid\"><time datetime=\"2024-05-03\">3</time></td>");
   EXPECT_EQ(lines[68], "  </tbody>");
@@ -426,7 +427,7 @@ TEST(Html5FormTest, IsOneTableWithCaptionHeaderCellsAndDates) {
   EXPECT_EQ(Count(page, "<th "), 7u);
   EXPECT_EQ(Count(page, "<td"), 42u);
   EXPECT_EQ(Count(page, "<time "), 31u);
-  EXPECT_EQ(Count(page, "<td aria-hidden=\"true\""), 11u);
+  EXPECT_EQ(Count(page, "<span aria-hidden=\"true\">*</span></td>"), 11u);
   EXPECT_EQ(Count(page, "datetime=\"2024-05-31\""), 1u);
 }
 
@@ -441,7 +442,7 @@ TEST(Html5FormTest, UsesNoObsoleteMarkup) {
   }
 }
 
-TEST(Html5FormTest, EmptyFillLeavesTheCellEmptyAndVisibleToNobody) {
+TEST(Html5FormTest, EmptyFillLeavesTheCellEmpty) {
   PageRequest request = InHtml5(May2024());
   request.fillText = "";
   const std::string page = MakePage(request);
@@ -455,7 +456,7 @@ TEST(Html5FormTest, FullWidthConvertsTheCellTextsNotTheDates) {
   request.borderText = "0";
   const std::string page = MakePage(request);
   EXPECT_TRUE(HasLine(page, "      <td><time datetime=\"2024-05-12\">１２</time></td>"));
-  EXPECT_TRUE(HasLine(page, "      <td aria-hidden=\"true\">＊</td>"));
+  EXPECT_TRUE(HasLine(page, "      <td><span aria-hidden=\"true\">＊</span></td>"));
   EXPECT_TRUE(HasLine(page, "  <caption>2024年 5月</caption>"));
 }
 
@@ -545,17 +546,17 @@ INSTANTIATE_TEST_SUITE_P(
                    PageBox::kFill,
                    "<b>&\"",
                    false,
-                   "      <td aria-hidden=\"true\">&lt;b&gt;&amp;&quot;</td>"},
+                   "      <td><span aria-hidden=\"true\">&lt;b&gt;&amp;&quot;</span></td>"},
         EscapeCase{{"FullWidthNeedsNoEscape"},
                    PageBox::kFill,
                    "<&",
                    true,
-                   "      <td aria-hidden=\"true\">＜＆</td>"},
+                   "      <td><span aria-hidden=\"true\">＜＆</span></td>"},
         EscapeCase{{"ReferenceIsEscapedToo"},
                    PageBox::kFill,
                    "&amp;",
                    false,
-                   "      <td aria-hidden=\"true\">&amp;amp;</td>"},
+                   "      <td><span aria-hidden=\"true\">&amp;amp;</span></td>"},
         EscapeCase{{"Year"},
                    PageBox::kYear,
                    "\"<2024>\"",
@@ -758,7 +759,8 @@ TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
   EXPECT_TRUE(line->ends_with("\"> 振替休日</span></td>")) << *line;
   EXPECT_NE(line->find("position: absolute"), std::string::npos) << "read, not seen";
   EXPECT_EQ(Count(page, "class=\"holiday\""), 4u);
-  EXPECT_EQ(Count(page, "<td aria-hidden=\"true\" style=\"border: 1px solid\">*</td>"), 11u);
+  EXPECT_EQ(Count(page, "<td style=\"border: 1px solid\"><span aria-hidden=\"true\">*</span></td>"),
+            11u);
 }
 
 }  // namespace
