@@ -6,11 +6,11 @@
 // Checker instead, and axe-core must find the faults of a known bad page:
 // both show that the checks catch faults at all.
 //
-// The Nu Html Checker reads UTF-8 only and calls any other encoding an error
-// of the document, so it gets a Shift_JIS page decoded to UTF-8 (by the web's
-// own decoder, which must find every byte valid) with its charset changed to
-// match: the same markup, character for character. The browser gets the
-// Shift_JIS bytes themselves.
+// Today's HTML allows UTF-8 documents only: the Nu Html Checker calls any
+// other charset an error and reads the bytes as UTF-8. So it gets a Shift_JIS
+// page decoded to UTF-8 (by the web's own decoder, which must find every byte
+// valid) with its charset changed to match: the same markup, character for
+// character. The browser gets the Shift_JIS bytes themselves.
 //
 //   node check-pages.mjs --samples PROGRAM [--out FOLDER]
 //   node check-pages.mjs --screenshot PNG --samples PROGRAM [--case NAME]
