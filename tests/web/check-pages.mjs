@@ -8,9 +8,9 @@
 //
 // Today's HTML allows UTF-8 documents only: the Nu Html Checker calls any
 // other charset an error and reads the bytes as UTF-8. So it gets a Shift_JIS
-// page decoded to UTF-8 (by the web's own decoder, which must find every byte
-// valid) with its charset changed to match: the same markup, character for
-// character. The browser gets the Shift_JIS bytes themselves.
+// page decoded to UTF-8 (by the web's own decoder) with its charset changed to
+// match: the same markup, character for character. The browser gets the
+// Shift_JIS bytes themselves, and must find every byte a character.
 //
 //   node check-pages.mjs --samples PROGRAM [--out FOLDER]
 //   node check-pages.mjs --screenshot PNG --samples PROGRAM [--case NAME]
@@ -98,8 +98,8 @@ function launchBrowser() {
 // it is UTF-8, else its text decoded and re-declared as UTF-8 beside it.
 function markupFile(c) {
   if (c.encoding === 'UTF-8') return c.path;
-  const decoder = new TextDecoder(c.encoding, { fatal: true });
-  const text = decoder.decode(readFileSync(c.path));
+  // A byte that is no character becomes U+FFFD here; the browser check reports it.
+  const text = new TextDecoder(c.encoding).decode(readFileSync(c.path));
   if (!text.includes(charsetDeclaration[c.encoding])) {
     throw new Error(`${c.file} does not declare ${c.encoding}`);
   }
