@@ -99,7 +99,8 @@ std::vector<SampleCase> Cases() {
       Case("fill-less-than", [](R& r) { r.fillText = "<"; }),
       Case("fill-ampersand", [](R& r) { r.fillText = "&"; }),
       Case("fill-quote", [](R& r) { r.fillText = "\""; }),
-      Case("fill-markup", [](R& r) { r.fillText = "<b>&amp;\"x\"</b>"; }),
+      // Unescaped, it would close the cell and open one more: an extra column.
+      Case("fill-markup", [](R& r) { r.fillText = "</span></td><td>&amp;\"x\""; }),
       Case("fill-markup-full-width",
            [](R& r) {
              r.fillText = "<&\">";
