@@ -256,6 +256,8 @@ try {
     console.log(`${options.screenshot}: ${shown.name}`);
   } else {
     const markupChecked = checkMarkup(cases);
+    // Its failure is thrown where it is awaited, after the browser has done.
+    markupChecked.catch(() => {});
     const inBrowser = await mapInTurns(cases, browserTabs, (c) => checkInBrowser(browser, c));
     const markup = await markupChecked;
     for (const [i, c] of cases.entries()) {
