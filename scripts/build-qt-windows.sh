@@ -33,14 +33,14 @@ apt_private=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
   -o "Dir::Etc::SourceParts=$work/apt/parts" -o "Dir::State::Lists=$work/apt/lists"
   -o "Dir::Cache=$work/apt/cache" -o "APT::Sandbox::User=root")
 apt-get "${apt_private[@]}" update -q >&2
-# dpkg-source checks every file against the .dsc's checksums and the signature
-# against Debian's keyring before it unpacks.
-(cd "$work" && apt-get "${apt_private[@]}" source -q "qt6-base=$QT_WINDOWS_DEBIAN_VERSION" >&2)
-source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-[ -d "$source_dir" ] || {
-  echo "apt-get source gave no qt6-base folder" >&2
-  exit 1
-}
+# apt-get source unpacks with dpkg-source --no-check: it only downloads here, and
+# dpkg-source checks the .dsc's signature against Debian's keyring and every file
+# against the .dsc's checksums before it unpacks and applies Debian's patches.
+(cd "$work" && apt-get "${apt_private[@]}" source -q --download-only \
+  "qt6-base=$QT_WINDOWS_DEBIAN_VERSION" >&2)
+dsc=$work/qt6-base_${QT_WINDOWS_DEBIAN_VERSION#*:}.dsc
+source_dir=$work/qt6-base
+dpkg-source --require-valid-signature -x "$dsc" "$source_dir" >&2
 
 # dpkg-source has applied Debian's whole patch series; the security patches named in
 # windows-common.sh are in the key, and must be among them.
