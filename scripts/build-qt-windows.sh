@@ -11,6 +11,14 @@ if [ -f "$QT_WINDOWS_PREFIX/.complete" ]; then
   echo "$QT_WINDOWS_PREFIX"
   exit 0
 fi
+# One build at a time per cache folder; a run that waited finds the other's Qt.
+mkdir -p "$QT_WINDOWS_CACHE"
+exec 9>"$QT_WINDOWS_PREFIX.lock"
+flock 9
+if [ -f "$QT_WINDOWS_PREFIX/.complete" ]; then
+  echo "$QT_WINDOWS_PREFIX"
+  exit 0
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-qt-windows.XXXXXX")
 remove_at_exit "$work"
