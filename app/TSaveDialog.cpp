@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeDatabase>
 #include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
+#include <iterator>
 
 #include "ExistingPageEncoding.h"
 
@@ -21,7 +23,9 @@ namespace {
 const QStringList kEncodings{QStringLiteral("Shift_JIS"), QStringLiteral("UTF-8")};
 const QStringList kForms{QStringLiteral("従来の HTML"), QStringLiteral("HTML5")};
 
-// The file list's date column, as Qt's file model writes a date.
+// The file list's columns after the name, as Qt's file model fills them.
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 // The name column shows this many average characters; the rest fit their texts.
 constexpr int kNameCharacters = 24;
@@ -64,7 +68,6 @@ TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
     connect(name, &QLineEdit::textChanged, this, &TSaveDialog::FollowName);
   }
   connect(this, &QFileDialog::currentChanged, this, &TSaveDialog::FollowName);
-  FitSize();
 }
 
 QComboBox* TSaveDialog::AddChoiceRow(const QString& caption, const char* name,
@@ -93,6 +96,7 @@ page::PageForm TSaveDialog::Form() const {
 void TSaveDialog::showEvent(QShowEvent* event) {
   encodingChosenHere_ = false;
   ShowEncoding(chosenEncoding_);
+  FitSize();  // after Qt has put back the columns' widths of the last run
   QFileDialog::showEvent(event);
 }
 
@@ -114,9 +118,9 @@ void TSaveDialog::ShowEncoding(int index) {
   following_ = false;
 }
 
-// Opens at a size where the side bar's places and the list's dates show whole.
+// Opens, and grows to, a size where the side bar's places and the list's
+// columns (the dates above all) show whole.
 void TSaveDialog::FitSize() {
-  const QFontMetrics metrics(font());
   auto* sidebar = findChild<QListView*>(QStringLiteral("sidebar"));
   auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter"));
   auto* list = findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -124,26 +128,39 @@ void TSaveDialog::FitSize() {
 
   const int sidebarWidth = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
                            sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+
+  // The widest texts the columns after the name show for pages and folders.
+  const QLocale locale = QLocale::system();
+  const QMimeDatabase types;
+  const QStringList samples[] = {
+      {},
+      {locale.formattedDataSize(1023 * 1024)},
+      {types.mimeTypeForName(QStringLiteral("text/html")).comment(),
+       types.mimeTypeForName(QStringLiteral("inode/directory")).comment()},
+      {locale.toString(QDateTime(QDate(2024, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat)}};
+  static_assert(std::size(samples) == kDateColumn + 1 && kSizeColumn < kTypeColumn);
+
   QHeaderView* header = list->header();
-  const QString latestDate = QLocale::system().toString(
-      QDateTime(QDate(2024, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
-  header->resizeSection(0, metrics.averageCharWidth() * kNameCharacters);
+  const QFontMetrics listMetrics = list->fontMetrics();
+  header->resizeSection(
+      0, std::max(header->sectionSize(0), listMetrics.averageCharWidth() * kNameCharacters));
+  const int padding = 4 * list->style()->pixelMetric(QStyle::PM_HeaderMargin);
   int listWidth = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   for (int column = 0; column < header->count(); ++column) {
-    if (column > 0) {
-      const QString widest = column == kDateColumn
-                                 ? latestDate
-                                 : header->model()->headerData(column, Qt::Horizontal).toString() +
-                                       QStringLiteral("MMMM");
-      const int padding = 4 * list->style()->pixelMetric(QStyle::PM_HeaderMargin);
-      header->resizeSection(column, std::max(header->sectionSize(column),
-                                             metrics.horizontalAdvance(widest) + padding));
+    if (column > 0 && column <= kDateColumn) {
+      int widest = header->fontMetrics().horizontalAdvance(
+          header->model()->headerData(column, Qt::Horizontal).toString());
+      for (const QString& sample : samples[column]) {
+        widest = std::max(widest, listMetrics.horizontalAdvance(sample));
+      }
+      header->resizeSection(column, std::max(header->sectionSize(column), widest + padding));
     }
     listWidth += header->sectionSize(column);
   }
   splitter->setSizes({sidebarWidth, listWidth});
-  const int width = sidebarWidth + splitter->handleWidth() + listWidth +
-                    layout()->contentsMargins().left() + layout()->contentsMargins().right();
-  resize(std::max(width, sizeHint().width()),
-         std::max(sizeHint().height(), metrics.height() * kListLines));
+  const QMargins margins = layout()->contentsMargins();
+  const int width =
+      sidebarWidth + splitter->handleWidth() + listWidth + margins.left() + margins.right();
+  resize(std::max({width, sizeHint().width(), this->width()}),
+         std::max({sizeHint().height(), listMetrics.height() * kListLines, height()}));
 }
