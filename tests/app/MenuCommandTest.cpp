@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <string>
+#include <vector>
 
 #include "CaseName.h"
 #include "MainWindowFixture.h"
@@ -29,6 +31,7 @@
 #include "TfrmPreview.h"
 #include "WeekdayNames.h"
 #include "page/PageRequest.h"
+#include "page/ShiftJis.h"
 
 namespace {
 
@@ -144,6 +147,73 @@ INSTANTIATE_TEST_SUITE_P(
                    {.markDays = true, .mondayFirst = true, .eraHeading = true, .monthCount = 2}}),
     CaseName());
 
+struct ContentCase : NamedCase {
+  void (*choose)(TfrmMain& window);
+  std::vector<const char*> shown;  // lines the written page holds (UTF-8, decoded)
+};
+
+class ChoiceContentTest : public MenuCommandTest,
+                          public testing::WithParamInterface<ContentCase> {};
+
+TEST_P(ChoiceContentTest, WrittenPageShowsTheChoice) {
+  GetParam().choose(*window_);
+  const std::string page = page::DecodeShiftJis(WriteThroughWindow());
+  for (const char* line : GetParam().shown) {
+    EXPECT_NE(page.find(line), std::string::npos) << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ChoiceContentTest,
+    testing::Values(
+        ContentCase{{"EraHeading"},
+                    [](TfrmMain& w) { w.Era1->trigger(); },
+                    {"<P align=\"left\">令和6年 5月</P>\r\n"}},
+        ContentCase{{"MarkedDays"},
+                    [](TfrmMain& w) { w.MarkDays1->trigger(); },
+                    {"<TD align=\"center\" class=\"holiday\" style=\"color:#C00000\" "
+                     "title=\"憲法記念日\">3</TD>",
+                     "<TD align=\"center\" class=\"holiday\" style=\"color:#C00000\" "
+                     "title=\"振替休日\">6</TD>",
+                     "<TD align=\"center\" class=\"sat\" style=\"color:#0033CC\">11</TD>",
+                     "<TD align=\"center\" class=\"sun\" style=\"color:#C00000\">12</TD>"}},
+        ContentCase{{"MondayFirst"},
+                    [](TfrmMain& w) { w.MondayFirst1->trigger(); },
+                    {"  <TR>\r\n    <TD align=\"center\">月</TD>\r\n",
+                     "    <TD align=\"center\">日</TD>\r\n  </TR>\r\n  <TR>\r\n"
+                     "    <TD align=\"center\">*</TD>\r\n    <TD align=\"center\">*</TD>\r\n"
+                     "    <TD align=\"center\">1</TD>\r\n"}}),
+    CaseName());
+
+TEST_F(MenuCommandTest, ThreeMonthsFromNovemberWriteThreeTables) {
+  TypeOver(window_->edMonth, QStringLiteral("11"));
+  Months(*window_, 3)->trigger();
+  const std::string page = page::DecodeShiftJis(WriteThroughWindow());
+  std::vector<std::string> headings;
+  for (std::size_t at = page.find("<P "); at != std::string::npos; at = page.find("<P ", at + 1)) {
+    headings.push_back(page.substr(at, page.find("\r\n", at) - at));
+  }
+  EXPECT_EQ(headings, (std::vector<std::string>{"<P align=\"left\">2024年 11月</P>",
+                                                "<P align=\"left\">2024年 12月</P>",
+                                                "<P align=\"left\">2025年 1月</P>"}));
+  std::size_t tables = 0;
+  for (std::size_t at = page.find("<TABLE"); at != std::string::npos;
+       at = page.find("<TABLE", at + 1)) {
+    ++tables;
+  }
+  EXPECT_EQ(tables, 3u);
+}
+
+TEST_F(MenuCommandTest, Utf8PageHoldsWhatShiftJisCannot) {
+  window_->cbFilling->setEditText(QStringLiteral("♡"));
+  SaveAs(PathFor(QStringLiteral("heart.htm")), [](QFileDialog* dialog) {
+    dialog->findChild<QComboBox*>(QStringLiteral("cbEncoding"))->setCurrentText("UTF-8");
+  });
+  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  EXPECT_NE(ReadFile(PathFor(QStringLiteral("heart.htm"))).find("<TD align=\"center\">♡</TD>"),
+            std::string::npos);
+}
+
 TEST_F(MenuCommandTest, MondayFirstSwitchesTheCalendarToo) {
   window_->MondayFirst1->trigger();
   EXPECT_EQ(window_->calMain->StartOfWeek(), 1);
@@ -152,17 +222,6 @@ TEST_F(MenuCommandTest, MondayFirstSwitchesTheCalendarToo) {
   window_->MondayFirst1->trigger();
   EXPECT_EQ(window_->calMain->StartOfWeek(), 0);
   EXPECT_EQ(window_->calMain->DisplayText(0, 0), "日");
-}
-
-TEST_F(MenuCommandTest, ThreeMonthsFromNovemberRunIntoTheNextYear) {
-  TypeOver(window_->edMonth, QStringLiteral("11"));
-  Months(*window_, 3)->trigger();
-  const std::string written = WriteThroughWindow();
-  page::PageRequest request = DefaultRequest(page::PageEncoding::kShiftJis);
-  request.monthText = "11";
-  request.month = 11;
-  request.choices.monthCount = 3;
-  EXPECT_EQ(written, page::MakePage(request));
 }
 
 TEST_F(MenuCommandTest, CtrlSWritesAsTheButtonDoes) {
@@ -175,21 +234,22 @@ TEST_F(MenuCommandTest, CtrlSWritesAsTheButtonDoes) {
 
 TEST_F(MenuCommandTest, CopyPutsTheUnicodePageAsHtmlAndAsText) {
   Activate();
-  window_->cbFilling->setEditText(QStringLiteral("☆"));
+  window_->cbFilling->setEditText(QStringLiteral("♡"));  // Unicode holds what Shift_JIS cannot
   window_->Era1->trigger();
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(copied, nullptr);
   page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
-  request.fillText = "☆";
+  request.fillText = "♡";
   request.choices.eraHeading = true;
   const QString expected = QString::fromStdString(page::MakePage(request));
   ASSERT_TRUE(copied->hasHtml());
   ASSERT_TRUE(copied->hasText());
   EXPECT_EQ(copied->html(), expected);
   EXPECT_EQ(copied->text(), expected);
-  EXPECT_TRUE(expected.contains(QStringLiteral(">☆<")));
+  EXPECT_TRUE(expected.contains(QStringLiteral(">♡<")));
+  EXPECT_TRUE(expected.contains(QStringLiteral("令和6年 5月")));
 }
 
 class PreviewTest : public MenuCommandTest {
@@ -217,8 +277,8 @@ TEST_F(PreviewTest, ShowsThePageAndFollowsEveryChange) {
   request.year = 2030;
   ExpectPreviewShows(request);
 
-  window_->cbFilling->setEditText(QStringLiteral("☆"));
-  request.fillText = "☆";
+  window_->cbFilling->setEditText(QStringLiteral("🎄"));
+  request.fillText = "🎄";
   ExpectPreviewShows(request);
 
   window_->rgZenHan->Item(1)->click();
