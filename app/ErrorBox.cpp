@@ -11,7 +11,7 @@
 namespace {
 // The title bar's icon, its close button, the space between them and the
 // caption's margins, in title-bar heights.
-constexpr int kTitleBarAllowance = 4;
+constexpr int kTitleBarAllowance = 6;
 }  // namespace
 
 QString ErrorBox::Text(const QString& message) {
