@@ -45,24 +45,6 @@ QAction* Months(const TfrmMain& window, int count) {
 
 class MenuCommandTest : public MainWindowFixture {
  protected:
-  // The page the window should make for its default settings in May 2024.
-  static page::PageRequest DefaultRequest(page::PageEncoding encoding) {
-    page::PageRequest request;
-    request.yearText = "2024";
-    request.monthText = "5";
-    request.borderText = "1";
-    request.fillText = "*";
-    request.year = 2024;
-    request.month = 5;
-    const WeekdayNames names = WeekdayNames::FromLocale(QLocale(QLocale::Japanese));
-    for (int day = 0; day < 7; ++day) {
-      request.dayNames[day] = names.Display()[day].toStdString();
-      request.fullDayNames[day] = names.Full()[day].toStdString();
-    }
-    request.choices.encoding = encoding;
-    return request;
-  }
-
   static QStringList Texts(const QMenu* menu) {
     QStringList texts;
     for (const QAction* action : menu->actions()) {

@@ -22,24 +22,6 @@ namespace {
 
 class SaveDialogTest : public MainWindowFixture {
  protected:
-  static page::PageRequest DefaultRequest(page::PageEncoding encoding, page::PageForm form) {
-    page::PageRequest request;
-    request.yearText = "2024";
-    request.monthText = "5";
-    request.borderText = "1";
-    request.fillText = "*";
-    request.year = 2024;
-    request.month = 5;
-    const WeekdayNames names = WeekdayNames::FromLocale(QLocale(QLocale::Japanese));
-    for (int day = 0; day < 7; ++day) {
-      request.dayNames[day] = names.Display()[day].toStdString();
-      request.fullDayNames[day] = names.Full()[day].toStdString();
-    }
-    request.choices.encoding = encoding;
-    request.choices.form = form;
-    return request;
-  }
-
   static QComboBox* Combo(QFileDialog* dialog, const char* name) {
     return dialog->findChild<QComboBox*>(QString::fromLatin1(name));
   }
