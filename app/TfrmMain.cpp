@@ -102,7 +102,7 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
 void TfrmMain::CreateMenus() {
   mnMain = menuBar();
   mnMain->setObjectName(QStringLiteral("mnMain"));
-  const auto entry = [this](QMenu* menu, const char* name, const QString& text) {
+  const auto entry = [](QMenu* menu, const char* name, const QString& text) {
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     return action;
