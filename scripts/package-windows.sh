@@ -25,7 +25,7 @@ mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses/Qt" "$stage/license
 cp "$tree/app/makesorvane.exe" "$stage/"
 for dll in "${QT_DLLS[@]}" "${QT_WINDOWS_RUNTIME_DLLS[@]}"; do cp "$qt_prefix/bin/$dll" "$stage/"; done
 for plugin in "${QT_PLUGINS[@]}"; do cp "$qt_prefix/plugins/$plugin" "$stage/$plugin"; done
-find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # Texts for Windows' editors: CR LF line ends.
 text() { sed 's/\r*$/\r/' "$1" >"$2"; }

@@ -20,6 +20,8 @@ fail() {
   echo "installer: $*" >&2
   exit 1
 }
+# settle WHAT: waits for every program of the prefix to end.
+settle() { timeout 120 wineserver -w || fail "$1 did not end"; }
 
 user_dir=$WINEPREFIX/drive_c/users/$(id -un)
 install_dir="$user_dir/AppData/Local/Programs/Make Sorvane"
@@ -33,7 +35,7 @@ registry_value() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk 
 
 drive_files >"$work/before.txt"
 wine "$setup" /S
-wineserver -w
+settle "the installer"
 
 [ -f "$install_dir/makesorvane.exe" ] || fail "no makesorvane.exe in $install_dir"
 [ -f "$shortcut" ] || fail "no Start menu entry"
@@ -67,10 +69,10 @@ grep -i 'qt6\|qwindows' <<<"$loaded" | grep -v 'programs\\make sorvane\\' &&
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" 400 $((HEIGHT - 271 + 244)) click 1
-wineserver -w
+settle "the program, on 終了,"
 
 wine "$install_dir/uninstall.exe" /S
-wineserver -w # the uninstaller runs from a copy of itself
+settle "the uninstaller" # which runs from a copy of itself
 [ ! -e "$install_dir" ] || fail "the uninstaller left $(cd "$install_dir" && find . | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start menu entry"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller left the Apps & features entry"

@@ -18,8 +18,11 @@ start_virtual_display 1280x1024
 export WINEPREFIX=$work/wine WINEDEBUG=-all
 wineboot --init >/dev/null 2>&1
 
+# On failure, the screen as it was is kept for a look.
+failure_shot=${TMPDIR:-/tmp}/sorvane-real-window-failure.png
 fail() {
-  echo "real window: $*" >&2
+  xwd -root -silent 2>/dev/null | convert xwd:- "$failure_shot" 2>/dev/null || true
+  echo "real window: $* (the screen: $failure_shot)" >&2
   exit 1
 }
 
@@ -90,7 +93,9 @@ write_page() {
   xdotool type --delay 20 "$typed"
   xdotool key Return
   wait_for 30 test -s "$output" || fail "no page written by $*"
-  sleep 0.5
+  wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $dialog" ||
+    fail "the save dialog of $* stays open"
+  sleep 1 # the main window active again
   xdotool mousemove --window "$window" 400 $((height - client_height + 244)) click 1
   wait_for 30 bash -c "! kill -0 $pid" || fail "$* did not end on 終了"
 }
