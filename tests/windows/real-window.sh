@@ -57,13 +57,14 @@ check_client_area() {
 
 visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort; }
 
-# write_page OUTPUT PATH_AS_TYPED PROGRAM...: starts PROGRAM, checks its window, writes a
-# page through the save dialog to PATH_AS_TYPED, ends the program; the window's size goes
-# to OUTPUT.size.
+# write_page NAME PATH_AS_TYPED PROGRAM...: starts PROGRAM, checks its window, writes a
+# page through the save dialog to PATH_AS_TYPED, which is NAME/page.htm in the work
+# folder, ends the program; the window's size goes to NAME.size.
 write_page() {
-  local output=$1 typed=$2
+  local name=$1 typed=$2 output=$work/$1/page.htm
   shift 2
-  "$@" >"$output.log" 2>&1 &
+  mkdir "$work/$name"
+  "$@" >"$work/$name.log" 2>&1 &
   local pid=$!
   stop_at_exit "$pid"
   wait_for 60 xdotool search --onlyvisible --name '^Make Sorvane$' ||
@@ -72,10 +73,10 @@ write_page() {
   window=$(xdotool search --onlyvisible --name '^Make Sorvane$' | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
   width=$WIDTH height=$HEIGHT
-  echo "${width}x${height}" >"$output.size"
+  echo "${width}x${height}" >"$work/$name.size"
   [ "$width" -eq "$client_width" ] || fail "window width $width, designed $client_width"
   sleep 1 # let it paint and settle before the click
-  check_client_area "$window" "$width" "$height" "$(basename "$output" .htm)"
+  check_client_area "$window" "$width" "$height" "$name"
   local before
   before=$(visible_windows)
   xdotool mousemove --window "$window" "$write_button_x" \
@@ -100,10 +101,12 @@ write_page() {
   wait_for 30 bash -c "! kill -0 $pid" || fail "$* did not end on 終了"
 }
 
-write_page "$work/linux.htm" "$work/linux.htm" \
+# Each page in an empty folder of its own, so the name box's completer has nothing to offer
+# (its list would lie over the window's buttons).
+write_page linux "$work/linux/page.htm" \
   env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$linux_program"
-write_page "$work/windows.htm" "Z:$work/windows.htm" \
+write_page windows "Z:$work/windows/page.htm" \
   env WINEPATH="Z:$qt_bin" wine "$windows_program"
 
-cmp "$work/linux.htm" "$work/windows.htm" || fail "the pages differ"
-echo "real window under Wine: $(cat "$work/windows.htm.size"), page of $(stat -c %s "$work/windows.htm") bytes as on Linux"
+cmp "$work/linux/page.htm" "$work/windows/page.htm" || fail "the pages differ"
+echo "real window under Wine: $(cat "$work/windows.size"), page of $(stat -c %s "$work/windows/page.htm") bytes as on Linux"
