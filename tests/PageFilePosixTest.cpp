@@ -342,6 +342,42 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{{"BrokenPipe"}, EPIPE, "書き込み先のﾊﾟｲﾌﾟが閉じられました"}),
     CaseName());
 
+// ---- file systems whose chmod does nothing ----
+
+struct ChmodlessCase : NamedCase {
+  const char* bindfsOption;
+};
+
+class ChmodlessFileSystemTest : public PageFileTest,
+                                public testing::WithParamInterface<ChmodlessCase> {};
+
+// bindfs mirrors a folder through FUSE and refuses or ignores every chmod there:
+// needs root and bindfs.
+TEST_P(ChmodlessFileSystemTest, ReplacedPageKeepsItsMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount with bindfs";
+  const fs::path source = folder_ / "source";
+  const fs::path mounted = folder_ / "mounted";
+  fs::create_directories(source);
+  fs::create_directories(mounted);
+  MakeFile(source / "page.htm", "the old page", fs::perms(0644));
+  const std::string mount = std::string("bindfs ") + GetParam().bindfsOption + " " +
+                            source.string() + " " + mounted.string() + " 2>/dev/null";
+  if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "bindfs is missing or cannot mount";
+  const fs::path target = mounted / "page.htm";
+  const std::string error = WriteError(target, "new");
+  const std::string page = ReadFile(target);
+  const mode_t mode = StatOf(target).st_mode & 07777;
+  EXPECT_EQ(std::system(("umount " + mounted.string()).c_str()), 0);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(page, "new");
+  EXPECT_EQ(mode, 0644u) << "a web server that read the old page reads the new one";
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, ChmodlessFileSystemTest,
+                         testing::Values(ChmodlessCase{{"ChmodRefused"}, "--chmod-deny"},
+                                         ChmodlessCase{{"ChmodIgnored"}, "--chmod-ignore"}),
+                         CaseName());
+
 // ---- in place: a killed save, a full disk, two saves at once ----
 
 // A page with a second name is rewritten in place.
