@@ -6,7 +6,10 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -113,6 +116,49 @@ INSTANTIATE_TEST_SUITE_P(
         WindowsErrorCase{
             {"CannotResolveFileName"}, {1921}, "ﾘﾝｸが多すぎるか循環しています (1921)"}),
     CaseName());
+
+// ---- in place on a full disk ----
+
+// The small disk the test command mounts for the tests under Wine, as Wine sees
+// it (Z: is the Linux root); empty where there is none.
+fs::path SmallDisk() {
+  const char* unixPath = std::getenv("SORVANE_SMALL_DISK");
+  if (unixPath == nullptr) return {};
+  fs::path disk = fs::path(L"Z:\\") / fs::path(unixPath).relative_path();
+  disk.make_preferred();
+  ULARGE_INTEGER total{};
+  if (!GetDiskFreeSpaceExW(disk.c_str(), nullptr, &total, nullptr) || total.QuadPart > (1u << 20)) {
+    return {};
+  }
+  return disk;
+}
+
+// Where space cannot be reserved (Wine, FAT, network drives), only writing the
+// new end first keeps the page whole. A hard link makes the save go in place.
+TEST(PageFileFullDiskTest, InPlaceOnAFullDiskKeepsThePageWhole) {
+  const fs::path disk = SmallDisk();
+  if (disk.empty()) GTEST_SKIP() << "no small disk (the test command mounts one as root)";
+  const fs::path folder = disk / ("in-place-" + std::to_string(GetCurrentProcessId()));
+  fs::create_directory(folder);
+  const fs::path target = folder / "page.htm";
+  const std::string oldPage = "the old page that must stay whole\r\n";
+  MakeFile(target, oldPage, fs::perms(0666));
+  fs::create_hard_link(target, folder / "other.htm");
+  {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  const std::string error = WriteError(target, std::string(100000, 'n'));
+  std::ifstream in(target, std::ios::binary);
+  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  EXPECT_EQ(error, kDiskFull);
+  EXPECT_EQ(page, oldPage);
+}
 
 // ---- names Windows keeps for itself ----
 
