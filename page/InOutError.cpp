@@ -30,6 +30,13 @@ InOutError InOutError::LeftBehind(int errorCode, const std::string& fileName) {
           true};
 }
 
+InOutError InOutError::KeptAside(int errorCode, const std::string& fileName) {
+  return {errorCode,
+          Numbered("古いﾍﾟｰｼﾞは消えました。新しいﾍﾟｰｼﾞは一時ﾌｧｲﾙ「" + fileName + "」に残っています",
+                   errorCode),
+          false};
+}
+
 std::string InOutError::MessageFor(int errorCode) {
   switch (KindOf(errorCode)) {
     case ErrorKind::kAccessDenied:

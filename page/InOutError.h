@@ -24,6 +24,10 @@ class InOutError : public std::runtime_error {
   // be removed (`errorCode`).
   [[nodiscard]] static InOutError LeftBehind(int errorCode, const std::string& fileName);
 
+  // The old page is gone and the new one could not be given its name
+  // (`errorCode`): it is kept as the temporary file `fileName` (UTF-8).
+  [[nodiscard]] static InOutError KeptAside(int errorCode, const std::string& fileName);
+
   [[nodiscard]] int ErrorCode() const { return errorCode_; }
   [[nodiscard]] bool PageWritten() const { return pageWritten_; }
 

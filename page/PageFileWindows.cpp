@@ -415,7 +415,7 @@ class TemporaryFile {
       std::this_thread::sleep_for(kSharingPause);
     }
     const fs::path kept = std::exchange(path_, fs::path());
-    throw InOutError::LeftBehind(static_cast<int>(replaceError), Utf8Name(kept));
+    throw InOutError::KeptAside(static_cast<int>(replaceError), Utf8Name(kept));
   }
 
   fs::path path_;

@@ -11,7 +11,9 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -19,6 +21,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdarg>
 #include <cstring>
 #include <cwchar>
 #include <filesystem>
@@ -53,6 +56,7 @@ struct CallLog {
   bool failCloseOfSyncedFile = false;  // EIO from closing the page file last synced
   int syncedFile = -1;
   bool refuseFallocate = false;  // as ext2, ext3 or NFSv3 do
+  bool hideFolderFlags = false;  // FS_IOC_GETFLAGS answers ENOTTY, as on most file systems
   int readdirCalls = -1;         // counted from 0 once set; -1: not counted
   int failReaddirAfter = 0;      // EIO from readdir after this many calls
   std::vector<ModeChange> modeChanges;
@@ -67,7 +71,7 @@ CallLog& Log() {
 }
 
 // Never throws: it also runs inside the calls of a save whose readdir fails.
-std::vector<std::string> Names(const fs::path& folder) {
+std::vector<std::string> FolderNames(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
@@ -101,7 +105,8 @@ extern "C" int fsync(int fd) {
         return -1;
       }
     } else if (S_ISREG(st.st_mode)) {
-      for (const std::string& name : Names(Log().folder)) Log().namesAtFileSync.push_back(name);
+      for (const std::string& name : FolderNames(Log().folder))
+        Log().namesAtFileSync.push_back(name);
       Log().syncedFile = fd;
       if (Log().interruptFileSyncs > 0) {
         --Log().interruptFileSyncs;
@@ -129,6 +134,18 @@ extern "C" int fallocate(int fd, int mode, off_t offset, off_t length) {
     return -1;
   }
   return static_cast<int>(::syscall(SYS_fallocate, fd, mode, offset, length));
+}
+
+extern "C" int ioctl(int fd, unsigned long request, ...) {
+  va_list rest;
+  va_start(rest, request);
+  void* argument = va_arg(rest, void*);
+  va_end(rest);
+  if (Log().hideFolderFlags && request == FS_IOC_GETFLAGS) {
+    errno = ENOTTY;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_ioctl, fd, request, argument));
 }
 
 extern "C" dirent* readdir(DIR* dir) {
@@ -316,6 +333,34 @@ TEST_F(PageFileSystemCallTest, FullDiskWithoutReservationKeepsThePageWhole) {
   });
   if (result.starts_with("skip: ")) GTEST_SKIP() << result.substr(6);
   EXPECT_EQ(result, kDiskFull + "|" + oldPage);
+}
+
+// An append-only folder that cannot be told from the others beforehand (its
+// attributes hidden): the rename is refused and the temporary file cannot be
+// removed, so the page is written in place and the message names what was left.
+// Needs root and ext4 for chattr's attribute.
+TEST_F(PageFileSystemCallTest, AppendOnlyFolderSeenTooLateSaysWhatWasLeft) {
+  const fs::path target = OldPage("page.htm", fs::perms(0644));
+  const auto setAppendOnly = [&](bool on) {
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) ::close(fd);
+    return done;
+  };
+  if (!setAppendOnly(true)) GTEST_SKIP() << "cannot make the folder append-only (root, ext4)";
+  Log().hideFolderFlags = true;
+  const std::string error = WriteError(target, "new");
+  Log().hideFolderFlags = false;
+  const std::vector<std::string> names = FolderNames(folder_);
+  setAppendOnly(false);
+  EXPECT_EQ(ReadFile(target), "new");
+  ASSERT_EQ(names.size(), 2u);
+  const std::string leftover = names[0] == "page.htm" ? names[1] : names[0];
+  EXPECT_EQ(error, "ﾍﾟｰｼﾞは書き出しましたが、一時ﾌｧｲﾙ「" + leftover + "」を削除できませんでした (" +
+                       std::to_string(EPERM) + ")");
 }
 
 }  // namespace
