@@ -197,6 +197,16 @@ void WriteInPlace(const fs::path& target, std::string_view bytes) {
   file.Close();
 }
 
+// A new page in a folder that keeps every name is made under its own name at
+// once, since a temporary file there could be neither renamed nor removed.
+void WriteNewFileInPlace(const fs::path& target, std::string_view bytes) {
+  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!file.IsOpen()) Fail(errno);
+  WriteAll(file.Get(), bytes);
+  SyncFile(file.Get());
+  file.Close();
+}
+
 // Devices and pipes cannot be replaced by a rename. A pipe nobody reads fails
 // at once instead of blocking the window.
 void WriteToDevice(const fs::path& target, std::string_view bytes) {
@@ -384,9 +394,9 @@ void WritePageFile(const fs::path& path, std::string_view bytes) {
   RemoveStaleTemporaries(folder, stem, exists ? old.st_uid : ::geteuid());
   // Every other name of a hard-linked page must see the new page too; a folder
   // that keeps every name would keep every temporary file as well.
-  if (exists && (old.st_nlink > 1 || FolderKeepsEveryName(folder))) {
-    return WriteInPlace(target, bytes);
-  }
+  const bool keepsEveryName = FolderKeepsEveryName(folder);
+  if (exists && (old.st_nlink > 1 || keepsEveryName)) return WriteInPlace(target, bytes);
+  if (!exists && keepsEveryName) return WriteNewFileInPlace(target, bytes);
 
   TemporaryFile temporary;
   // A new page is made as any new file is (umask, the folder's default ACL); a

@@ -460,12 +460,15 @@ TEST_F(PageFileTest, AppendOnlyFolderKeepsNoCopyOfThePage) {
                  << std::strerror(errno);
   }
   const std::string error = WriteError(target, "new");
+  const std::string created = WriteError(folder_ / "another.htm", "another");
   const std::string names = Names();
   const std::size_t entries = EntryCount();
   SetAppendOnly(folder_, false);
   EXPECT_EQ(error, "");
   EXPECT_EQ(ReadFile(target), "new");
-  EXPECT_EQ(entries, 1u) << names;
+  EXPECT_EQ(created, "");
+  EXPECT_EQ(ReadFile(folder_ / "another.htm"), "another");
+  EXPECT_EQ(entries, 2u) << names;
 }
 
 // A file bind-mounted onto the page (a container's configuration, say), in a
