@@ -25,7 +25,8 @@
 // crash, power cut or kill in the middle of one can leave the page torn.
 // Devices and pipes are written as they are; a pipe without a reader fails at
 // once. On Windows, names that are devices (CON, aux.html, ...) or no file's are
-// refused before anything is touched.
+// refused before anything is touched, and where Windows removed the old page but
+// the new one could not take its name, the message names the file that holds it.
 
 #ifndef PAGE_PAGEFILE_H_
 #define PAGE_PAGEFILE_H_
