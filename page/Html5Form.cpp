@@ -1,12 +1,23 @@
 #include "page/Html5Form.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 namespace page {
 namespace {
 
 constexpr std::string_view kNewLine = "\r\n";
+
+// What must not stand as itself in HTML text or a quoted attribute value.
+constexpr std::array<std::pair<char, std::string_view>, 4> kReferences{{
+    {'&', "&amp;"},
+    {'<', "&lt;"},
+    {'>', "&gt;"},
+    {'"', "&quot;"},
+}};
 
 // Text that screen readers read and nobody sees: the usual clipped box.
 constexpr std::string_view kVisuallyHidden =
@@ -110,21 +121,12 @@ std::string EscapeHtml(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
-    switch (c) {
-      case '&':
-        out.append("&amp;");
-        break;
-      case '<':
-        out.append("&lt;");
-        break;
-      case '>':
-        out.append("&gt;");
-        break;
-      case '"':
-        out.append("&quot;");
-        break;
-      default:
-        out.push_back(c);
+    const auto* reference = std::find_if(kReferences.begin(), kReferences.end(),
+                                         [c](const auto& entry) { return entry.first == c; });
+    if (reference != kReferences.end()) {
+      out.append(reference->second);
+    } else {
+      out.push_back(c);
     }
   }
   return out;

@@ -49,6 +49,20 @@ PageRequest InHtml5(PageRequest request) {
   return request;
 }
 
+void SetBox(PageRequest& request, PageBox box, const std::string& text) {
+  std::string* const texts[] = {&request.yearText, &request.monthText, &request.borderText,
+                                &request.fillText};  // in PageBox order
+  *texts[static_cast<int>(box)] = text;
+}
+
+// A box's text, and a line of the page that shows it.
+struct BoxLineCase : NamedCase {
+  PageBox box;
+  std::string text;
+  bool fullWidth;
+  std::string line;
+};
+
 std::vector<std::string> Lines(const std::string& page) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -143,33 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- UTF-8 holds whatever was typed ----
 
-struct KeptCase : NamedCase {
-  PageBox box;
-  std::string text;
-  bool fullWidth;
-  std::string line;  // a line of the UTF-8 page that shows the text
-};
-
-class Utf8KeepsTest : public testing::TestWithParam<KeptCase> {
+class Utf8KeepsTest : public testing::TestWithParam<BoxLineCase> {
  protected:
   PageRequest Request() const {
-    const KeptCase& c = GetParam();
+    const BoxLineCase& c = GetParam();
     PageRequest request = May2024();
     request.fullWidth = c.fullWidth;
-    switch (c.box) {
-      case PageBox::kYear:
-        request.yearText = c.text;
-        break;
-      case PageBox::kMonth:
-        request.monthText = c.text;
-        break;
-      case PageBox::kBorder:
-        request.borderText = c.text;
-        break;
-      case PageBox::kFill:
-        request.fillText = c.text;
-        break;
-    }
+    SetBox(request, c.box, c.text);
     return request;
   }
 };
@@ -190,29 +184,29 @@ TEST_P(Utf8KeepsTest, ShiftJisRefusesItNamingTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8KeepsTest,
     testing::Values(
-        KeptCase{{"FillHeart"}, PageBox::kFill, "♡", false, "    <TD align=\"center\">♡</TD>"},
-        KeptCase{
+        BoxLineCase{{"FillHeart"}, PageBox::kFill, "♡", false, "    <TD align=\"center\">♡</TD>"},
+        BoxLineCase{
             {"FillChristmasTree"}, PageBox::kFill, "🎄", false, "    <TD align=\"center\">🎄</TD>"},
-        KeptCase{{"FullWidthConvertsAroundIt"},
-                 PageBox::kFill,
-                 "a♡1",
-                 true,
-                 "    <TD align=\"center\">ａ♡１</TD>"},
-        KeptCase{{"FullWidthKanaAroundIt"},
-                 PageBox::kFill,
-                 "ｶﾞ♡ﾊﾟ",
-                 true,
-                 "    <TD align=\"center\">ガ♡パ</TD>"},
-        KeptCase{{"JisFormsBesideItAsShiftJisHasThem"},
-                 PageBox::kFill,
-                 "\u00A5♡\u301C",
-                 false,
-                 "    <TD align=\"center\">\\♡\uFF5E</TD>"},
-        KeptCase{
+        BoxLineCase{{"FullWidthConvertsAroundIt"},
+                    PageBox::kFill,
+                    "a♡1",
+                    true,
+                    "    <TD align=\"center\">ａ♡１</TD>"},
+        BoxLineCase{{"FullWidthKanaAroundIt"},
+                    PageBox::kFill,
+                    "ｶﾞ♡ﾊﾟ",
+                    true,
+                    "    <TD align=\"center\">ガ♡パ</TD>"},
+        BoxLineCase{{"JisFormsBesideItAsShiftJisHasThem"},
+                    PageBox::kFill,
+                    "\u00A5♡\u301C",
+                    false,
+                    "    <TD align=\"center\">\\♡\uFF5E</TD>"},
+        BoxLineCase{
             {"HeadingYear"}, PageBox::kYear, "2024🎄", true, "<P align=\"left\">2024🎄年 5月</P>"},
-        KeptCase{
+        BoxLineCase{
             {"HeadingMonth"}, PageBox::kMonth, "♡5", false, "<P align=\"left\">2024年 ♡5月</P>"},
-        KeptCase{{"Border"}, PageBox::kBorder, "♡", false, "<TABLE border=\"♡\">"}),
+        BoxLineCase{{"Border"}, PageBox::kBorder, "♡", false, "<TABLE border=\"♡\">"}),
     CaseName());
 
 // ---- what a box cannot write ----
@@ -230,9 +224,7 @@ TEST_P(BoxEncodingErrorTest, NamesTheBoxAndTheCharacter) {
   const RefusedCase& c = GetParam();
   PageRequest request = May2024();
   request.choices.encoding = c.encoding;
-  std::string* const texts[] = {&request.yearText, &request.monthText, &request.borderText,
-                                &request.fillText};
-  *texts[static_cast<int>(c.box)] = c.text;
+  SetBox(request, c.box, c.text);
   request.month = 13;  // the boxes are checked before anything is formatted
   try {
     static_cast<void>(MakePage(request));
@@ -519,50 +511,41 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{{"TooLargeIsNoBorder"}, 0, "99999999999", "text-align: center", "<td>"}),
     CaseName());
 
-struct EscapeCase : NamedCase {
-  PageBox box;
-  std::string text;
-  bool fullWidth;
-  std::string line;
-};
-
-class Html5EscapeTest : public testing::TestWithParam<EscapeCase> {};
+class Html5EscapeTest : public testing::TestWithParam<BoxLineCase> {};
 
 TEST_P(Html5EscapeTest, EscapesTheBoxesTexts) {
-  const EscapeCase& c = GetParam();
+  const BoxLineCase& c = GetParam();
   PageRequest request = InUtf8(InHtml5(May2024()));
   request.fullWidth = c.fullWidth;
   request.borderText = "0";
-  std::string* const texts[] = {&request.yearText, &request.monthText, &request.borderText,
-                                &request.fillText};
-  *texts[static_cast<int>(c.box)] = c.text;
+  SetBox(request, c.box, c.text);
   EXPECT_TRUE(HasLine(MakePage(request), c.line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Html5EscapeTest,
     testing::Values(
-        EscapeCase{{"FillMarkup"},
-                   PageBox::kFill,
-                   "<b>&\"",
-                   false,
-                   "      <td><span aria-hidden=\"true\">&lt;b&gt;&amp;&quot;</span></td>"},
-        EscapeCase{{"FullWidthNeedsNoEscape"},
-                   PageBox::kFill,
-                   "<&",
-                   true,
-                   "      <td><span aria-hidden=\"true\">＜＆</span></td>"},
-        EscapeCase{{"ReferenceIsEscapedToo"},
-                   PageBox::kFill,
-                   "&amp;",
-                   false,
-                   "      <td><span aria-hidden=\"true\">&amp;amp;</span></td>"},
-        EscapeCase{{"Year"},
-                   PageBox::kYear,
-                   "\"<2024>\"",
-                   false,
-                   "  <caption>&quot;&lt;2024&gt;&quot;年 5月</caption>"},
-        EscapeCase{
+        BoxLineCase{{"FillMarkup"},
+                    PageBox::kFill,
+                    "<b>&\"",
+                    false,
+                    "      <td><span aria-hidden=\"true\">&lt;b&gt;&amp;&quot;</span></td>"},
+        BoxLineCase{{"FullWidthNeedsNoEscape"},
+                    PageBox::kFill,
+                    "<&",
+                    true,
+                    "      <td><span aria-hidden=\"true\">＜＆</span></td>"},
+        BoxLineCase{{"ReferenceIsEscapedToo"},
+                    PageBox::kFill,
+                    "&amp;",
+                    false,
+                    "      <td><span aria-hidden=\"true\">&amp;amp;</span></td>"},
+        BoxLineCase{{"Year"},
+                    PageBox::kYear,
+                    "\"<2024>\"",
+                    false,
+                    "  <caption>&quot;&lt;2024&gt;&quot;年 5月</caption>"},
+        BoxLineCase{
             {"Month"}, PageBox::kMonth, "5&6", false, "  <caption>2024年 5&amp;6月</caption>"}),
     CaseName());
 
