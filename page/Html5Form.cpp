@@ -45,7 +45,7 @@ std::vector<std::string> TableStyle(int alignIndex, int borderWidth) {
   std::vector<std::string> declarations;
   if (borderWidth > 0) {
     declarations.emplace_back("border-collapse: collapse");
-    declarations.push_back("border: " + std::to_string(borderWidth) + "px solid");
+    declarations.push_back("border: " + std::to_string(borderWidth) + "px solid #808080");
   }
   if (alignIndex == 1) declarations.emplace_back("margin-inline: auto");
   if (alignIndex == 2) declarations.emplace_back("margin-inline-start: auto");
@@ -54,10 +54,11 @@ std::vector<std::string> TableStyle(int alignIndex, int borderWidth) {
 }
 
 // A cell's own style: the lines between cells that the classic table draws
-// wherever it has a border, and a mark's colour.
+// wherever it has a border, and a mark's colour. The lines are grey, as the
+// classic table's are, and not the text's colour, which a mark changes.
 std::vector<std::string> CellStyle(const GridCell& cell, int borderWidth) {
   std::vector<std::string> declarations;
-  if (borderWidth > 0) declarations.emplace_back("border: 1px solid");
+  if (borderWidth > 0) declarations.emplace_back("border: 1px solid #808080");
   if (cell.mark != DayMark::kNone) {
     declarations.push_back("color: " + std::string(StyleOf(cell.mark).colour));
   }

@@ -290,11 +290,12 @@ TEST(MondayFirstTest, Html5StartsTheWeekOnMonday) {
   request.choices.mondayFirst = true;
   const std::vector<std::string> lines = Lines(MakePage(request));
   EXPECT_EQ(lines[4],
-            "      <th scope=\"col\" abbr=\"月曜日\" style=\"border: 1px solid\">月</th>");
+            "      <th scope=\"col\" abbr=\"月曜日\" style=\"border: 1px solid #808080\">月</th>");
   EXPECT_EQ(lines[10],
-            "      <th scope=\"col\" abbr=\"日曜日\" style=\"border: 1px solid\">日</th>");
-  EXPECT_EQ(lines[17],
-            "      <td style=\"border: 1px solid\"><time datetime=\"2024-05-01\">1</time></td>");
+            "      <th scope=\"col\" abbr=\"日曜日\" style=\"border: 1px solid #808080\">日</th>");
+  EXPECT_EQ(
+      lines[17],
+      "      <td style=\"border: 1px solid #808080\"><time datetime=\"2024-05-01\">1</time></td>");
 }
 
 // ---- several months ----
@@ -401,19 +402,21 @@ TEST(Html5FormTest, IsOneTableWithCaptionHeaderCellsAndDates) {
   ASSERT_EQ(lines.size(), 70u);  // 49 cells, 7 rows of two tags, 7 lines around them
   EXPECT_EQ(lines[0],
             "<table lang=\"ja\" class=\"sorvane-calendar\" style=\"border-collapse: collapse; "
-            "border: 1px solid; text-align: center\">");
+            "border: 1px solid #808080; text-align: center\">");
   EXPECT_EQ(lines[1], "  <caption>2024年 5月</caption>");
   EXPECT_EQ(lines[2], "  <thead>");
   EXPECT_EQ(lines[4],
-            "      <th scope=\"col\" abbr=\"日曜日\" style=\"border: 1px solid\">日</th>");
+            "      <th scope=\"col\" abbr=\"日曜日\" style=\"border: 1px solid #808080\">日</th>");
   EXPECT_EQ(lines[10],
-            "      <th scope=\"col\" abbr=\"土曜日\" style=\"border: 1px solid\">土</th>");
+            "      <th scope=\"col\" abbr=\"土曜日\" style=\"border: 1px solid #808080\">土</th>");
   EXPECT_EQ(lines[12], "  </thead>");
   EXPECT_EQ(lines[13], "  <tbody>");
-  EXPECT_EQ(lines[15],
-            "      <td style=\"border: 1px solid\"><span aria-hidden=\"true\">*</span></td>");
-  EXPECT_EQ(lines[20],
-            "      <td style=\"border: 1px solid\"><time datetime=\"2024-05-03\">3</time></td>");
+  EXPECT_EQ(
+      lines[15],
+      "      <td style=\"border: 1px solid #808080\"><span aria-hidden=\"true\">*</span></td>");
+  EXPECT_EQ(
+      lines[20],
+      "      <td style=\"border: 1px solid #808080\"><time datetime=\"2024-05-03\">3</time></td>");
   EXPECT_EQ(lines[68], "  </tbody>");
   EXPECT_EQ(lines[69], "</table>");
   EXPECT_EQ(Count(page, "<th "), 7u);
@@ -438,7 +441,7 @@ TEST(Html5FormTest, EmptyFillLeavesTheCellEmpty) {
   PageRequest request = InHtml5(May2024());
   request.fillText = "";
   const std::string page = MakePage(request);
-  EXPECT_TRUE(HasLine(page, "      <td style=\"border: 1px solid\"></td>"));
+  EXPECT_TRUE(HasLine(page, "      <td style=\"border: 1px solid #808080\"></td>"));
   EXPECT_EQ(page.find("aria-hidden"), std::string::npos);
 }
 
@@ -480,7 +483,7 @@ TEST_P(Html5PlacementTest, SetsAlignmentAndBorderAsCss) {
   EXPECT_EQ(lines[18], "      " + c.cellTag + "<time datetime=\"2024-05-01\">1</time></td>");
 }
 
-const char* const kCellBorder = "<td style=\"border: 1px solid\">";
+const char* const kCellBorder = "<td style=\"border: 1px solid #808080\">";
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, Html5PlacementTest,
@@ -488,20 +491,21 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{{"LeftBorder1"},
                       0,
                       "1",
-                      "border-collapse: collapse; border: 1px solid; text-align: center",
+                      "border-collapse: collapse; border: 1px solid #808080; text-align: center",
                       kCellBorder},
         PlacementCase{{"CentreBorder3"},
                       1,
                       "3",
-                      "border-collapse: collapse; border: 3px solid; margin-inline: auto; "
+                      "border-collapse: collapse; border: 3px solid #808080; margin-inline: auto; "
                       "text-align: center",
                       kCellBorder},
-        PlacementCase{{"RightLeadingZeros"},
-                      2,
-                      "007",
-                      "border-collapse: collapse; border: 7px solid; margin-inline-start: auto; "
-                      "text-align: center",
-                      kCellBorder},
+        PlacementCase{
+            {"RightLeadingZeros"},
+            2,
+            "007",
+            "border-collapse: collapse; border: 7px solid #808080; margin-inline-start: auto; "
+            "text-align: center",
+            kCellBorder},
         PlacementCase{{"NoAlignmentBorderZero"}, 9, "0", "text-align: center", "<td>"},
         PlacementCase{{"EmptyBorder"}, 0, "", "text-align: center", "<td>"},
         PlacementCase{{"WordIsNoBorder"}, 0, "thin", "text-align: center", "<td>"},
@@ -720,20 +724,24 @@ TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
   PageRequest request = InUtf8(InHtml5(May2024()));
   request.choices.markDays = true;
   const std::string page = MakePage(request);
-  EXPECT_TRUE(HasLine(page,
-                      "      <th scope=\"col\" abbr=\"日曜日\" class=\"sun\" style=\"border: 1px "
-                      "solid; color: #C00000\">日</th>"));
-  EXPECT_TRUE(HasLine(page,
-                      "      <th scope=\"col\" abbr=\"土曜日\" class=\"sat\" style=\"border: 1px "
-                      "solid; color: #0033CC\">土</th>"));
-  EXPECT_TRUE(HasLine(page,
-                      "      <td class=\"sun\" style=\"border: 1px solid; color: #C00000\"><time "
-                      "datetime=\"2024-05-12\">12</time></td>"));
-  EXPECT_TRUE(HasLine(page,
-                      "      <td class=\"sat\" style=\"border: 1px solid; color: #0033CC\"><time "
-                      "datetime=\"2024-05-11\">11</time></td>"));
+  EXPECT_TRUE(HasLine(
+      page,
+      "      <th scope=\"col\" abbr=\"日曜日\" class=\"sun\" style=\"border: 1px solid #808080;"
+      " color: #C00000\">日</th>"));
+  EXPECT_TRUE(HasLine(
+      page,
+      "      <th scope=\"col\" abbr=\"土曜日\" class=\"sat\" style=\"border: 1px solid #808080;"
+      " color: #0033CC\">土</th>"));
+  EXPECT_TRUE(
+      HasLine(page,
+              "      <td class=\"sun\" style=\"border: 1px solid #808080; color: #C00000\"><time "
+              "datetime=\"2024-05-12\">12</time></td>"));
+  EXPECT_TRUE(
+      HasLine(page,
+              "      <td class=\"sat\" style=\"border: 1px solid #808080; color: #0033CC\"><time "
+              "datetime=\"2024-05-11\">11</time></td>"));
   const std::string holiday =
-      "      <td class=\"holiday\" style=\"border: 1px solid; color: #C00000\" "
+      "      <td class=\"holiday\" style=\"border: 1px solid #808080; color: #C00000\" "
       "title=\"振替休日\"><time datetime=\"2024-05-06\">6</time><span style=\"";
   const std::vector<std::string> lines = Lines(page);
   const auto line = std::find_if(lines.begin(), lines.end(),
@@ -742,8 +750,10 @@ TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
   EXPECT_TRUE(line->ends_with("\"> 振替休日</span></td>")) << *line;
   EXPECT_NE(line->find("position: absolute"), std::string::npos) << "read, not seen";
   EXPECT_EQ(Count(page, "class=\"holiday\""), 4u);
-  EXPECT_EQ(Count(page, "<td style=\"border: 1px solid\"><span aria-hidden=\"true\">*</span></td>"),
-            11u);
+  EXPECT_EQ(
+      Count(page,
+            "<td style=\"border: 1px solid #808080\"><span aria-hidden=\"true\">*</span></td>"),
+      11u);
 }
 
 }  // namespace
