@@ -97,8 +97,8 @@ void TCalendar::FillCells() {
   cells_ = page::MonthCells(Year(), Month(), startOfWeek_, names_.ShiftJis());
   for (int row = 0; row < kGrid; ++row) {
     for (int column = 0; column < kGrid; ++column) {
-      display_[row][column] = QString::fromStdString(page::DecodeShiftJis(cells_[row][column]));
       const std::string& text = cells_[row][column];
+      display_[row][column] = QString::fromStdString(page::DecodeShiftJis(text));
       std::optional<std::string> holiday;
       if (row > 0 && !text.empty()) {
         holiday = koyomi::HolidayName(date_.year() / date_.month() /

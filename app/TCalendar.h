@@ -54,6 +54,7 @@ class TCalendar : public QWidget {
   QSize sizeHint() const override;
 
  signals:
+  // The date or the grid changed (also on a new first weekday).
   void DateChanged();
 
  protected:
