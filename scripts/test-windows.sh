@@ -25,6 +25,9 @@ export WINEPREFIX=$tree/wine WINEDEBUG=-all
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
 wineserver -w
 windows_build_tree "$tree" "$qt_prefix"
+# A Wine program that starts just as the idle Wine server goes away fails at once; with
+# the tests starting one after another, the server stays for 30 s instead of 3.
+wineserver -p30
 (cd "$tree" && ctest --output-on-failure --parallel "$jobs")
 unset WINEPREFIX
 
