@@ -66,7 +66,8 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
       today_(today) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
-  setWindowIcon(ProgramIcon());
+  // The icon is the application's (ApplyApplicationAppearance): decoding its PNGs again
+  // for this window would cost start-up time for the same picture.
   setFont(JapaneseFont(12));
   CreateControls(names);
   ConnectHandlers();
@@ -153,8 +154,6 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
     box->setAttribute(Qt::WA_InputMethodEnabled, false);  // digits only: no input method
     box->installEventFilter(this);
   }
-
-  AboutBox = new TAboutBox(this);
 }
 
 QFileDialog* TfrmMain::SaveDialog() {

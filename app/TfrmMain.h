@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <exception>
 
+#include "LazyChild.h"
 #include "RunTime.h"
 #include "TUpDown.h"
 #include "WeekdayNames.h"
@@ -51,9 +52,9 @@ class TfrmMain : public QMainWindow {
   TRadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
-  QFileDialog* dlgSave = nullptr;   // made when first needed; see SaveDialog()
-  QComboBox* cbEncoding = nullptr;  // the save dialog's 文字コード: Shift_JIS or UTF-8
-  TAboutBox* AboutBox;
+  QFileDialog* dlgSave = nullptr;       // made when first needed; see SaveDialog()
+  QComboBox* cbEncoding = nullptr;      // the save dialog's 文字コード: Shift_JIS or UTF-8
+  LazyChild<TAboutBox> AboutBox{this};  // made when first shown: it costs start-up time
 
   void FormCreate();
   void bbtWriteClick();
