@@ -5,40 +5,16 @@
 #include <string_view>
 
 #include "henkan/HenkanJ.h"
+#include "page/ClassicForm.h"
 
 namespace page {
 namespace {
 
-constexpr std::string_view kNewLine = "\r\n";
 constexpr std::string_view kYearMark = "\x94\x4E";   // 年
 constexpr std::string_view kMonthMark = "\x8C\x8E";  // 月
 
-struct Alignment {
-  std::string_view word, opening, closing;
-};
-
-// rgAlign's item index to the heading attribute and the lines around the
-// table. <RIGHT> is no HTML element, so right alignment uses a DIV.
-Alignment AlignmentFor(int index) {
-  switch (index) {
-    case 0:
-      return {"left", "", ""};
-    case 1:
-      return {"center", "<CENTER>", "</CENTER>"};
-    case 2:
-      return {"right", "<DIV align=\"right\">", "</DIV>"};
-    default:
-      return {"", "", ""};
-  }
-}
-
 int Modulo7(int v) {
   return ((v % 7) + 7) % 7;
-}
-
-void AppendLine(std::string& out, std::string_view line) {
-  out.append(line);
-  out.append(kNewLine);
 }
 
 }  // namespace
@@ -62,35 +38,26 @@ CellTexts MonthCells(int year, int month, int startOfWeek,
 }
 
 std::string FormatPage(const PageSettings& settings, const CellTexts& cells) {
-  const Alignment align = AlignmentFor(settings.alignIndex);
   const std::string fill =
       settings.fullWidth ? HenkanJ::HanToZen(settings.fillText) : settings.fillText;
+  ClassicCells classic;
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    for (std::size_t column = 0; column < cells[row].size(); ++column) {
+      const std::string& cell = cells[row][column];
+      std::string& text = classic[row][column].text;
+      if (cell.empty()) {
+        text = fill;
+      } else {
+        text = settings.fullWidth ? HenkanJ::HanToZen(cell) : cell;
+      }
+    }
+  }
+  std::string heading = settings.yearText;
+  heading.append(kYearMark).append(" ").append(settings.monthText).append(kMonthMark);
 
   std::string page;
   page.reserve(4096);
-  std::string line;
-  line.append("<P align=\"").append(align.word).append("\">");
-  line.append(settings.yearText).append(kYearMark).append(" ");
-  line.append(settings.monthText).append(kMonthMark).append("</P>");
-  AppendLine(page, line);
-  AppendLine(page, align.opening);
-  line.assign("<TABLE border=\"").append(settings.borderText).append("\">");
-  AppendLine(page, line);
-  for (const auto& row : cells) {
-    AppendLine(page, "  <TR>");
-    for (const std::string& cell : row) {
-      page.append("    <TD align=\"center\">");
-      if (cell.empty()) {
-        page.append(fill);
-      } else {
-        page.append(settings.fullWidth ? HenkanJ::HanToZen(cell) : cell);
-      }
-      AppendLine(page, "</TD>");
-    }
-    AppendLine(page, "  </TR>");
-  }
-  AppendLine(page, "</TABLE>");
-  AppendLine(page, align.closing);
+  AppendClassicPage(page, heading, settings.alignIndex, settings.borderText, classic);
   return page;
 }
 

@@ -1,8 +1,8 @@
 #include "page/PageRequest.h"
 
-#include "page/CalendarPage.h"
-#include "page/EncodingError.h"
-#include "page/ShiftJis.h"
+#include "page/ClassicForm.h"
+#include "page/Html5Form.h"
+#include "page/MonthGrid.h"
 
 namespace page {
 namespace {
@@ -12,16 +12,8 @@ constexpr const char* kBoxCaptions[] = {"年", "月", "ボーダー", "充填文
 
 std::string Remedy(PageEncoding encoding) {
   return encoding == PageEncoding::kShiftJis
-             ? "Shift_JIS で書き出せません。文字コードに UTF-8 を選ぶか、別の文字にしてください"
-             : "UTF-8 で書き出せません。別の文字にしてください";
-}
-
-std::string EncodeBox(PageBox box, const std::string& utf8) {
-  try {
-    return EncodeShiftJis(utf8);
-  } catch (const EncodingError& error) {
-    throw BoxEncodingError(box, error.Character(), PageEncoding::kShiftJis);
-  }
+             ? " Shift_JIS で書き出せません。文字コードに UTF-8 を選ぶか、別の文字にしてください。"
+             : " UTF-8 で書き出せません。別の文字にしてください。";
 }
 
 }  // namespace
@@ -37,17 +29,20 @@ BoxEncodingError::BoxEncodingError(PageBox box, const std::string& character, Pa
       character_(character) {}
 
 std::string MakePage(const PageRequest& request) {
-  // The first cut: the classic one-month page; the 書式 choices follow.
-  const PageSettings settings{EncodeBox(PageBox::kYear, request.yearText),
-                              EncodeBox(PageBox::kMonth, request.monthText),
-                              request.alignIndex,
-                              EncodeBox(PageBox::kBorder, request.borderText),
-                              EncodeBox(PageBox::kFill, request.fillText),
-                              request.fullWidth};
-  std::array<std::string, 7> names;
-  for (int i = 0; i < 7; ++i) names[i] = EncodeShiftJis(request.dayNames[i]);
-  const std::string sjis = FormatPage(settings, MonthCells(request.year, request.month, 0, names));
-  return request.choices.encoding == PageEncoding::kUtf8 ? PageInUtf8(sjis) : sjis;
+  const int count = request.choices.monthCount;
+  if (count < 1 || count > 12) throw std::out_of_range("month count outside 1-12");
+  const PageTexts texts = PrepareTexts(request);
+  std::string page;
+  page.reserve(4096 * static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index) {
+    const MonthGrid grid = MonthGridOf(request, texts, index);
+    if (request.choices.form == PageForm::kHtml5) {
+      AppendHtml5Month(page, grid, request.alignIndex, texts.borderText);
+    } else {
+      AppendClassicMonth(page, grid, request.alignIndex, texts.borderText);
+    }
+  }
+  return page;
 }
 
 }  // namespace page

@@ -8,6 +8,17 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building and starting the window needs.
 RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
 
+# The web checks of the HTML5 page and its screenshot: Node.js for the npm packages, Java
+# for the Nu Html Checker, Chromium for axe-core. Debian's nodejs comes without npm.
+WEB_PACKAGES=(nodejs default-jre-headless chromium)
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
+
+# Installs the web checkers' npm packages as package-lock.json pins them, without their
+# install scripts: the only one would download a Java of its own.
+install_web_checkers() {
+  (cd "$ROOT" && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+}
+
 # The program's own build tree (scripts/run.sh, the screenshot, cmake --install build).
 RUN_TREE="$ROOT/build"
 RUN_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_BUILD_TESTS=OFF -DSORVANE_BUILD_BENCH=OFF)

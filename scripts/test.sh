@@ -10,7 +10,8 @@ TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-
 # the tests, and GoogleTest's sources to build for Windows.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
 
-ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
+  "${WEB_PACKAGES[@]}"
 jobs=$(nproc)
 
 echo "== fuzzing (bounded, fixed seeds)"
@@ -36,7 +37,11 @@ bash "$ROOT/scripts/package.sh" >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ROOT/build-package/CMakeCache.txt")
 bash "$ROOT/tests/install/check-package.sh" "$ROOT/dist/makesorvane_${version}_amd64.deb" "$version"
 
+echo "== the web checkers' npm packages (pinned by package-lock.json)"
+install_web_checkers
+
 echo "== the tests (the benchmarks are built, not run)"
-build_tree "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_BUILD_BENCH=ON
+build_tree "$ROOT/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_BUILD_BENCH=ON \
+  -DSORVANE_WEB_CHECKS=ON
 cd "$ROOT/build-test"
 ctest --output-on-failure --parallel "$jobs"

@@ -1,0 +1,82 @@
+#include "page/ClassicForm.h"
+
+namespace page {
+namespace {
+
+constexpr std::string_view kNewLine = "\r\n";
+
+struct Alignment {
+  std::string_view word, opening, closing;
+};
+
+// rgAlign's item index to the heading attribute and the lines around the
+// table. <RIGHT> is no HTML element, so right alignment uses a DIV.
+Alignment AlignmentFor(int index) {
+  switch (index) {
+    case 0:
+      return {"left", "", ""};
+    case 1:
+      return {"center", "<CENTER>", "</CENTER>"};
+    case 2:
+      return {"right", "<DIV align=\"right\">", "</DIV>"};
+    default:
+      return {"", "", ""};
+  }
+}
+
+void AppendLine(std::string& out, std::string_view line) {
+  out.append(line);
+  out.append(kNewLine);
+}
+
+// The attributes a marked cell gets: class and colour, and a holiday's name.
+std::string MarkAttributes(const GridCell& cell) {
+  if (cell.mark == DayMark::kNone) return {};
+  const MarkStyle style = StyleOf(cell.mark);
+  std::string attributes;
+  attributes.append(" class=\"").append(style.className).append("\"");
+  attributes.append(" style=\"color:").append(style.colour).append("\"");
+  if (cell.mark == DayMark::kHoliday) {
+    attributes.append(" title=\"").append(cell.holidayName).append("\"");
+  }
+  return attributes;
+}
+
+}  // namespace
+
+void AppendClassicPage(std::string& page, std::string_view heading, int alignIndex,
+                       std::string_view borderText, const ClassicCells& cells) {
+  const Alignment align = AlignmentFor(alignIndex);
+  std::string line;
+  line.append("<P align=\"").append(align.word).append("\">");
+  line.append(heading).append("</P>");
+  AppendLine(page, line);
+  AppendLine(page, align.opening);
+  line.assign("<TABLE border=\"").append(borderText).append("\">");
+  AppendLine(page, line);
+  for (const auto& row : cells) {
+    AppendLine(page, "  <TR>");
+    for (const ClassicCell& cell : row) {
+      page.append("    <TD align=\"center\"").append(cell.attributes).append(">");
+      page.append(cell.text);
+      AppendLine(page, "</TD>");
+    }
+    AppendLine(page, "  </TR>");
+  }
+  AppendLine(page, "</TABLE>");
+  AppendLine(page, align.closing);
+}
+
+void AppendClassicMonth(std::string& page, const MonthGrid& grid, int alignIndex,
+                        std::string_view borderText) {
+  ClassicCells cells;
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    for (std::size_t column = 0; column < cells[row].size(); ++column) {
+      const GridCell& cell = grid.cells[row][column];
+      cells[row][column] = {cell.text, MarkAttributes(cell)};
+    }
+  }
+  AppendClassicPage(page, grid.heading, alignIndex, borderText, cells);
+}
+
+}  // namespace page

@@ -1,0 +1,111 @@
+#include "page/MonthGrid.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "koyomi/Era.h"
+#include "koyomi/Holidays.h"
+#include "page/CalendarPage.h"
+#include "page/PageText.h"
+
+namespace page {
+namespace {
+
+DayMark WeekdayMark(unsigned weekday) {
+  return weekday == 0 ? DayMark::kSunday : weekday == 6 ? DayMark::kSaturday : DayMark::kNone;
+}
+
+// Whether the year box holds the calendar's year, so that its era may stand
+// in its place (the calendar ignores a box holding 0 or nothing).
+bool BoxHoldsTheYear(const PageRequest& request) {
+  const std::string& text = request.yearText;
+  int year = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, year);
+  return !text.empty() && text.front() != '-' && error == std::errc{} && stop == end &&
+         year == request.year;
+}
+
+std::string Heading(const PageRequest& request, const PageTexts& texts,
+                    std::chrono::year_month shown, int index) {
+  std::string yearPart =
+      index == 0 ? texts.yearText + FixedText("年", texts.encoding)
+                 : std::to_string(static_cast<int>(shown.year())) + FixedText("年", texts.encoding);
+  if (request.choices.eraHeading && BoxHoldsTheYear(request)) {
+    if (const auto era = koyomi::EraYearText(shown / 1)) {
+      yearPart = PageText(*era, texts.encoding, false);
+    }
+  }
+  const std::string monthPart =
+      index == 0 ? texts.monthText : std::to_string(static_cast<unsigned>(shown.month()));
+  return yearPart + " " + monthPart + FixedText("月", texts.encoding);
+}
+
+}  // namespace
+
+PageTexts PrepareTexts(const PageRequest& request) {
+  const PageEncoding encoding = request.choices.encoding;
+  PageTexts texts;
+  texts.encoding = encoding;
+  texts.yearText = BoxText(PageBox::kYear, request.yearText, encoding, false);
+  texts.monthText = BoxText(PageBox::kMonth, request.monthText, encoding, false);
+  texts.borderText = BoxText(PageBox::kBorder, request.borderText, encoding, false);
+  texts.fillText = BoxText(PageBox::kFill, request.fillText, encoding, request.fullWidth);
+  for (std::size_t i = 0; i < texts.dayNames.size(); ++i) {
+    texts.dayNames[i] = PageText(request.dayNames[i], encoding, request.fullWidth);
+    texts.fullDayNames[i] = PageText(request.fullDayNames[i], encoding, false);
+  }
+  for (std::size_t day = 1; day <= texts.dayNumbers.size(); ++day) {
+    texts.dayNumbers[day - 1] = PageText(std::to_string(day), encoding, request.fullWidth);
+  }
+  return texts;
+}
+
+MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int index) {
+  using namespace std::chrono;
+  if (request.month < 1 || request.month > 12) throw std::out_of_range("month outside 1-12");
+  const year_month shown =
+      year{request.year} / month{static_cast<unsigned>(request.month)} + months{index};
+  const int shownYear = static_cast<int>(shown.year());
+  const int shownMonth = static_cast<int>(static_cast<unsigned>(shown.month()));
+  const int startOfWeek = request.choices.mondayFirst ? 1 : 0;
+  const bool marked = request.choices.markDays;
+
+  MonthGrid grid;
+  grid.heading = Heading(request, texts, shown, index);
+
+  // The cell rule places the days; the grid adds what each cell stands for.
+  const CellTexts cells = MonthCells(shownYear, shownMonth, startOfWeek, texts.dayNames);
+  unsigned day = 0;
+  for (int row = 0; row < 7; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      GridCell& cell = grid.cells[row][column];
+      const auto weekdayIndex = static_cast<unsigned>((column + startOfWeek) % 7);
+      if (row == 0) {
+        cell.kind = CellKind::kWeekday;
+        cell.text = cells[row][column];
+        cell.fullName = texts.fullDayNames[weekdayIndex];
+        if (marked) cell.mark = WeekdayMark(weekdayIndex);
+      } else if (!cells[row][column].empty()) {
+        ++day;
+        cell.kind = CellKind::kDay;
+        cell.text = texts.dayNumbers[day - 1];
+        cell.date = shown / std::chrono::day{day};
+        if (marked) {
+          if (const auto holiday = koyomi::HolidayName(cell.date)) {
+            cell.mark = DayMark::kHoliday;
+            cell.holidayName = PageText(*holiday, texts.encoding, false);
+          } else {
+            cell.mark = WeekdayMark(weekdayIndex);
+          }
+        }
+      } else {
+        cell.kind = CellKind::kFill;
+        cell.text = texts.fillText;
+      }
+    }
+  }
+  return grid;
+}
+
+}  // namespace page

@@ -1,0 +1,55 @@
+// One month of the page, prepared for either form: its heading and its 7 x 7
+// cells with their texts in the page's encoding, their dates and their marks.
+// Internal to the page library.
+
+#ifndef PAGE_MONTHGRID_H_
+#define PAGE_MONTHGRID_H_
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "page/DayMark.h"
+#include "page/PageRequest.h"
+
+namespace page {
+
+enum class CellKind { kWeekday, kDay, kFill };
+
+struct GridCell {
+  CellKind kind = CellKind::kFill;
+  // The text the cell shows, full-width when chosen: a weekday's short name, a
+  // day's number or the fill text.
+  std::string text;
+  std::string fullName;                // weekday cells: the full name, unconverted
+  std::chrono::year_month_day date{};  // day cells
+  DayMark mark = DayMark::kNone;       // only when the page marks the days
+  std::string holidayName;             // marked holidays
+};
+
+struct MonthGrid {
+  std::string heading;  // e.g. 2024年 5月 or 令和6年 5月, never full-width
+  std::array<std::array<GridCell, 7>, 7> cells;
+};
+
+// The request's texts in the page's encoding, checked and converted once.
+struct PageTexts {
+  PageEncoding encoding = PageEncoding::kShiftJis;
+  std::string yearText, monthText, fillText;  // the fill text full-width when chosen
+  std::string borderText;
+  // [0] = Sunday; the short names as the cells show them, the full ones unconverted.
+  std::array<std::string, 7> dayNames, fullDayNames;
+  std::array<std::string, 31> dayNumbers;  // [0] = "1", as the cells show them
+};
+
+// Returns the prepared texts of `request`. Throws BoxEncodingError for the
+// first box whose text cannot be written.
+[[nodiscard]] PageTexts PrepareTexts(const PageRequest& request);
+
+// Returns the grid of the `index`-th month of `request` (0 = the chosen one).
+// The first heading holds the boxes' texts; later ones their own numbers.
+[[nodiscard]] MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int index);
+
+}  // namespace page
+
+#endif  // PAGE_MONTHGRID_H_

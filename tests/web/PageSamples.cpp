@@ -1,0 +1,184 @@
+// Writes the HTML5 form of the page, for a table of cases, each inside a
+// minimal HTML5 host page, so that web checkers can judge the fragment as a
+// site would hold it. Also writes one classic page, which the checkers must
+// reject: it shows that they catch faults at all.
+//
+//   page_samples FOLDER
+//
+// FOLDER gets one NAME.html per case and cases.json, which lists each case's
+// file, encoding and whether the checkers must accept it.
+
+#include <array>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page/PageRequest.h"
+#include "page/ShiftJis.h"
+
+namespace {
+
+using page::PageEncoding;
+using page::PageForm;
+
+// The locale's weekday names as a Japanese desktop gives them, [0] = Sunday.
+const std::array<std::string, 7> kDayNames = {"日", "月", "火", "水", "木", "金", "土"};
+const std::array<std::string, 7> kFullDayNames = {"日曜日", "月曜日", "火曜日", "水曜日",
+                                                  "木曜日", "金曜日", "土曜日"};
+
+struct SampleCase {
+  const char* name;
+  page::PageRequest request;
+  bool valid = true;  // false: the checkers must reject it
+};
+
+// A centred page of May 2024 (a month with holidays), half-width, with
+// everything else off; each case changes what its name says.
+page::PageRequest BasePage() {
+  page::PageRequest request;
+  request.yearText = "2024";
+  request.monthText = "5";
+  request.borderText = "1";
+  request.fillText = "-";
+  request.alignIndex = 1;
+  request.year = 2024;
+  request.month = 5;
+  request.dayNames = kDayNames;
+  request.fullDayNames = kFullDayNames;
+  request.choices.form = PageForm::kHtml5;
+  return request;
+}
+
+template <typename Change>
+SampleCase Case(const char* name, Change change) {
+  SampleCase sample{name, BasePage()};
+  change(sample.request);
+  return sample;
+}
+
+// Every case the checkers judge, in one encoding.
+std::vector<SampleCase> Cases() {
+  using R = page::PageRequest;
+  return {
+      Case("base", [](R&) {}),
+      Case("align-left", [](R& r) { r.alignIndex = 0; }),
+      Case("align-right", [](R& r) { r.alignIndex = 2; }),
+      Case("align-none", [](R& r) { r.alignIndex = 3; }),
+      Case("border-zero", [](R& r) { r.borderText = "0"; }),
+      Case("border-wide", [](R& r) { r.borderText = "12"; }),
+      Case("border-empty", [](R& r) { r.borderText = ""; }),
+      Case("border-not-a-number", [](R& r) { r.borderText = "太い\""; }),
+      Case("full-width", [](R& r) { r.fullWidth = true; }),
+      Case("full-width-marked",
+           [](R& r) {
+             r.fullWidth = true;
+             r.choices.markDays = true;
+           }),
+      Case("mark-days", [](R& r) { r.choices.markDays = true; }),
+      Case("monday-first", [](R& r) { r.choices.mondayFirst = true; }),
+      Case("era-heading", [](R& r) { r.choices.eraHeading = true; }),
+      Case("era-heading-new-era",
+           [](R& r) {
+             r.year = 2019;
+             r.month = 5;
+             r.yearText = "2019";
+             r.choices.eraHeading = true;
+           }),
+      Case("three-months", [](R& r) { r.choices.monthCount = 3; }),
+      Case("twelve-months-all-options",
+           [](R& r) {
+             r.choices.monthCount = 12;
+             r.choices.markDays = true;
+             r.choices.mondayFirst = true;
+             r.choices.eraHeading = true;
+           }),
+      Case("fill-less-than", [](R& r) { r.fillText = "<"; }),
+      Case("fill-ampersand", [](R& r) { r.fillText = "&"; }),
+      Case("fill-quote", [](R& r) { r.fillText = "\""; }),
+      // Unescaped, it would close the cell and open one more: an extra column.
+      Case("fill-markup", [](R& r) { r.fillText = "</span></td><td>&amp;\"x\""; }),
+      Case("fill-markup-full-width",
+           [](R& r) {
+             r.fillText = "<&\">";
+             r.fullWidth = true;
+           }),
+      Case("fill-empty", [](R& r) { r.fillText = ""; }),
+      Case("fill-japanese", [](R& r) { r.fillText = "・"; }),
+      Case("heading-markup",
+           [](R& r) {
+             r.yearText = "<2024>";
+             r.monthText = "&5\"";
+           }),
+  };
+}
+
+// The classic form, which is no valid HTML of today.
+SampleCase ClassicCase() {
+  SampleCase sample =
+      Case("classic-must-fail", [](page::PageRequest& r) { r.choices.form = PageForm::kClassic; });
+  sample.valid = false;
+  return sample;
+}
+
+std::string_view EncodingName(PageEncoding encoding) {
+  return encoding == PageEncoding::kShiftJis ? "Shift_JIS" : "UTF-8";
+}
+
+// The host page around `fragment`, in the fragment's encoding.
+std::string HostPage(std::string_view name, std::string_view fragment, PageEncoding encoding) {
+  const std::string title = "Make Sorvane の見本: " + std::string(name);
+  std::string page = "<!DOCTYPE html>\r\n<html lang=\"ja\">\r\n<head>\r\n<meta charset=\"";
+  page.append(EncodingName(encoding)).append("\">\r\n<title>");
+  page.append(encoding == PageEncoding::kShiftJis ? page::EncodeShiftJis(title) : title);
+  page.append("</title>\r\n</head>\r\n<body>\r\n");
+  page.append(fragment);
+  page.append("</body>\r\n</html>\r\n");
+  return page;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: page_samples FOLDER\n";
+    return 2;
+  }
+  try {
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    std::vector<SampleCase> cases = Cases();
+    cases.push_back(ClassicCase());
+
+    // Case names are plain ASCII words, so the list needs no JSON escaping.
+    std::string list = "[\n";
+    for (const PageEncoding encoding : {PageEncoding::kShiftJis, PageEncoding::kUtf8}) {
+      for (SampleCase sample : cases) {
+        sample.request.choices.encoding = encoding;
+        const std::string name =
+            std::string(sample.name) + (encoding == PageEncoding::kShiftJis ? "-sjis" : "-utf8");
+        const std::string file = name + ".html";
+        WriteFile(folder / file, HostPage(name, page::MakePage(sample.request), encoding));
+        if (list.size() > 2) list.append(",\n");
+        list.append("  {\"name\": \"").append(name).append("\", \"file\": \"").append(file);
+        list.append("\", \"encoding\": \"").append(EncodingName(encoding));
+        list.append("\", \"valid\": ").append(sample.valid ? "true" : "false").append("}");
+      }
+    }
+    list.append("\n]\n");
+    WriteFile(folder / "cases.json", list);
+  } catch (const std::exception& error) {
+    std::cerr << "page_samples: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

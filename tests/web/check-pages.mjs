@@ -1,0 +1,282 @@
+// Checks the sample host pages that page_samples writes: the Nu Html Checker
+// on all of them in one Java run (any error or warning fails a page), then
+// axe-core on each in one headless Chromium (WCAG 2.0 and 2.1, A and AA: any
+// violation fails it), where the page must also decode whole in the encoding
+// it declares. A page listed as not valid must be rejected by the Nu Html
+// Checker instead, and axe-core must find the faults of a known bad page:
+// both show that the checks catch faults at all.
+//
+// Today's HTML allows UTF-8 documents only: the Nu Html Checker calls any
+// other charset an error and reads the bytes as UTF-8. So it gets a Shift_JIS
+// page decoded to UTF-8 (by the web's own decoder) with its charset changed to
+// match: the same markup, character for character. The browser gets the
+// Shift_JIS bytes themselves, and must find every byte a character.
+//
+//   node check-pages.mjs --samples PROGRAM [--out FOLDER]
+//   node check-pages.mjs --screenshot PNG --samples PROGRAM [--case NAME]
+//
+// Chromium is taken from $CHROMIUM, else from PATH; Java from PATH.
+
+import { execFile, execFileSync } from 'node:child_process';
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { delimiter, join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { parseArgs, promisify } from 'node:util';
+
+const require = createRequire(import.meta.url);
+const vnuJar = String(require('vnu-jar'));
+const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const puppeteer = (await import('puppeteer-core')).default;
+
+const axeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+// Pages checked at once in the one browser, while Java checks the markup.
+const browserTabs = 4;
+
+// The host pages' charset declarations, as page_samples writes them.
+const charsetDeclaration = {
+  'Shift_JIS': '<meta charset="Shift_JIS">',
+  'UTF-8': '<meta charset="UTF-8">',
+};
+
+const { values: options } = parseArgs({
+  options: {
+    samples: { type: 'string' },
+    out: { type: 'string' },
+    screenshot: { type: 'string' },
+    case: { type: 'string', default: 'mark-days-utf8' },
+  },
+});
+if (!options.samples) {
+  console.error('usage: check-pages.mjs --samples PROGRAM [--out FOLDER] [--screenshot PNG]');
+  process.exit(2);
+}
+
+function findOnPath(name) {
+  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
+    const candidate = join(folder, name);
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error(`${name} is not on PATH`);
+}
+
+function launchBrowser() {
+  const userDataDir = mkdtempSync(join(tmpdir(), 'sorvane-chromium-'));
+  // Chromium refuses to start as root with its sandbox on; nobody else needs it off.
+  const asRoot = process.getuid?.() === 0;
+  return puppeteer
+    .launch({
+      executablePath: process.env.CHROMIUM || findOnPath('chromium'),
+      headless: true,
+      userDataDir,
+      args: [
+        '--headless',
+        '--disable-gpu',
+        '--no-first-run',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--disable-sync',
+        ...(asRoot ? ['--no-sandbox'] : []),
+      ],
+    })
+    .then((browser) => ({
+      browser,
+      close: async () => {
+        await browser.close();
+        rmSync(userDataDir, { recursive: true, force: true });
+      },
+    }));
+}
+
+// Returns the file the Nu Html Checker reads for case `c`: the page itself when
+// it is UTF-8, else its text decoded and re-declared as UTF-8 beside it.
+function markupFile(c) {
+  if (c.encoding === 'UTF-8') return c.path;
+  // A byte that is no character becomes U+FFFD here; the browser check reports it.
+  const text = new TextDecoder(c.encoding).decode(readFileSync(c.path));
+  if (!text.includes(charsetDeclaration[c.encoding])) {
+    throw new Error(`${c.file} does not declare ${c.encoding}`);
+  }
+  const file = `${c.path}.as-utf8.html`;
+  writeFileSync(file, text.replace(charsetDeclaration[c.encoding], charsetDeclaration['UTF-8']));
+  return file;
+}
+
+// Runs vnu once on every case; returns, per case path, its failing messages:
+// errors and warnings (info messages that are not warnings are no fault).
+async function checkMarkup(cases) {
+  const pathOf = new Map(cases.map((c) => [markupFile(c), c.path]));
+  const files = [...pathOf.keys()];
+  let stdout;
+  try {
+    ({ stdout } = await promisify(execFile)(
+      'java',
+      ['-jar', vnuJar, '--format', 'json', '--stdout', ...files],
+      { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 },
+    ));
+  } catch (error) {
+    // vnu exits 1 when it reports errors; its report is still on stdout.
+    if (error.stdout === undefined || error.code !== 1) throw error;
+    ({ stdout } = error);
+  }
+  let report;
+  try {
+    report = JSON.parse(stdout);
+  } catch {
+    throw new Error(`the Nu Html Checker gave no report:\n${stdout}`);
+  }
+  const byCase = new Map(cases.map((c) => [c.path, []]));
+  for (const message of report.messages) {
+    const isWarning = message.type === 'info' && message.subType === 'warning';
+    if (message.type === 'info' && !isWarning) continue;
+    const where = message.lastLine ? ` (line ${message.lastLine})` : '';
+    const text = `vnu ${isWarning ? 'warning' : message.type}${where}: ${message.message}`;
+    const path = message.url ? pathOf.get(new URL(message.url).pathname) : undefined;
+    if (!path) throw new Error(`the Nu Html Checker: ${text} (${message.url ?? 'no file'})`);
+    byCase.get(path).push(text);
+  }
+  return byCase;
+}
+
+// Runs axe-core on the page in `page`; returns its violations as lines.
+async function axeViolations(page) {
+  await page.addScriptTag({ content: axeSource });
+  const violations = await page.evaluate(async (tags) => {
+    const results = await globalThis.axe.run(document, {
+      runOnly: { type: 'tag', values: tags },
+      resultTypes: ['violations'],
+    });
+    return results.violations.map((v) => ({
+      id: v.id,
+      help: v.help,
+      targets: v.nodes.map((n) => n.target.join(' ')),
+    }));
+  }, axeTags);
+  return violations.map(
+    (v) => `axe ${v.id}: ${v.help} (${v.targets.length} nodes, first: ${v.targets[0]})`,
+  );
+}
+
+// Opens case `c` in the browser: the encoding it was read in must be the
+// declared one, with no character lost to a bad byte; then axe-core judges it.
+async function checkInBrowser(browser, c) {
+  const page = await browser.newPage();
+  try {
+    await page.goto(pathToFileURL(c.path).href, { waitUntil: 'load' });
+    const { characterSet, replaced } = await page.evaluate(() => ({
+      characterSet: document.characterSet,
+      replaced: document.documentElement.outerHTML.includes('\uFFFD'),
+    }));
+    const problems = [];
+    if (characterSet.toLowerCase() !== c.encoding.toLowerCase()) {
+      problems.push(`chromium read the page as ${characterSet}, not ${c.encoding}`);
+    }
+    if (replaced) problems.push('chromium found bytes that are no character');
+    return [...problems, ...(await axeViolations(page))];
+  } finally {
+    await page.close();
+  }
+}
+
+// A page with faults that the chosen rules name (no language, an image
+// without a text, a field without a label): axe-core must report them, or the
+// checks above prove nothing.
+async function axeCatchesFaults(browser) {
+  const page = await browser.newPage();
+  try {
+    await page.setContent(
+      '<!DOCTYPE html><html><head><title>x</title></head>' +
+        '<body><img src="data:,"><input type="text"></body></html>',
+    );
+    const found = (await axeViolations(page)).map((v) => v.split(':')[0]);
+    const wanted = ['axe html-has-lang', 'axe image-alt', 'axe label'];
+    return wanted.filter((w) => !found.includes(w)).map((w) => `${w} was not reported`);
+  } finally {
+    await page.close();
+  }
+}
+
+// Returns fn of each item, in order, running at most `width` at once.
+async function mapInTurns(items, width, fn) {
+  const results = new Array(items.length);
+  let next = 0;
+  const worker = async () => {
+    while (next < items.length) {
+      const i = next++;
+      results[i] = await fn(items[i]);
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(width, items.length) }, worker));
+  return results;
+}
+
+// Shows case `file` as a reader would see it: the page at a desktop width,
+// cut to its tables with a margin, at twice the pixels for sharp text.
+async function takeScreenshot(browser, file, png) {
+  const page = await browser.newPage();
+  try {
+    await page.setViewport({ width: 480, height: 360, deviceScaleFactor: 2 });
+    await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
+    const clip = await page.evaluate(() => {
+      const margin = 16;
+      const boxes = [...document.querySelectorAll('table')].map((t) => t.getBoundingClientRect());
+      const top = Math.max(0, Math.min(...boxes.map((b) => b.top)) - margin);
+      const bottom = Math.max(...boxes.map((b) => b.bottom)) + margin;
+      return { x: 0, y: top, width: window.innerWidth, height: bottom - top };
+    });
+    await page.screenshot({ path: png, clip });
+  } finally {
+    await page.close();
+  }
+}
+
+const keepPages = Boolean(options.out);
+const folder = resolve(options.out ?? mkdtempSync(join(tmpdir(), 'sorvane-pages-')));
+execFileSync(resolve(options.samples), [folder], { stdio: 'inherit' });
+const cases = JSON.parse(readFileSync(join(folder, 'cases.json'), 'utf8')).map((c) => ({
+  ...c,
+  path: join(folder, c.file),
+}));
+
+if (!cases.some((c) => c.valid)) throw new Error(`${folder}/cases.json lists no page to accept`);
+
+const { browser, close } = await launchBrowser();
+let failed = 0;
+try {
+  if (options.screenshot) {
+    const shown = cases.find((c) => c.name === options.case);
+    if (!shown) throw new Error(`no case named ${options.case}`);
+    await takeScreenshot(browser, shown.path, resolve(options.screenshot));
+    console.log(`${options.screenshot}: ${shown.name}`);
+  } else {
+    const markupChecked = checkMarkup(cases);
+    // Its failure is thrown where it is awaited, after the browser has done.
+    markupChecked.catch(() => {});
+    const inBrowser = await mapInTurns(cases, browserTabs, (c) => checkInBrowser(browser, c));
+    const markup = await markupChecked;
+    for (const [i, c] of cases.entries()) {
+      const problems = [...markup.get(c.path), ...inBrowser[i]];
+      const ok = c.valid ? problems.length === 0 : problems.some((p) => p.startsWith('vnu '));
+      if (!ok) failed += 1;
+      const note = c.valid ? '' : ` (must be rejected: ${problems.length} problems)`;
+      console.log(`${ok ? 'ok  ' : 'FAIL'} ${c.name}${note}`);
+      if (c.valid) for (const p of problems) console.log(`       ${p}`);
+      if (!c.valid && !ok) console.log('       the Nu Html Checker accepted it');
+    }
+    const missed = await axeCatchesFaults(browser);
+    if (missed.length > 0) failed += 1;
+    console.log(`${missed.length === 0 ? 'ok  ' : 'FAIL'} axe-finds-known-faults`);
+    for (const m of missed) console.log(`       ${m}`);
+    console.log(`${cases.length + 1 - failed} passed, ${failed} failed`);
+  }
+} finally {
+  await close();
+  if (!keepPages) rmSync(folder, { recursive: true, force: true });
+}
+process.exitCode = failed === 0 ? 0 : 1;
