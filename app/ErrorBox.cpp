@@ -1,16 +1,41 @@
 #include "ErrorBox.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include "Appearance.h"
+
+namespace {
+// The title bar's icon, its close button, the space between them and the
+// caption's margins, in title-bar heights.
+constexpr int kTitleBarAllowance = 6;
+}  // namespace
 
 QString ErrorBox::Text(const QString& message) {
   if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
   return message;
 }
 
+int ErrorBox::CaptionWidth(const QString& caption, const QFont& titleFont, int titleBarHeight) {
+  return QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarAllowance * titleBarHeight;
+}
+
 void ErrorBox::Show(QWidget* parent, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), Text(message),
-                  QMessageBox::Ok, parent);
+  const QString caption = QString::fromUtf8(kApplicationTitle);
+  QMessageBox box(QMessageBox::Critical, caption, Text(message), QMessageBox::Ok, parent);
+  // A short message makes a box too narrow for its caption, which the window
+  // system then cuts ("Mak…ane"). Window systems draw captions bold.
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int width =
+      CaptionWidth(caption, titleFont, box.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  // QMessageBox sizes itself from its layout, so the width goes in as a spacer.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.exec();
 }

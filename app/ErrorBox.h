@@ -1,6 +1,7 @@
 #ifndef APP_ERRORBOX_H_
 #define APP_ERRORBOX_H_
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <exception>
@@ -13,6 +14,11 @@ class ErrorBox {
   // The text shown for `message`: a full stop is added when its last
   // character sorts after ".".
   static QString Text(const QString& message);
+
+  // The least width of a box whose title bar shows `caption` whole in
+  // `titleFont`: the caption, and room for the window system's icon and
+  // buttons, each about as wide as the title bar (`titleBarHeight`) is high.
+  static int CaptionWidth(const QString& caption, const QFont& titleFont, int titleBarHeight);
 
   static void Show(QWidget* parent, const QString& message);
 

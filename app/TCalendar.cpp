@@ -1,12 +1,17 @@
 #include "TCalendar.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <optional>
+#include <string>
 
+#include "CalendarColours.h"
 #include "RunTime.h"
-#include "SelectionColours.h"
+#include "koyomi/Holidays.h"
 #include "page/ShiftJis.h"
 
 namespace {
@@ -54,11 +59,17 @@ void TCalendar::SetMonth(int month) {
 }
 
 void TCalendar::SetStartOfWeek(int startOfWeek) {
+  startOfWeek = (startOfWeek % kGrid + kGrid) % kGrid;
+  if (startOfWeek == startOfWeek_) return;
   startOfWeek_ = startOfWeek;
-  SetDate(date_);
+  FillCells();
+  update();
+  TellGridChanged();
+  emit DateChanged();
 }
 
 void TCalendar::SetDate(const year_month_day& date) {
+  const bool otherMonth = date.year() != date_.year() || date.month() != date_.month();
   date_ = date;
   FillCells();
   update();
@@ -67,14 +78,33 @@ void TCalendar::SetDate(const year_month_day& date) {
         this, QAccessible::queryAccessibleInterface(this)->text(QAccessible::Value));
     QAccessible::updateAccessibility(&changed);
   }
+  if (otherMonth) TellGridChanged();
   emit DateChanged();
+}
+
+// The cells hold other days or weekdays: a screen reader reads them afresh.
+void TCalendar::TellGridChanged() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+  QAccessible::updateAccessibility(&reset);
+}
+
+weekday TCalendar::Weekday(int column) const {
+  return weekday{static_cast<unsigned>((column + startOfWeek_) % kGrid)};
 }
 
 void TCalendar::FillCells() {
   cells_ = page::MonthCells(Year(), Month(), startOfWeek_, names_.ShiftJis());
   for (int row = 0; row < kGrid; ++row) {
     for (int column = 0; column < kGrid; ++column) {
-      display_[row][column] = QString::fromStdString(page::DecodeShiftJis(cells_[row][column]));
+      const std::string& text = cells_[row][column];
+      display_[row][column] = QString::fromStdString(page::DecodeShiftJis(text));
+      std::optional<std::string> holiday;
+      if (row > 0 && !text.empty()) {
+        holiday = koyomi::HolidayName(date_.year() / date_.month() /
+                                      day{static_cast<unsigned>(std::stoi(text))});
+      }
+      holidays_[row][column] = QString::fromStdString(holiday.value_or(std::string{}));
     }
   }
 }
@@ -90,34 +120,50 @@ QSize TCalendar::sizeHint() const {
   return {281, 177};
 }
 
+bool TCalendar::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  for (int row = 1; row < kGrid; ++row) {
+    for (int column = 0; column < kGrid; ++column) {
+      const QRect cell = CellRect(column, row);
+      if (!cell.contains(help->pos()) || holidays_[row][column].isEmpty()) continue;
+      QToolTip::showText(help->globalPos(), holidays_[row][column], this, cell);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
+
 void TCalendar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QPalette& pal = palette();
-  painter.fillRect(rect(), pal.base());
+  const CalendarColours colours = CalendarColours::From(palette());
+  painter.fillRect(rect(), colours.cell);
   const QRect heading = CellRect(0, 0).united(CellRect(kGrid - 1, 0));
-  painter.fillRect(heading, pal.button());
+  painter.fillRect(heading, colours.heading);
 
   for (int row = 0; row < kGrid; ++row) {
     for (int column = 0; column < kGrid; ++column) {
       const QRect cell = CellRect(column, row);
       const bool selected = row > 0 && cells_[row][column] == std::to_string(Day());
       if (selected) {
-        const SelectionColours colours = SelectionColours::From(pal);
-        painter.fillRect(cell, colours.background);
+        painter.fillRect(cell, colours.selection.background);
         // Focus shows as a dotted frame inside the cell, as in grids.
         if (hasFocus()) {
-          painter.setPen(QPen(colours.text, 1, Qt::DotLine));
+          painter.setPen(QPen(colours.selection.text, 1, Qt::DotLine));
           painter.drawRect(cell.adjusted(2, 2, -3, -3));
         }
-        painter.setPen(colours.text);
+        painter.setPen(colours.selection.text);
       } else {
-        painter.setPen(pal.color(row == 0 ? QPalette::ButtonText : QPalette::Text));
+        painter.setPen(
+            colours.TextFor(Weekday(column), !holidays_[row][column].isEmpty(), row == 0));
       }
       painter.drawText(cell, Qt::AlignCenter, display_[row][column]);
     }
   }
   // 1-pixel grid lines between and around the cells.
-  painter.setPen(QPen(pal.color(QPalette::Mid), 1));  // one design pixel, sharp at any scale
+  painter.setPen(QPen(colours.line, 1));  // one design pixel, sharp at any scale
   const QRect last = CellRect(kGrid - 1, kGrid - 1);
   for (int i = 0; i <= kGrid; ++i) {
     const int x = i * CellRect(1, 0).x();

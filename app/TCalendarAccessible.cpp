@@ -28,7 +28,10 @@ class CellAccessible : public QAccessibleInterface {
     const QString& cell = calendar->DisplayText(Column(), Row());
     if (t == QAccessible::Name) return cell;
     if (t == QAccessible::Description && Row() > 0 && !cell.isEmpty()) {
-      return QStringLiteral("%1年%2月%3日").arg(calendar->Year()).arg(calendar->Month()).arg(cell);
+      const QString date =
+          QStringLiteral("%1年%2月%3日").arg(calendar->Year()).arg(calendar->Month()).arg(cell);
+      const QString& holiday = calendar->HolidayText(Column(), Row());
+      return holiday.isEmpty() ? date : date + QLatin1Char(' ') + holiday;
     }
     return {};
   }

@@ -2,9 +2,45 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "Contrast.h"
+
+namespace {
+
+// Drawn over the arrows, which fill the spinner: a frame around both while the
+// spinner has focus, in the highlight colour made legible on the window and on
+// the arrows' face and bevel beside it.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* spinner) : QWidget(spinner) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!parentWidget()->hasFocus()) return;
+    const QPalette& pal = palette();
+    const QColor colour = Legible(pal.color(QPalette::Active, QPalette::Highlight),
+                                  {pal.color(QPalette::Button), pal.color(QPalette::Window),
+                                   pal.color(QPalette::Light), pal.color(QPalette::Midlight)},
+                                  kMinimumContrast);
+    QPainter painter(this);
+    // Two pixels wide, inside the spinner's own area.
+    painter.setPen(QPen(colour, kWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(
+        QRectF(rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+  }
+
+ private:
+  static constexpr int kWidth = 2;
+};
+
+}  // namespace
 
 TUpDown::TUpDown(QLineEdit* associate, int min, int max, int position, QWidget* parent)
     : QWidget(parent),
@@ -14,7 +50,8 @@ TUpDown::TUpDown(QLineEdit* associate, int min, int max, int position, QWidget* 
       min_(min),
       max_(max),
       position_(std::clamp(position, min, max)),
-      written_(associate->text()) {
+      written_(associate->text()),
+      focusFrame_(new FocusFrame(this)) {
   setFocusPolicy(Qt::TabFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -32,6 +69,22 @@ TUpDown::TUpDown(QLineEdit* associate, int min, int max, int position, QWidget* 
   connect(up_, &QToolButton::clicked, this, [this] { Step(TUDBtnType::btNext); });
   connect(down_, &QToolButton::clicked, this, [this] { Step(TUDBtnType::btPrev); });
   associate_->installEventFilter(this);
+  focusFrame_->raise();
+}
+
+void TUpDown::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  focusFrame_->setGeometry(rect());
+}
+
+void TUpDown::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  focusFrame_->update();
+}
+
+void TUpDown::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  focusFrame_->update();
 }
 
 int TUpDown::Position() {

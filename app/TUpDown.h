@@ -10,7 +10,8 @@ enum class TUDBtnType { btNext, btPrev };  // the up and the down arrow
 
 // A spinner attached to an edit box: two arrows against the box's right edge
 // that step a position by 1 within a range, without wrapping, and write it
-// into the box as plain decimal text.
+// into the box as plain decimal text. It takes Tab focus, shown as a frame
+// around both arrows, and then Up and Down (or Right and Left) step it.
 //
 // Whenever the position is read, it is first taken from the box's text if the
 // box has been edited since the spinner last wrote it, so typed values carry
@@ -44,6 +45,9 @@ class TUpDown : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void WriteToBox();
@@ -57,6 +61,7 @@ class TUpDown : public QWidget {
   int position_;
   QString written_;  // the text this spinner last put into (or read from) the box
   bool cancelled_ = false;
+  QWidget* focusFrame_;  // drawn over the arrows
 };
 
 #endif  // APP_TUPDOWN_H_

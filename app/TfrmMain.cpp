@@ -1,22 +1,31 @@
 #include "TfrmMain.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <tuple>
 #include <utility>
 
 #include "Appearance.h"
@@ -27,10 +36,12 @@
 #include "TAboutBox.h"
 #include "TCalendar.h"
 #include "TCalendarAccessible.h"
+#include "TNotice.h"
 #include "TRadioGroup.h"
-#include "page/EncodingError.h"
+#include "TSaveDialog.h"
+#include "TfrmPreview.h"
+#include "WindowPlacement.h"
 #include "page/PageFile.h"
-#include "page/ShiftJis.h"
 
 namespace {
 
@@ -45,12 +56,23 @@ Widget* Place(Widget* widget, const char* name, const QRect& geometry, int fontP
   return widget;
 }
 
-std::string ToShiftJis(const QString& text) {
-  // A lone surrogate (pasted from a broken source) is no character at all; Qt would
-  // quietly turn it into '?'.
-  if (!text.isValidUtf16()) throw page::EncodingError("\uFFFD");
-  return page::EncodeShiftJis(text.toStdString());
+// A box's text as UTF-8 for the page. A lone surrogate (pasted from a broken
+// source) is no character at all, which no encoding holds; Qt would quietly
+// turn it into '?'.
+std::string BoxText(page::PageBox box, const QString& text, page::PageEncoding encoding) {
+  if (!text.isValidUtf16()) throw page::BoxEncodingError(box, "\uFFFD", encoding);
+  return text.toStdString();
 }
+
+// The 月数 submenu's entries: how many months, and the entry's text.
+constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
+    {{1, "1か月(&1)"}, {2, "2か月(&2)"}, {3, "3か月(&3)"}, {6, "6か月(&6)"}, {12, "12か月(&Y)"}}};
+
+// Where the write notice stands: the free strip left of the buttons.
+constexpr QRect kNoticeGeometry{8, 234, 240, 21};
+
+// The frame a window manager adds, before it has said: a border this wide.
+constexpr int kExpectedBorder = 4;
 
 }  // namespace
 
@@ -63,24 +85,64 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      today_(today) {
+      today_(today),
+      names_(names) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
   // The icon is the application's (ApplyApplicationAppearance): decoding its PNGs again
   // for this window would cost start-up time for the same picture.
   setFont(JapaneseFont(12));
-  CreateControls(names);
+  CreateMenus();
+  CreateControls();
+  AddAccessKeys();
   ConnectHandlers();
   move(kScreenPosition);
   Guarded([this] { FormCreate(); });
 }
 
-void TfrmMain::CreateControls(const WeekdayNames& names) {
+void TfrmMain::CreateMenus() {
   mnMain = menuBar();
   mnMain->setObjectName(QStringLiteral("mnMain"));
+  const auto entry = [](QMenu* menu, const char* name, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+  };
+
+  mnFile = mnMain->addMenu(QStringLiteral("ファイル(&F)"));
+  mnFile->setObjectName(QStringLiteral("mnFile"));
+  Write1 = entry(mnFile, "Write1", QStringLiteral("書き出し(&W)..."));
+  Write1->setShortcut(QKeySequence::Save);
+  CopyPage1 = entry(mnFile, "CopyPage1", QStringLiteral("ページをコピー(&C)"));
+  CopyPage1->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+  Preview1 = entry(mnFile, "Preview1", QStringLiteral("プレビュー(&V)"));
+  mnFile->addSeparator();
+  Exit1 = entry(mnFile, "Exit1", QStringLiteral("終了(&X)"));
+
+  // Each choice holds until the program ends; every one starts off.
+  mnFormat = mnMain->addMenu(QStringLiteral("書式(&O)"));
+  mnFormat->setObjectName(QStringLiteral("mnFormat"));
+  MarkDays1 = entry(mnFormat, "MarkDays1", QStringLiteral("土日・祝日に色(&C)"));
+  MondayFirst1 = entry(mnFormat, "MondayFirst1", QStringLiteral("月曜始まり(&M)"));
+  Era1 = entry(mnFormat, "Era1", QStringLiteral("和暦(&J)"));
+  for (QAction* choice : {MarkDays1, MondayFirst1, Era1}) choice->setCheckable(true);
+  mnMonths = mnFormat->addMenu(QStringLiteral("月数(&N)"));
+  mnMonths->setObjectName(QStringLiteral("mnMonths"));
+  MonthCounts = new QActionGroup(mnMonths);
+  for (const auto& [count, text] : kMonthCounts) {
+    QAction* action = MonthCounts->addAction(QString::fromUtf8(text));
+    action->setObjectName(QStringLiteral("Months%1").arg(count));
+    action->setData(count);
+    action->setCheckable(true);
+    action->setChecked(count == 1);
+    mnMonths->addAction(action);
+  }
+
   About1 = mnMain->addAction(QStringLiteral("&About"));
   About1->setObjectName(QStringLiteral("About1"));
+}
 
+void TfrmMain::CreateControls() {
   auto* client = new QWidget(this);
   client->setFixedSize(kClientSize);
   setCentralWidget(client);
@@ -96,7 +158,7 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
   Label4 = Place(new QLabel(QStringLiteral("ボーダー"), client), "Label4", {328, 48, 60, 16}, 16);
 
   TCalendarAccessible::Install();  // before anything asks Qt for the calendar's interface
-  calMain = Place(new TCalendar(today_, names, client), "calMain", {40, 40, 281, 177}, 15);
+  calMain = Place(new TCalendar(today_, names_, client), "calMain", {40, 40, 281, 177}, 15);
   calMain->SetStartOfWeek(0);
 
   edYear = Place(new QLineEdit(QStringLiteral("1900"), client), "edYear", {104, 12, 81, 23}, 15);
@@ -118,21 +180,21 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
   cbFilling->setValidator(new SingleLineValidator(cbFilling->lineEdit(), cbFilling));
 
   rgAlign = Place(
-      new TRadioGroup(QStringLiteral("位置"),
+      new TRadioGroup(QStringLiteral("位置(&P)"),
                       {QStringLiteral("左寄せ"), QStringLiteral("中央"), QStringLiteral("右寄せ")},
                       client),
       "rgAlign", {332, 76, 109, 81}, 15);
 
   bbtWrite = Place(
-      new QPushButton(ButtonGlyph(QStringLiteral("write")), QStringLiteral("書き出し"), client),
+      new QPushButton(ButtonGlyph(QStringLiteral("write")), QStringLiteral("書き出し(&W)"), client),
       "bbtWrite", {256, 232, 89, 25});
   bbtEnd =
-      Place(new QPushButton(ButtonGlyph(QStringLiteral("end")), QStringLiteral("終了"), client),
+      Place(new QPushButton(ButtonGlyph(QStringLiteral("end")), QStringLiteral("終了(&X)"), client),
             "bbtEnd", {360, 232, 83, 25});
   for (QPushButton* button : {bbtWrite, bbtEnd}) button->setAutoDefault(true);  // Enter presses
   udYear = Place(new TUpDown(edYear, 1900, 2100, 1900, client), "udYear", {185, 12, 15, 23});
   udMonth = Place(new TUpDown(edMonth, 0, 13, 1, client), "udMonth", {245, 12, 15, 23});
-  rgZenHan = Place(new TRadioGroup(QStringLiteral("全角・半角"),
+  rgZenHan = Place(new TRadioGroup(QStringLiteral("全角・半角(&Z)"),
                                    {QStringLiteral("半角"), QStringLiteral("全角")}, client),
                    "rgZenHan", {332, 164, 109, 57}, 15);
 
@@ -154,38 +216,35 @@ void TfrmMain::CreateControls(const WeekdayNames& names) {
     box->setAttribute(Qt::WA_InputMethodEnabled, false);  // digits only: no input method
     box->installEventFilter(this);
   }
+
+  lblNotice = Place(new TNotice(client), "lblNotice", kNoticeGeometry);
 }
 
-QFileDialog* TfrmMain::SaveDialog() {
+// The boxes' captions have no room for "(&Y)" in the designed layout, so their
+// keys are window shortcuts, told in the tooltip (which screen readers read
+// as the description). The groups and buttons show theirs in their captions.
+void TfrmMain::AddAccessKeys() {
+  const std::array<std::tuple<QWidget*, QString, Qt::Key>, 4> boxes{{
+      {edYear, QStringLiteral("年"), Qt::Key_Y},
+      {edMonth, QStringLiteral("月"), Qt::Key_M},
+      {cbFilling, QStringLiteral("充填文字"), Qt::Key_J},
+      {edBorder, QStringLiteral("ボーダー"), Qt::Key_B},
+  }};
+  for (const auto& [box, name, key] : boxes) {
+    const QKeySequence keys(Qt::ALT | key);
+    box->setToolTip(name + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
+                    QLatin1Char(')'));
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, box,
+            [target = box] { target->setFocus(Qt::ShortcutFocusReason); });
+  }
+}
+
+TSaveDialog* TfrmMain::SaveDialog() {
   if (dlgSave != nullptr) return dlgSave;
-  dlgSave = new QFileDialog(this);
-  dlgSave->setObjectName(QStringLiteral("dlgSave"));
-  dlgSave->setAcceptMode(QFileDialog::AcceptSave);
-  dlgSave->setFileMode(QFileDialog::AnyFile);
-  dlgSave->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
-                      QFileDialog::HideNameFilterDetails);
-  dlgSave->setDefaultSuffix(QStringLiteral("htm"));
-  // The description keeps its pattern list; the trailing group is what Qt matches on.
-  dlgSave->setNameFilter(QStringLiteral("HTMLファイル (*.htm,*.html) (*.htm *.html)"));
-  AddEncodingRow(dlgSave);
+  dlgSave = new TSaveDialog(this);
+  OnEvent(dlgSave, &TSaveDialog::FormChanged, &TfrmMain::PageChange);
   return dlgSave;
-}
-
-// The 文字コード row below the file type, as Japanese editors' save dialogs have it.
-// The choice stays with the dialog, which lives as long as the window.
-void TfrmMain::AddEncodingRow(QFileDialog* dialog) {
-  auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
-  auto* fileType = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-  auto* label = new QLabel(QStringLiteral("文字コード(&E):"), dialog);
-  cbEncoding = new QComboBox(dialog);
-  cbEncoding->setObjectName(QStringLiteral("cbEncoding"));
-  cbEncoding->addItems({QStringLiteral("Shift_JIS"), QStringLiteral("UTF-8")});
-  cbEncoding->setAccessibleName(QStringLiteral("文字コード"));
-  label->setBuddy(cbEncoding);
-  const int row = grid->rowCount();
-  grid->addWidget(label, row, 0);
-  grid->addWidget(cbEncoding, row, 1);
-  if (fileType != nullptr) QWidget::setTabOrder(fileType, cbEncoding);
 }
 
 void TfrmMain::ConnectHandlers() {
@@ -196,6 +255,28 @@ void TfrmMain::ConnectHandlers() {
   OnEvent(bbtWrite, &QPushButton::clicked, &TfrmMain::bbtWriteClick);
   OnEvent(bbtEnd, &QPushButton::clicked, &TfrmMain::bbtEndClick);
   OnEvent(About1, &QAction::triggered, &TfrmMain::About1Click);
+  OnEvent(Write1, &QAction::triggered, &TfrmMain::bbtWriteClick);
+  OnEvent(CopyPage1, &QAction::triggered, &TfrmMain::CopyPage1Click);
+  OnEvent(Preview1, &QAction::triggered, &TfrmMain::Preview1Click);
+  OnEvent(Exit1, &QAction::triggered, &TfrmMain::bbtEndClick);
+  OnEvent(MondayFirst1, &QAction::toggled, &TfrmMain::MondayFirst1Click);
+
+  // Whatever the page is made from; connected after the handlers above, so the
+  // calendar has followed a box before the preview does.
+  for (QLineEdit* box : {edYear, edMonth, edBorder}) {
+    OnEvent(box, &QLineEdit::textChanged, &TfrmMain::PageChange);
+  }
+  OnEvent(cbFilling, &QComboBox::currentTextChanged, &TfrmMain::PageChange);
+  for (const TRadioGroup* group : {rgAlign, rgZenHan}) {
+    for (QRadioButton* item : group->findChildren<QRadioButton*>()) {
+      OnEvent(item, &QRadioButton::toggled, &TfrmMain::PageChange);
+    }
+  }
+  OnEvent(calMain, &TCalendar::DateChanged, &TfrmMain::PageChange);
+  for (QAction* choice : {MarkDays1, MondayFirst1, Era1}) {
+    OnEvent(choice, &QAction::toggled, &TfrmMain::PageChange);
+  }
+  OnEvent(MonthCounts, &QActionGroup::triggered, &TfrmMain::PageChange);
 }
 
 template <typename Sender, typename Signal>
@@ -251,15 +332,15 @@ void TfrmMain::FormCreate() {
 // ---- the write command ----
 
 void TfrmMain::bbtWriteClick() {
-  if (SaveDialog()->exec() != QDialog::Accepted) return;
-  const QString fileName = SaveDialog()->selectedFiles().value(0);
+  TSaveDialog* dialog = SaveDialog();
+  if (dialog->exec() != QDialog::Accepted) return;
+  const QString fileName = dialog->selectedFiles().value(0);
   if (fileName.isEmpty()) return;
   if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
-  const std::string pageBytes = page::FormatPage(CurrentSettings(), calMain->Cells());
-  const bool utf8 = cbEncoding->currentIndex() == 1;
+  const std::string pageBytes = page::MakePage(CurrentRequest(dialog->Encoding()));
   // The name as UTF-16, never through a narrow code page that may not hold it.
-  page::WritePageFile(std::filesystem::path(fileName.toStdU16String()),
-                      utf8 ? page::PageInUtf8(pageBytes) : pageBytes);
+  page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
+  lblNotice->Show(QFileInfo(fileName).fileName() + QStringLiteral(" を書き出しました"));
 }
 
 bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
@@ -272,13 +353,64 @@ bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
   return question.exec() == QMessageBox::Yes;
 }
 
-page::PageSettings TfrmMain::CurrentSettings() const {
-  return {ToShiftJis(edYear->text()),
-          ToShiftJis(edMonth->text()),
-          rgAlign->ItemIndex(),
-          ToShiftJis(edBorder->text()),
-          ToShiftJis(cbFilling->currentText()),
-          rgZenHan->ItemIndex() == 1};
+page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
+  page::PageRequest request;
+  request.yearText = BoxText(page::PageBox::kYear, edYear->text(), encoding);
+  request.monthText = BoxText(page::PageBox::kMonth, edMonth->text(), encoding);
+  request.borderText = BoxText(page::PageBox::kBorder, edBorder->text(), encoding);
+  request.fillText = BoxText(page::PageBox::kFill, cbFilling->currentText(), encoding);
+  request.alignIndex = rgAlign->ItemIndex();
+  request.fullWidth = rgZenHan->ItemIndex() == 1;
+  request.year = calMain->Year();
+  request.month = calMain->Month();
+  for (int day = 0; day < 7; ++day) {
+    request.dayNames[day] = names_.Display()[day].toStdString();
+    request.fullDayNames[day] = names_.Full()[day].toStdString();
+  }
+  request.choices.markDays = MarkDays1->isChecked();
+  request.choices.mondayFirst = MondayFirst1->isChecked();
+  request.choices.eraHeading = Era1->isChecked();
+  request.choices.monthCount = MonthCounts->checkedAction()->data().toInt();
+  // 形式 is the save dialog's; until it is first made, the classic page.
+  request.choices.form = dlgSave != nullptr ? dlgSave->Form() : page::PageForm::kClassic;
+  request.choices.encoding = encoding;
+  return request;
+}
+
+QString TfrmMain::CurrentPageText() const {
+  return QString::fromStdString(page::MakePage(CurrentRequest(page::PageEncoding::kUtf8)));
+}
+
+// The page as the file would hold it, in Unicode: as HTML for editors that
+// take it drawn, and as its markup for those that take the source.
+void TfrmMain::CopyPage1Click() {
+  const QString pageText = CurrentPageText();
+  auto data = std::make_unique<QMimeData>();
+  data->setHtml(pageText);
+  data->setText(pageText);
+  QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it
+}
+
+void TfrmMain::Preview1Click() {
+  if (frmPreview == nullptr) frmPreview = new TfrmPreview(this);
+  frmPreview->show();
+  PageChange();
+  frmPreview->raise();
+  frmPreview->activateWindow();
+}
+
+void TfrmMain::PageChange() {
+  if (frmPreview == nullptr || !frmPreview->isVisible()) return;
+  try {
+    frmPreview->ShowPage(CurrentPageText());
+  } catch (const page::BoxEncodingError& error) {
+    // Said in the preview, not in a box at every key while the user types.
+    frmPreview->ShowProblem(QString::fromUtf8(error.what()));
+  }
+}
+
+void TfrmMain::MondayFirst1Click() {
+  calMain->SetStartOfWeek(MondayFirst1->isChecked() ? 1 : 0);
 }
 
 void TfrmMain::bbtEndClick() {
@@ -342,6 +474,27 @@ void TfrmMain::edMonthKeyPress(QChar& key) {
 }
 void TfrmMain::edBorderKeyPress(QChar& key) {
   FilterNumericKey(key);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  // Placed before the window system maps it, so it never shows off the screen first.
+  if (!std::exchange(placed_, true)) PlaceOnScreen();
+  QMainWindow::showEvent(event);
+}
+
+// The designed place where the whole window, frame included, fits the screen's
+// free area; else the least move that makes it fit.
+void TfrmMain::PlaceOnScreen() {
+  QScreen* target = QGuiApplication::screenAt(kScreenPosition);
+  if (target == nullptr) target = screen();
+  const QRect inner = geometry();
+  const QRect outer = frameGeometry();
+  const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  const QMargins frame = ExpectedFrameMargins(
+      known, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), kExpectedBorder);
+  const QRect designed(kScreenPosition, size().grownBy(frame));
+  move(FittedFramePosition(designed, target->availableGeometry()));
 }
 
 // Typed characters of the three numeric boxes go through their key handlers.

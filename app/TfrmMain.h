@@ -6,26 +6,31 @@
 
 #include "LazyChild.h"
 #include "RunTime.h"
+#include "TSaveDialog.h"
 #include "TUpDown.h"
 #include "WeekdayNames.h"
-#include "page/CalendarPage.h"
+#include "page/PageRequest.h"
 
 class QAction;
+class QActionGroup;
 class QComboBox;
-class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class TAboutBox;
 class TCalendar;
+class TNotice;
 class TRadioGroup;
+class TfrmPreview;
 
 // The program's one working window: every setting of the page, the month
 // calendar that shows the chosen month, and the buttons that write the page
 // and end the program. Controls and handlers carry the names of the original
-// design; handlers read the controls when they run and keep no state.
+// design; handlers read the controls when they run and keep no state. The
+// 書式 menu's choices and the save dialog's rows hold until the window closes.
 class TfrmMain : public QMainWindow {
   Q_OBJECT
 
@@ -35,6 +40,17 @@ class TfrmMain : public QMainWindow {
                     QWidget* parent = nullptr);
 
   QMenuBar* mnMain;
+  QMenu* mnFile;
+  QAction* Write1;     // 書き出し(&W)... Ctrl+S, the write button's command
+  QAction* CopyPage1;  // ページをコピー(&C) Ctrl+Shift+C
+  QAction* Preview1;   // プレビュー(&V)
+  QAction* Exit1;      // 終了(&X)
+  QMenu* mnFormat;
+  QAction* MarkDays1;     // 土日・祝日に色(&C)
+  QAction* MondayFirst1;  // 月曜始まり(&M)
+  QAction* Era1;          // 和暦(&J)
+  QMenu* mnMonths;        // 月数(&N): 1, 2, 3, 6 or 12 months, one of them checked
+  QActionGroup* MonthCounts;
   QAction* About1;
   QFrame* Bevel1;
   QLabel* Label1;
@@ -52,14 +68,19 @@ class TfrmMain : public QMainWindow {
   TRadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
-  QFileDialog* dlgSave = nullptr;       // made when first needed; see SaveDialog()
-  QComboBox* cbEncoding = nullptr;      // the save dialog's 文字コード: Shift_JIS or UTF-8
+  TNotice* lblNotice;                   // "… を書き出しました" after a write
+  TSaveDialog* dlgSave = nullptr;       // made when first needed; see SaveDialog()
+  TfrmPreview* frmPreview = nullptr;    // made when first asked for
   LazyChild<TAboutBox> AboutBox{this};  // made when first shown: it costs start-up time
 
   void FormCreate();
   void bbtWriteClick();
   void bbtEndClick();
   void About1Click();
+  void CopyPage1Click();
+  void Preview1Click();
+  void MondayFirst1Click();
+  void PageChange();  // any setting changed: the open preview follows
   void edYearChange();
   void edMonthChange();
   void udYearClick(TUDBtnType button);
@@ -70,19 +91,25 @@ class TfrmMain : public QMainWindow {
 
   // The save dialog, made on first use: building it costs more than the rest
   // of the window at start-up.
-  QFileDialog* SaveDialog();
+  TSaveDialog* SaveDialog();
 
-  // The page's settings as the controls hold them now, in Shift_JIS.
-  page::PageSettings CurrentSettings() const;
+  // The page as the controls, the 書式 menu and the save dialog's 形式 ask for
+  // it now, in `encoding`.
+  page::PageRequest CurrentRequest(page::PageEncoding encoding) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  void CreateControls(const WeekdayNames& names);
-  void AddEncodingRow(QFileDialog* dialog);
+  void CreateControls();
+  void CreateMenus();
+  void AddAccessKeys();
   void ConnectHandlers();
+  void PlaceOnScreen();
   bool ConfirmOverwrite(const QString& fileName);
+  // The page in Unicode as copy and preview give it.
+  QString CurrentPageText() const;
 
   // Runs a handler inside the error box's guard.
   template <typename Handler>
@@ -103,6 +130,8 @@ class TfrmMain : public QMainWindow {
   void SetBoxText(QLineEdit* box, const QString& text);
 
   TodayFunction today_;
+  WeekdayNames names_;
+  bool placed_ = false;                          // placed on its screen once, when first shown
   std::exception_ptr* nestedFailure_ = nullptr;  // where SetBoxText collects a failure
 };
 

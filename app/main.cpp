@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 
 #include "Appearance.h"
 #include "QtTranslations.h"
@@ -6,6 +7,11 @@
 #include "TfrmMain.h"
 
 int main(int argc, char* argv[]) {
+#ifdef SIGPIPE
+  // A page written to a pipe whose reader went away fails with EPIPE, reported
+  // like any write error, instead of ending the program.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("makesorvane"));
   QApplication::setApplicationVersion(QStringLiteral(SORVANE_VERSION));

@@ -1,6 +1,8 @@
-// Fuzzes the month cells and the page with random settings and cell texts.
+// Fuzzes the month cells and the page with random settings and cell texts, and
+// MakePage with random box texts and choices.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +10,8 @@
 
 #include "FuzzProperty.h"
 #include "page/CalendarPage.h"
+#include "page/PageRequest.h"
+#include "page/ShiftJis.h"
 
 namespace {
 
@@ -16,6 +20,86 @@ std::string BoxText(FuzzedDataProvider& provider) {
   std::string text = provider.ConsumeRandomLengthString(64);
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
   return text;
+}
+
+std::size_t CountOf(const std::string& text, char c) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
+
+// Every line ends in CR LF; returns how many there are.
+std::size_t CheckedLines(const std::string& page) {
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page[i] != '\n') continue;
+    Check(i > 0 && page[i - 1] == '\r', "every line ends in CR LF");
+    ++lines;
+  }
+  Check(page.size() >= 2 && page.compare(page.size() - 2, 2, "\r\n") == 0,
+        "the last line ends too");
+  return lines;
+}
+
+void CheckRequest(FuzzedDataProvider& provider) {
+  page::PageRequest request;
+  request.yearText = BoxText(provider);
+  request.monthText = BoxText(provider);
+  request.borderText = BoxText(provider);
+  request.fillText = BoxText(provider);
+  request.alignIndex = provider.ConsumeIntegralInRange(-1, 3);
+  request.fullWidth = provider.ConsumeBool();
+  request.year = provider.ConsumeIntegralInRange(1, 9999);
+  request.month = provider.ConsumeIntegralInRange(1, 12);
+  request.dayNames = {"日", "月", "火", "水", "木", "金", "土"};
+  request.fullDayNames = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+  page::PageChoices& choices = request.choices;
+  choices.markDays = provider.ConsumeBool();
+  choices.mondayFirst = provider.ConsumeBool();
+  choices.eraHeading = provider.ConsumeBool();
+  choices.monthCount = provider.ConsumeIntegralInRange(1, 12);
+  choices.form = provider.ConsumeBool() ? page::PageForm::kHtml5 : page::PageForm::kClassic;
+  choices.encoding =
+      provider.ConsumeBool() ? page::PageEncoding::kUtf8 : page::PageEncoding::kShiftJis;
+
+  std::string made;
+  try {
+    made = page::MakePage(request);
+  } catch (const page::BoxEncodingError& error) {
+    Check(choices.encoding == page::PageEncoding::kShiftJis || error.Character() == "\uFFFD",
+          "UTF-8 refuses only what is no UTF-8");
+    return;
+  }
+  const std::size_t linesPerMonth = choices.form == page::PageForm::kHtml5 ? 70 : 68;
+  Check(CheckedLines(made) == linesPerMonth * static_cast<std::size_t>(choices.monthCount),
+        "each month has its lines");
+
+  if (choices.form == page::PageForm::kHtml5) {
+    // The boxes' texts are escaped: plain texts give the same markup.
+    page::PageRequest plain = request;
+    plain.yearText = plain.monthText = "1";
+    // A border that is a number gives every cell a style; keep that apart.
+    const bool digits = std::all_of(request.borderText.begin(), request.borderText.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) plain.borderText = "x";
+    plain.fillText = request.fillText.empty() ? "" : "x";
+    const std::string reference = page::MakePage(plain);
+    for (const char c : {'<', '>', '"'}) {
+      Check(CountOf(made, c) == CountOf(reference, c), "box texts add no markup");
+    }
+  } else if (!choices.markDays && !choices.mondayFirst && !choices.eraHeading &&
+             choices.monthCount == 1 && choices.encoding == page::PageEncoding::kShiftJis) {
+    std::array<std::string, 7> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      names[i] = page::EncodeShiftJis(request.dayNames[i]);
+    const page::PageSettings settings{page::EncodeShiftJis(request.yearText),
+                                      page::EncodeShiftJis(request.monthText),
+                                      request.alignIndex,
+                                      page::EncodeShiftJis(request.borderText),
+                                      page::EncodeShiftJis(request.fillText),
+                                      request.fullWidth};
+    Check(
+        made == page::FormatPage(settings, page::MonthCells(request.year, request.month, 0, names)),
+        "every choice off gives the page of old");
+  }
 }
 
 }  // namespace
@@ -40,15 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Check(days >= 28 && days <= 31, "every day of the month has a cell");
 
-  const std::string page = page::FormatPage(settings, cells);
-  std::size_t lines = 0;
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    if (page[i] != '\n') continue;
-    Check(i > 0 && page[i - 1] == '\r', "every line ends in CR LF");
-    ++lines;
-  }
-  Check(lines == 68, "a page has 68 lines");
-  Check(page.size() >= 2 && page.compare(page.size() - 2, 2, "\r\n") == 0,
-        "the last line ends too");
+  Check(CheckedLines(page::FormatPage(settings, cells)) == 68, "a page has 68 lines");
+
+  CheckRequest(provider);
   return 0;
 }

@@ -40,24 +40,22 @@ CellTexts MonthCells(int year, int month, int startOfWeek,
 std::string FormatPage(const PageSettings& settings, const CellTexts& cells) {
   const std::string fill =
       settings.fullWidth ? HenkanJ::HanToZen(settings.fillText) : settings.fillText;
-  ClassicCells classic;
-  for (std::size_t row = 0; row < cells.size(); ++row) {
-    for (std::size_t column = 0; column < cells[row].size(); ++column) {
-      const std::string& cell = cells[row][column];
-      std::string& text = classic[row][column].text;
-      if (cell.empty()) {
-        text = fill;
-      } else {
-        text = settings.fullWidth ? HenkanJ::HanToZen(cell) : cell;
-      }
+  const auto appendCell = [&](std::string& out, std::size_t row, std::size_t column) {
+    const std::string& cell = cells[row][column];
+    if (cell.empty()) {
+      AppendClassicCell(out, {}, fill);
+    } else if (settings.fullWidth) {
+      AppendClassicCell(out, {}, HenkanJ::HanToZen(cell));
+    } else {
+      AppendClassicCell(out, {}, cell);
     }
-  }
+  };
   std::string heading = settings.yearText;
   heading.append(kYearMark).append(" ").append(settings.monthText).append(kMonthMark);
 
   std::string page;
   page.reserve(4096);
-  AppendClassicPage(page, heading, settings.alignIndex, settings.borderText, classic);
+  AppendClassicPage(page, heading, settings.alignIndex, settings.borderText, appendCell);
   return page;
 }
 

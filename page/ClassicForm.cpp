@@ -44,8 +44,17 @@ std::string MarkAttributes(const GridCell& cell) {
 
 }  // namespace
 
+void AppendClassicCell(std::string& page, std::string_view attributes, std::string_view text) {
+  if (attributes.empty()) {
+    page.append("    <TD align=\"center\">");
+  } else {
+    page.append("    <TD align=\"center\"").append(attributes).append(">");
+  }
+  page.append(text);
+}
+
 void AppendClassicPage(std::string& page, std::string_view heading, int alignIndex,
-                       std::string_view borderText, const ClassicCells& cells) {
+                       std::string_view borderText, const ClassicCellWriter& appendCell) {
   const Alignment align = AlignmentFor(alignIndex);
   std::string line;
   line.append("<P align=\"").append(align.word).append("\">");
@@ -54,11 +63,10 @@ void AppendClassicPage(std::string& page, std::string_view heading, int alignInd
   AppendLine(page, align.opening);
   line.assign("<TABLE border=\"").append(borderText).append("\">");
   AppendLine(page, line);
-  for (const auto& row : cells) {
+  for (std::size_t row = 0; row < 7; ++row) {
     AppendLine(page, "  <TR>");
-    for (const ClassicCell& cell : row) {
-      page.append("    <TD align=\"center\"").append(cell.attributes).append(">");
-      page.append(cell.text);
+    for (std::size_t column = 0; column < 7; ++column) {
+      appendCell(page, row, column);
       AppendLine(page, "</TD>");
     }
     AppendLine(page, "  </TR>");
@@ -69,14 +77,11 @@ void AppendClassicPage(std::string& page, std::string_view heading, int alignInd
 
 void AppendClassicMonth(std::string& page, const MonthGrid& grid, int alignIndex,
                         std::string_view borderText) {
-  ClassicCells cells;
-  for (std::size_t row = 0; row < cells.size(); ++row) {
-    for (std::size_t column = 0; column < cells[row].size(); ++column) {
-      const GridCell& cell = grid.cells[row][column];
-      cells[row][column] = {cell.text, MarkAttributes(cell)};
-    }
-  }
-  AppendClassicPage(page, grid.heading, alignIndex, borderText, cells);
+  const auto appendCell = [&grid](std::string& out, std::size_t row, std::size_t column) {
+    const GridCell& cell = grid.cells[row][column];
+    AppendClassicCell(out, MarkAttributes(cell), cell.text);
+  };
+  AppendClassicPage(page, grid.heading, alignIndex, borderText, appendCell);
 }
 
 }  // namespace page

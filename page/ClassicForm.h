@@ -5,7 +5,8 @@
 #ifndef PAGE_CLASSICFORM_H_
 #define PAGE_CLASSICFORM_H_
 
-#include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,17 +14,18 @@
 
 namespace page {
 
-// A cell as the table writes it: its text, and what its tag holds after
-// align="center" (empty, or the attributes of a mark).
-struct ClassicCell {
-  std::string text, attributes;
-};
-using ClassicCells = std::array<std::array<ClassicCell, 7>, 7>;
+// Appends a cell's tag and text; the table writer closes it. `attributes`
+// follow align="center": empty, or the attributes of a mark.
+void AppendClassicCell(std::string& page, std::string_view attributes, std::string_view text);
+
+// Appends the cell at `row` and `column` with AppendClassicCell.
+using ClassicCellWriter =
+    std::function<void(std::string& page, std::size_t row, std::size_t column)>;
 
 // Appends one month's page, 68 lines each ending in CR LF. `heading` is the
 // paragraph's text; alignIndex 0 left, 1 centre, 2 right, anything else none.
 void AppendClassicPage(std::string& page, std::string_view heading, int alignIndex,
-                       std::string_view borderText, const ClassicCells& cells);
+                       std::string_view borderText, const ClassicCellWriter& appendCell);
 
 // Appends the classic page of a prepared month, its marks as attributes.
 void AppendClassicMonth(std::string& page, const MonthGrid& grid, int alignIndex,

@@ -5,6 +5,8 @@
 #ifndef PAGE_DAYMARK_H_
 #define PAGE_DAYMARK_H_
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace page {
@@ -16,19 +18,17 @@ struct MarkStyle {
   std::string_view className, colour;
 };
 
-// Each mark's class and inline colour (4.5:1 or more on white, for WCAG AA).
+// Each mark's class and inline colour, in DayMark order (the colours are at
+// 4.5:1 or more on white, for WCAG AA).
+inline constexpr std::array<MarkStyle, 4> kMarkStyles{{
+    {"", ""},
+    {"holiday", "#C00000"},
+    {"sun", "#C00000"},
+    {"sat", "#0033CC"},
+}};
+
 [[nodiscard]] constexpr MarkStyle StyleOf(DayMark mark) {
-  switch (mark) {
-    case DayMark::kHoliday:
-      return {"holiday", "#C00000"};
-    case DayMark::kSunday:
-      return {"sun", "#C00000"};
-    case DayMark::kSaturday:
-      return {"sat", "#0033CC"};
-    case DayMark::kNone:
-      break;
-  }
-  return {"", ""};
+  return kMarkStyles[static_cast<std::size_t>(mark)];
 }
 
 }  // namespace page

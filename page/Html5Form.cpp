@@ -1,12 +1,23 @@
 #include "page/Html5Form.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 namespace page {
 namespace {
 
 constexpr std::string_view kNewLine = "\r\n";
+
+// What must not stand as itself in HTML text or a quoted attribute value.
+constexpr std::array<std::pair<char, std::string_view>, 4> kReferences{{
+    {'&', "&amp;"},
+    {'<', "&lt;"},
+    {'>', "&gt;"},
+    {'"', "&quot;"},
+}};
 
 // Text that screen readers read and nobody sees: the usual clipped box.
 constexpr std::string_view kVisuallyHidden =
@@ -34,7 +45,7 @@ std::vector<std::string> TableStyle(int alignIndex, int borderWidth) {
   std::vector<std::string> declarations;
   if (borderWidth > 0) {
     declarations.emplace_back("border-collapse: collapse");
-    declarations.push_back("border: " + std::to_string(borderWidth) + "px solid");
+    declarations.push_back("border: " + std::to_string(borderWidth) + "px solid #808080");
   }
   if (alignIndex == 1) declarations.emplace_back("margin-inline: auto");
   if (alignIndex == 2) declarations.emplace_back("margin-inline-start: auto");
@@ -43,10 +54,11 @@ std::vector<std::string> TableStyle(int alignIndex, int borderWidth) {
 }
 
 // A cell's own style: the lines between cells that the classic table draws
-// wherever it has a border, and a mark's colour.
+// wherever it has a border, and a mark's colour. The lines are grey, as the
+// classic table's are, and not the text's colour, which a mark changes.
 std::vector<std::string> CellStyle(const GridCell& cell, int borderWidth) {
   std::vector<std::string> declarations;
-  if (borderWidth > 0) declarations.emplace_back("border: 1px solid");
+  if (borderWidth > 0) declarations.emplace_back("border: 1px solid #808080");
   if (cell.mark != DayMark::kNone) {
     declarations.push_back("color: " + std::string(StyleOf(cell.mark).colour));
   }
@@ -110,21 +122,12 @@ std::string EscapeHtml(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
-    switch (c) {
-      case '&':
-        out.append("&amp;");
-        break;
-      case '<':
-        out.append("&lt;");
-        break;
-      case '>':
-        out.append("&gt;");
-        break;
-      case '"':
-        out.append("&quot;");
-        break;
-      default:
-        out.push_back(c);
+    const auto* reference = std::find_if(kReferences.begin(), kReferences.end(),
+                                         [c](const auto& entry) { return entry.first == c; });
+    if (reference != kReferences.end()) {
+      out.append(reference->second);
+    } else {
+      out.push_back(c);
     }
   }
   return out;

@@ -24,6 +24,21 @@ ErrorKind KindOf(int errorCode) {
     case EMFILE:
     case ENFILE:
       return ErrorKind::kTooManyOpenFiles;
+    case ENXIO:
+      return ErrorKind::kNoReceiver;
+    case EPIPE:
+      return ErrorKind::kBrokenPipe;
+    case ELOOP:
+      return ErrorKind::kLinkLoop;
+    case EBUSY:
+    case EWOULDBLOCK:  // a lock another save holds
+      return ErrorKind::kInUse;
+    case EIO:
+      return ErrorKind::kDeviceError;
+    case EINTR:
+      return ErrorKind::kInterrupted;
+    case EINVAL:
+      return ErrorKind::kInvalidArgument;
     default:
       return ErrorKind::kOther;
   }

@@ -28,9 +28,9 @@ bool BoxHoldsTheYear(const PageRequest& request) {
 
 std::string Heading(const PageRequest& request, const PageTexts& texts,
                     std::chrono::year_month shown, int index) {
-  std::string yearPart =
-      index == 0 ? texts.yearText + FixedText("年", texts.encoding)
-                 : std::to_string(static_cast<int>(shown.year())) + FixedText("年", texts.encoding);
+  std::string yearPart = index == 0
+                             ? texts.yearText + texts.yearMark
+                             : std::to_string(static_cast<int>(shown.year())) + texts.yearMark;
   if (request.choices.eraHeading && BoxHoldsTheYear(request)) {
     if (const auto era = koyomi::EraYearText(shown / 1)) {
       yearPart = PageText(*era, texts.encoding, false);
@@ -38,7 +38,7 @@ std::string Heading(const PageRequest& request, const PageTexts& texts,
   }
   const std::string monthPart =
       index == 0 ? texts.monthText : std::to_string(static_cast<unsigned>(shown.month()));
-  return yearPart + " " + monthPart + FixedText("月", texts.encoding);
+  return yearPart + " " + monthPart + texts.monthMark;
 }
 
 }  // namespace
@@ -47,6 +47,8 @@ PageTexts PrepareTexts(const PageRequest& request) {
   const PageEncoding encoding = request.choices.encoding;
   PageTexts texts;
   texts.encoding = encoding;
+  texts.yearMark = FixedText("年", encoding);
+  texts.monthMark = FixedText("月", encoding);
   texts.yearText = BoxText(PageBox::kYear, request.yearText, encoding, false);
   texts.monthText = BoxText(PageBox::kMonth, request.monthText, encoding, false);
   texts.borderText = BoxText(PageBox::kBorder, request.borderText, encoding, false);

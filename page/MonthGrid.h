@@ -37,6 +37,7 @@ struct PageTexts {
   PageEncoding encoding = PageEncoding::kShiftJis;
   std::string yearText, monthText, fillText;  // the fill text full-width when chosen
   std::string borderText;
+  std::string yearMark, monthMark;  // 年 and 月
   // [0] = Sunday; the short names as the cells show them, the full ones unconverted.
   std::array<std::string, 7> dayNames, fullDayNames;
   std::array<std::string, 31> dayNumbers;  // [0] = "1", as the cells show them

@@ -3,16 +3,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "page/ExtendedAttributes.h"
 #include "page/InOutError.h"
 #include "page/PageFile.h"
+#include "page/PageFileFolder.h"
 #include "page/TemporaryName.h"
 
 namespace page {
@@ -22,6 +26,11 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxLinkHops = 40;  // as the kernel's own limit
 constexpr int kMaxNameAttempts = 100;
+// How long an in-place save waits for another one of the same page.
+constexpr int kLockAttempts = 30;
+constexpr auto kLockPause = std::chrono::milliseconds(100);
+// Where nobody can be asked whether a leftover is still open, only ones this old go.
+constexpr auto kLeftoverAge = std::chrono::minutes(10);
 
 [[noreturn]] void Fail(int errorCode) {
   throw InOutError(errorCode);
@@ -44,9 +53,14 @@ class FileDescriptor {
   bool IsOpen() const { return fd_ >= 0; }
 
   void Close() {
+    if (const int error = CloseForError(); error != 0) Fail(error);
+  }
+
+  // Closes it and returns the errno of a failed close, 0 on success.
+  [[nodiscard]] int CloseForError() {
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) Fail(errno);
+    return ::close(fd) != 0 ? errno : 0;
   }
 
  private:
@@ -88,10 +102,30 @@ void WriteAll(int fd, std::string_view bytes) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail(errno);
+      Fail(errno);  // EPIPE too: the program ignores SIGPIPE
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+}
+
+void WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+}
+
+// fsync, retried when a signal interrupts it; returns its errno, 0 on success.
+int SyncForError(int fd) {
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
 }
 
 void SyncFile(int fd) {
@@ -99,7 +133,24 @@ void SyncFile(int fd) {
   // macOS: fsync leaves the data in the drive's cache.
   if (::fcntl(fd, F_FULLFSYNC) == 0) return;
 #endif
-  if (::fsync(fd) != 0) Fail(errno);
+  if (const int error = SyncForError(fd); error != 0) Fail(error);
+}
+
+// Takes the page's own lock for an in-place rewrite, so that two of them never
+// interleave; waits a few seconds for another save, then says the page is in use.
+// File systems without locks are written without.
+void LockPage(int fd) {
+  for (int attempt = 0;; ++attempt) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error != EWOULDBLOCK) {
+      if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP) return;
+      Fail(error);
+    }
+    if (attempt == kLockAttempts) Fail(EWOULDBLOCK);
+    std::this_thread::sleep_for(kLockPause);
+  }
 }
 
 // Claims room for `length` bytes before an in-place rewrite touches the old
@@ -116,15 +167,42 @@ void ReserveSpace(int fd, std::size_t length) {
 #endif
 }
 
-// Rewrites an existing page where it stands: for a folder that allows no new
-// file, a page with other names (hard links) or an owner we cannot give a new
-// file. Only a crash in the middle of this can cost the old page.
+// Rewrites an existing page where it stands: for a folder that keeps every
+// name, a page with other names (hard links), one that cannot be renamed over,
+// or one whose owner, mode or attributes a new file cannot take. A full disk
+// fails before the old page is touched: its space is reserved where the file
+// system can, and the part beyond the old end is written and synced first, and
+// taken back if that fails. A crash, power cut or kill while the old bytes are
+// overwritten can still leave the page torn.
 void WriteInPlace(const fs::path& target, std::string_view bytes) {
   FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
   if (!file.IsOpen()) Fail(errno);
+  LockPage(file.Get());
+  struct stat st;
+  if (::fstat(file.Get(), &st) != 0) Fail(errno);
+  const std::size_t oldSize = static_cast<std::size_t>(st.st_size);
   ReserveSpace(file.Get(), bytes.size());
-  WriteAll(file.Get(), bytes);
+  if (bytes.size() > oldSize) {
+    try {
+      WriteAllAt(file.Get(), bytes.substr(oldSize), st.st_size);
+      SyncFile(file.Get());
+    } catch (const InOutError&) {
+      [[maybe_unused]] const int ignored = ::ftruncate(file.Get(), st.st_size);
+      throw;
+    }
+  }
+  WriteAllAt(file.Get(), bytes.substr(0, std::min(oldSize, bytes.size())), 0);
   if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0) Fail(errno);
+  SyncFile(file.Get());
+  file.Close();
+}
+
+// A new page in a folder that keeps every name is made under its own name at
+// once, since a temporary file there could be neither renamed nor removed.
+void WriteNewFileInPlace(const fs::path& target, std::string_view bytes) {
+  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!file.IsOpen()) Fail(errno);
+  WriteAll(file.Get(), bytes);
   SyncFile(file.Get());
   file.Close();
 }
@@ -147,23 +225,44 @@ FileDescriptor OpenForLock(const fs::path& path) {
   return FileDescriptor(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
 }
 
-// Removes what killed saves of this page left behind: our own temporary files
-// that no running save holds locked. Anything that cannot be checked stays.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem) {
+// True when no other program has the file open: a write lease is granted only
+// then. Where leases cannot be asked, only a leftover some minutes old counts.
+bool IsOpenNowhereElse(int fd, const struct stat& st) {
+#ifdef F_SETLEASE
+  if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+    ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    return true;
+  }
+  if (errno == EAGAIN || errno == EBUSY) return false;
+#else
+  (void)fd;
+#endif
+  const auto modified = std::chrono::system_clock::from_time_t(st.st_mtime);
+  return std::chrono::system_clock::now() - modified >= kLeftoverAge;
+}
+
+// Removes what killed saves of this page left behind: temporary files of this
+// program's name form that no running save holds locked and no other program has
+// open, of the saving user or, for root, of the page's owner (root's saves give
+// their temporary file the page's owner). Anything that cannot be checked stays;
+// a folder that cannot be read never stops the save.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem, uid_t pageOwner) {
+  const uid_t saver = ::geteuid();
   std::error_code error;
-  fs::directory_iterator entries(folder, error);
-  if (error) return;
-  for (const fs::directory_entry& entry : entries) {
-    if (!IsTemporaryName(entry.path().filename().string(), stem)) continue;
-    const FileDescriptor file = OpenForLock(entry.path());
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const fs::path path = entry->path();
+    if (!IsTemporaryName(path.filename().string(), stem)) continue;
+    const FileDescriptor file = OpenForLock(path);
     struct stat opened, named;
     if (!file.IsOpen() || ::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        opened.st_uid != ::geteuid() || ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+        (opened.st_uid != saver && (saver != 0 || opened.st_uid != pageOwner)) ||
+        ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0 || !IsOpenNowhereElse(file.Get(), opened)) {
       continue;
     }
-    if (::lstat(entry.path().c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+    if (::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
         named.st_ino == opened.st_ino) {
-      ::unlink(entry.path().c_str());
+      ::unlink(path.c_str());
     }
   }
 }
@@ -195,7 +294,7 @@ class TemporaryFile {
     errno = EEXIST;
     return false;
   }
-  ~TemporaryFile() { Remove(); }
+  ~TemporaryFile() { [[maybe_unused]] const int ignored = Remove(); }
   TemporaryFile() = default;
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -204,7 +303,9 @@ class TemporaryFile {
 
   // Gives the new file the old page's owner, attributes and mode, all before its
   // first byte, so it is never more open than the old page. False when they
-  // cannot be kept.
+  // cannot be kept: a mode that did not take (a file system that refuses or
+  // ignores chmod) would leave the page private. Where every file shows the
+  // same fixed mode (FAT), the new file already matches.
   bool TakeMetadataOf(const fs::path& target, const struct stat& old) const {
     struct stat now;
     if (::fstat(Get(), &now) != 0) Fail(errno);
@@ -214,7 +315,8 @@ class TemporaryFile {
     }
     if (!CopyExtendedAttributes(target, Get())) return false;
     SetMode(old.st_mode & 07777);
-    return true;
+    if (::fstat(Get(), &now) != 0) Fail(errno);
+    return (now.st_mode & 07777) == (old.st_mode & 07777);
   }
 
   void Write(std::string_view bytes) const {
@@ -223,18 +325,23 @@ class TemporaryFile {
   }
 
   // Renames it over `target`, still locked, so that no clean-up can take it in
-  // between; returns the errno of a refused rename, 0 on success.
+  // between; returns the errno of a refused rename, 0 on success. A close that
+  // fails after the rename reports the page as written but unconfirmed.
   int RenameOver(const fs::path& target) {
     if (::rename(path_.c_str(), target.c_str()) != 0) return errno;
     path_.clear();
-    file_->Close();
+    if (const int error = file_->CloseForError(); error != 0) throw InOutError::Unconfirmed(error);
     return 0;
   }
 
-  void Remove() {
-    if (!path_.empty()) ::unlink(path_.c_str());
+  // Removes it; returns the errno of a refused removal, 0 on success.
+  int Remove() {
+    const int error = !path_.empty() && ::unlink(path_.c_str()) != 0 ? errno : 0;
     path_.clear();
+    return error;
   }
+
+  fs::path Path() const { return path_; }
 
  private:
   void SetMode(mode_t mode) const {
@@ -251,11 +358,23 @@ class TemporaryFile {
   std::optional<FileDescriptor> file_;
 };
 
-// Makes the rename itself survive a power cut.
+// Makes the rename itself survive a power cut. The page is already the new one,
+// so a failure says that the disk did not confirm it.
 void SyncFolder(const fs::path& folder) {
   const FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.IsOpen()) return;  // a folder we may not read cannot be synced by us
-  if (::fsync(dir.Get()) != 0 && errno != EINVAL) Fail(errno);
+  if (const int error = SyncForError(dir.Get()); error != 0 && error != EINVAL) {
+    throw InOutError::Unconfirmed(error);
+  }
+}
+
+// Rewrites the page in place after a replacement was given up; says so when its
+// temporary file could not be removed (a folder that keeps every name).
+void WriteInPlaceInstead(TemporaryFile& temporary, const fs::path& target, std::string_view bytes) {
+  const fs::path leftover = temporary.Path();
+  const int error = temporary.Remove();
+  WriteInPlace(target, bytes);
+  if (error != 0) throw InOutError::LeftBehind(error, leftover.filename().string());
 }
 
 }  // namespace
@@ -272,9 +391,12 @@ void WritePageFile(const fs::path& path, std::string_view bytes) {
 
   const fs::path folder = FolderOf(target);
   const std::string stem = TemporaryStem(target.filename().string());
-  RemoveStaleTemporaries(folder, stem);
-  // Every other name of a hard-linked page must see the new page too.
-  if (exists && old.st_nlink > 1) return WriteInPlace(target, bytes);
+  RemoveStaleTemporaries(folder, stem, exists ? old.st_uid : ::geteuid());
+  // Every other name of a hard-linked page must see the new page too; a folder
+  // that keeps every name would keep every temporary file as well.
+  const bool keepsEveryName = FolderKeepsEveryName(folder);
+  if (exists && (old.st_nlink > 1 || keepsEveryName)) return WriteInPlace(target, bytes);
+  if (!exists && keepsEveryName) return WriteNewFileInPlace(target, bytes);
 
   TemporaryFile temporary;
   // A new page is made as any new file is (umask, the folder's default ACL); a
@@ -285,14 +407,15 @@ void WritePageFile(const fs::path& path, std::string_view bytes) {
     Fail(error);
   }
   if (exists && !temporary.TakeMetadataOf(target, old)) {
-    temporary.Remove();
-    return WriteInPlace(target, bytes);
+    return WriteInPlaceInstead(temporary, target, bytes);
   }
   temporary.Write(bytes);
   if (const int error = temporary.RenameOver(target); error != 0) {
-    // A sticky folder refuses to rename over another user's page that we may write.
-    temporary.Remove();
-    if (exists && (error == EACCES || error == EPERM)) return WriteInPlace(target, bytes);
+    // A sticky folder refuses to rename over another user's page that we may
+    // write, an append-only one over any page; a mount point cannot be renamed over.
+    if (exists && (error == EACCES || error == EPERM || error == EBUSY)) {
+      return WriteInPlaceInstead(temporary, target, bytes);
+    }
     Fail(error);
   }
   SyncFolder(folder);

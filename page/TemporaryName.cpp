@@ -7,6 +7,9 @@
 namespace page {
 namespace {
 
+// A mark no person types into a name of their own, so that the clean-up of
+// killed saves never takes a user's file.
+constexpr std::string_view kMark = "sorvane-";
 constexpr std::string_view kSuffixEnd = ".tmp";
 constexpr std::size_t kHexDigits = 8;
 
@@ -30,18 +33,19 @@ std::string TemporaryName(std::string_view stem, std::uint32_t suffix) {
   char hex[kHexDigits + 1];
   std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(suffix));
   std::string name;
-  name.reserve(1 + stem.size() + 1 + kHexDigits + kSuffixEnd.size());
-  name.append(".").append(stem).append(".").append(hex).append(kSuffixEnd);
+  name.reserve(1 + stem.size() + 1 + kMark.size() + kHexDigits + kSuffixEnd.size());
+  name.append(".").append(stem).append(".").append(kMark).append(hex).append(kSuffixEnd);
   return name;
 }
 
 bool IsTemporaryName(std::string_view name, std::string_view stem) {
-  const std::size_t length = 1 + stem.size() + 1 + kHexDigits + kSuffixEnd.size();
+  const std::size_t length = 1 + stem.size() + 1 + kMark.size() + kHexDigits + kSuffixEnd.size();
   if (name.size() != length || name[0] != '.' || name.substr(1, stem.size()) != stem ||
-      name[1 + stem.size()] != '.' || !name.ends_with(kSuffixEnd)) {
+      name[1 + stem.size()] != '.' || name.substr(2 + stem.size(), kMark.size()) != kMark ||
+      !name.ends_with(kSuffixEnd)) {
     return false;
   }
-  const std::string_view hex = name.substr(2 + stem.size(), kHexDigits);
+  const std::string_view hex = name.substr(2 + stem.size() + kMark.size(), kHexDigits);
   for (const char c : hex) {
     if (!IsHexDigit(c)) return false;
   }

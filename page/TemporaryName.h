@@ -3,7 +3,8 @@
 // -----------------------------------------------------------------------------
 //
 // Names of the temporary files a page is written to before it replaces the old
-// one: ".<stem>.<8 hex digits>.tmp" beside the page. The stem is the start of
+// one: ".<stem>.sorvane-<8 hex digits>.tmp" beside the page, a form no person
+// gives a file of their own. The stem is the start of
 // the page's file name, cut so that it stays short and valid UTF-8, because
 // NTFS and exFAT refuse names that are not. The same rule finds the files a
 // killed save left behind.
@@ -22,7 +23,7 @@ namespace page {
 // valid UTF-8. "page" where nothing of the name is left.
 [[nodiscard]] std::string TemporaryStem(std::string_view fileName);
 
-// ".<stem>.<suffix as 8 hex digits>.tmp".
+// ".<stem>.sorvane-<suffix as 8 hex digits>.tmp".
 [[nodiscard]] std::string TemporaryName(std::string_view stem, std::uint32_t suffix);
 
 // True for a name that TemporaryName() makes from `stem` with some suffix.

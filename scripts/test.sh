@@ -6,6 +6,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-14-dev
   libbenchmark-dev libx11-dev qt6-l10n-tools qt6-tools-dev xvfb xauth x11-utils lintian dpkg-dev
   man-db)
+# The page writer's tests mount file systems whose chmod is refused or ignored.
+TEST_PACKAGES+=(bindfs)
 # The Windows stage: the cross compiler (its POSIX thread model has std::mutex), Wine to run
 # the tests, and GoogleTest's sources to build for Windows.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)

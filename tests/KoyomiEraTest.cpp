@@ -14,25 +14,22 @@ using namespace std::chrono;
 
 struct EraCase : NamedCase {
   year_month_day date;
-  const char* text;  // nullptr: no era year
+  std::optional<std::string> text;  // nothing: no era year
 };
 
 class EraYearTest : public testing::TestWithParam<EraCase> {};
 
-TEST_P(EraYearTest, GivesTheEraYear) {
-  const EraCase& c = GetParam();
-  const std::optional<std::string> text = koyomi::EraYearText(c.date);
-  if (c.text == nullptr) {
-    EXPECT_EQ(text, std::nullopt);
-  } else {
-    EXPECT_EQ(text, std::optional<std::string>{c.text});
+TEST_P(EraYearTest, GivesTheEraYearInShiftJisCharacters) {
+  const std::optional<std::string> text = koyomi::EraYearText(GetParam().date);
+  EXPECT_EQ(text, GetParam().text);
+  if (text) {
     EXPECT_NO_THROW(static_cast<void>(page::EncodeShiftJis(*text)));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, EraYearTest,
-    testing::Values(EraCase{{"BeforeTheGregorianCalendar"}, 1872y / December / 31, nullptr},
+    testing::Values(EraCase{{"BeforeTheGregorianCalendar"}, 1872y / December / 31, std::nullopt},
                     EraCase{{"GregorianCalendarAdopted"}, 1873y / January / 1, "明治6年"},
                     EraCase{{"LastDayOfMeiji"}, 1912y / July / 29, "明治45年"},
                     EraCase{{"FirstDayOfTaisho"}, 1912y / July / 30, "大正元年"},
@@ -45,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EraCase{{"FirstDayOfReiwa"}, 2019y / May / 1, "令和元年"},
                     EraCase{{"ReiwaSixthYear"}, 2024y / May / 1, "令和6年"},
                     EraCase{{"FarFuture"}, 9999y / December / 31, "令和7981年"},
-                    EraCase{{"YearOne"}, 1y / January / 1, nullptr},
-                    EraCase{{"NotADate"}, 2019y / February / 29, nullptr}),
+                    EraCase{{"YearOne"}, 1y / January / 1, std::nullopt},
+                    EraCase{{"NotADate"}, 2019y / February / 29, std::nullopt}),
     CaseName{});
 
 }  // namespace

@@ -124,35 +124,29 @@ INSTANTIATE_TEST_SUITE_P(Lists, HolidayListTest,
 
 struct DayCase : NamedCase {
   year_month_day date;
-  const char* holiday;  // nullptr: an ordinary day
+  std::optional<std::string> holiday;  // nothing on an ordinary day
 };
 
 class HolidayDayTest : public testing::TestWithParam<DayCase> {};
 
 TEST_P(HolidayDayTest, NamesTheDay) {
-  const DayCase& c = GetParam();
-  const std::optional<std::string> name = HolidayName(c.date);
-  if (c.holiday == nullptr) {
-    EXPECT_EQ(name, std::nullopt);
-  } else {
-    EXPECT_EQ(name, std::optional<std::string>{c.holiday});
-  }
+  EXPECT_EQ(HolidayName(GetParam().date), GetParam().holiday);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Days, HolidayDayTest,
-    testing::Values(DayCase{{"ConstitutionDayBeforeTheLaw"}, 1948y / May / 3, nullptr},
-                    DayCase{{"DayBeforeTheLaw"}, 1948y / July / 19, nullptr},
+    testing::Values(DayCase{{"ConstitutionDayBeforeTheLaw"}, 1948y / May / 3, std::nullopt},
+                    DayCase{{"DayBeforeTheLaw"}, 1948y / July / 19, std::nullopt},
                     DayCase{{"FirstAutumnEquinoxDay"}, 1948y / September / 23, "秋分の日"},
                     DayCase{{"FirstCultureDay"}, 1948y / November / 3, "文化の日"},
                     DayCase{{"FirstNewYearsDay"}, 1949y / January / 1, "元日"},
                     DayCase{{"SpringEquinox1949"}, 1949y / March / 21, "春分の日"},
-                    DayCase{{"NoSubstituteBefore1973"}, 1954y / May / 4, nullptr},
-                    DayCase{{"NotADate"}, 2023y / February / 29, nullptr},
+                    DayCase{{"NoSubstituteBefore1973"}, 1954y / May / 4, std::nullopt},
+                    DayCase{{"NotADate"}, 2023y / February / 29, std::nullopt},
                     DayCase{{"SpringEquinoxPast2099"}, 2100y / March / 20, "春分の日"},
                     DayCase{{"AutumnEquinoxPast2099"}, 2100y / September / 23, "秋分の日"},
                     DayCase{{"BetweenHolidays2032"}, 2032y / September / 21, "国民の休日"},
-                    DayCase{{"LastDay"}, 9999y / December / 31, nullptr}),
+                    DayCase{{"LastDay"}, 9999y / December / 31, std::nullopt}),
     CaseName{});
 
 // Every date of the years 1 to 9999 answers; nothing before the law; each year

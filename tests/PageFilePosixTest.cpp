@@ -1,14 +1,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +20,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "CaseName.h"
 #include "ChildProcess.h"
@@ -149,7 +153,7 @@ TEST_F(PageFileTest, PipeWithoutReaderFailsAtOnce) {
     ::alarm(3);
     return WriteError(fifo, "page");
   });
-  EXPECT_EQ(error, "I/O ｴﾗｰ (" + std::to_string(ENXIO) + ")");
+  EXPECT_EQ(error, "書き込み先に受け手がいません (" + std::to_string(ENXIO) + ")");
 }
 
 TEST_F(PageFileTest, OthersPageInAStickyFolderIsRewrittenInPlace) {
@@ -311,8 +315,265 @@ TEST(InOutErrorTest, MessagesFollowTheErrorCode) {
   EXPECT_EQ(page::InOutError(EROFS).what(), kAccessDenied);
   EXPECT_EQ(page::InOutError(EDQUOT).what(), kDiskFull);
   EXPECT_EQ(page::InOutError(EMFILE).what(), std::string("開いているﾌｧｲﾙが多すぎます"));
-  EXPECT_EQ(page::InOutError(EIO).what(), std::string("I/O ｴﾗｰ (5)"));
+  EXPECT_EQ(page::InOutError(EXDEV).what(), std::string("I/O ｴﾗｰ (18)"));
   EXPECT_EQ(page::InOutError(EIO).ErrorCode(), EIO);
+}
+
+struct MessageCase : NamedCase {
+  int error;
+  std::string message;
+};
+
+class PosixMessageTest : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(PosixMessageTest, SaysWhatHappenedAndKeepsTheNumber) {
+  EXPECT_EQ(page::InOutError(GetParam().error).what(),
+            GetParam().message + " (" + std::to_string(GetParam().error) + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, PosixMessageTest,
+    testing::Values(MessageCase{{"NoReader"}, ENXIO, "書き込み先に受け手がいません"},
+                    MessageCase{{"LinkLoop"}, ELOOP, "ﾘﾝｸが多すぎるか循環しています"},
+                    MessageCase{{"Busy"}, EBUSY, "ﾌｧｲﾙは他のﾌﾟﾛｸﾞﾗﾑが使用中です"},
+                    MessageCase{{"DeviceError"}, EIO, "ﾃﾞｨｽｸの読み書きに失敗しました"},
+                    MessageCase{{"Interrupted"}, EINTR, "書き込みが中断されました"},
+                    MessageCase{{"InvalidArgument"}, EINVAL, "このﾌｧｲﾙにはこの書き方ができません"},
+                    MessageCase{{"BrokenPipe"}, EPIPE, "書き込み先のﾊﾟｲﾌﾟが閉じられました"}),
+    CaseName());
+
+// ---- file systems whose chmod does nothing ----
+
+struct ChmodlessCase : NamedCase {
+  const char* bindfsOption;
+};
+
+class ChmodlessFileSystemTest : public PageFileTest,
+                                public testing::WithParamInterface<ChmodlessCase> {};
+
+// bindfs mirrors a folder through FUSE and refuses or ignores every chmod there:
+// needs root and bindfs.
+TEST_P(ChmodlessFileSystemTest, ReplacedPageKeepsItsMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount with bindfs";
+  const fs::path source = folder_ / "source";
+  const fs::path mounted = folder_ / "mounted";
+  fs::create_directories(source);
+  fs::create_directories(mounted);
+  MakeFile(source / "page.htm", "the old page", fs::perms(0644));
+  const std::string mount = std::string("bindfs ") + GetParam().bindfsOption + " " +
+                            source.string() + " " + mounted.string() + " 2>/dev/null";
+  if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "bindfs is missing or cannot mount";
+  const fs::path target = mounted / "page.htm";
+  const std::string error = WriteError(target, "new");
+  const std::string page = ReadFile(target);
+  const mode_t mode = StatOf(target).st_mode & 07777;
+  EXPECT_EQ(std::system(("umount " + mounted.string()).c_str()), 0);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(page, "new");
+  EXPECT_EQ(mode, 0644u) << "a web server that read the old page reads the new one";
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, ChmodlessFileSystemTest,
+                         testing::Values(ChmodlessCase{{"ChmodRefused"}, "--chmod-deny"},
+                                         ChmodlessCase{{"ChmodIgnored"}, "--chmod-ignore"}),
+                         CaseName());
+
+// ---- in place: a killed save, a full disk, two saves at once ----
+
+// A page with a second name is rewritten in place.
+fs::path HardLinkedPage(const fs::path& folder, const std::string& content) {
+  const fs::path target = folder / "page.htm";
+  MakeFile(target, content, fs::perms(0644));
+  fs::create_hard_link(target, folder / "other.htm");
+  return target;
+}
+
+TEST_F(PageFileTest, InPlaceWriteThatFailsPartWayKeepsTheOldPage) {
+  const fs::path target = HardLinkedPage(folder_, "the old page");
+  // A file-size limit makes the write of the new page fail part-way, as a full
+  // disk does where no space can be reserved.
+  const std::string error = ChildProcess::Run([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return WriteError(target, std::string(100000, 'x'));
+  });
+  EXPECT_EQ(error, "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
+  EXPECT_EQ(ReadFile(target), "the old page");
+}
+
+struct LockCase : NamedCase {
+  bool releasedInTime;
+  std::string message;
+  std::string pageAfter;
+};
+
+class InPlaceLockTest : public PageFileTest, public testing::WithParamInterface<LockCase> {};
+
+// Another in-place save holds the page's lock: this one waits for it, and gives
+// up with "in use" when it is held too long.
+TEST_P(InPlaceLockTest, WaitsForAnotherSaveOfThePage) {
+  const fs::path target = HardLinkedPage(folder_, "the old page");
+  const int other = ::open(target.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  std::string whileLocked;
+  std::thread holder([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    whileLocked = ReadFile(target);
+    if (GetParam().releasedInTime) ::flock(other, LOCK_UN);
+  });
+  const std::string error = ChildProcess::Run([&] { return WriteError(target, "new"); });
+  holder.join();
+  ::close(other);
+  EXPECT_EQ(whileLocked, "the old page") << "nothing is written while the other save runs";
+  EXPECT_EQ(error, GetParam().message);
+  EXPECT_EQ(ReadFile(target), GetParam().pageAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, InPlaceLockTest,
+                         testing::Values(LockCase{{"ReleasedInTime"}, true, "", "new"},
+                                         LockCase{{"HeldTooLong"},
+                                                  false,
+                                                  "ﾌｧｲﾙは他のﾌﾟﾛｸﾞﾗﾑが使用中です (" +
+                                                      std::to_string(EWOULDBLOCK) + ")",
+                                                  "the old page"}),
+                         CaseName());
+
+// ---- pages that cannot be renamed over ----
+
+// chattr's append-only attribute, set and cleared through the kernel's own call.
+bool SetAppendOnly(const fs::path& folder, bool on) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int flags = 0;
+  const bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                    ::ioctl(fd, FS_IOC_SETFLAGS,
+                            &(flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL)) == 0;
+  if (fd >= 0) ::close(fd);
+  return done;
+}
+
+TEST_F(PageFileTest, AppendOnlyFolderKeepsNoCopyOfThePage) {
+  const fs::path target = folder_ / "page.htm";
+  MakeFile(target, "the old page", fs::perms(0644));
+  if (!SetAppendOnly(folder_, true)) {
+    GTEST_SKIP() << "cannot make the folder append-only (needs root and ext4): "
+                 << std::strerror(errno);
+  }
+  const std::string error = WriteError(target, "new");
+  const std::string created = WriteError(folder_ / "another.htm", "another");
+  const std::string names = Names();
+  const std::size_t entries = EntryCount();
+  SetAppendOnly(folder_, false);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(ReadFile(target), "new");
+  EXPECT_EQ(created, "");
+  EXPECT_EQ(ReadFile(folder_ / "another.htm"), "another");
+  EXPECT_EQ(entries, 2u) << names;
+}
+
+// A file bind-mounted onto the page (a container's configuration, say), in a
+// private mount namespace: needs root.
+TEST_F(PageFileTest, BindMountedPageIsRewritten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to bind-mount a file";
+  const fs::path source = folder_ / "source.htm";
+  const fs::path target = folder_ / "page.htm";
+  MakeFile(source, "the old page", fs::perms(0644));
+  MakeFile(target, "hidden below", fs::perms(0644));
+  const std::string result = ChildProcess::Run([&]() -> std::string {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+      return std::string("skip: cannot bind-mount: ") + std::strerror(errno);
+    }
+    const std::string error = WriteError(target, "new");
+    return error + "|" + ReadFile(target) + "|" + Names();
+  });
+  if (result.starts_with("skip: ")) GTEST_SKIP() << result.substr(6);
+  EXPECT_EQ(result, "|new|" + Names());
+  EXPECT_EQ(ReadFile(source), "new");
+}
+
+// ---- the clean-up of killed saves takes only what is certainly theirs ----
+
+struct LeftoverCase : NamedCase {
+  std::function<fs::path(const fs::path& folder)> make;  // makes it; returns its path
+  bool heldOpen;                                         // by another program, for writing
+  bool removed;
+  bool needsRoot;
+};
+
+class LeftoverTest : public PageFileTest, public testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(LeftoverTest, OnlyThisProgramsLeftoversGo) {
+  if (GetParam().needsRoot && ::geteuid() != 0) GTEST_SKIP() << "needs root for another owner";
+  const fs::path target = folder_ / "page.htm";
+  MakeFile(target, "the old page", fs::perms(0644));
+  const fs::path leftover = GetParam().make(folder_);
+  // The page belongs to whoever the leftover belongs to, as after a killed save.
+  ASSERT_EQ(::chown(target.c_str(), StatOf(leftover).st_uid, StatOf(leftover).st_gid), 0);
+  const int holder = GetParam().heldOpen ? ::open(leftover.c_str(), O_WRONLY) : -1;
+
+  EXPECT_EQ(WriteError(target, "new"), "");
+  if (holder >= 0) ::close(holder);
+  EXPECT_EQ(ReadFile(target), "new");
+  EXPECT_EQ(fs::exists(leftover), !GetParam().removed) << Names();
+}
+
+fs::path MakeLeftover(const fs::path& path, fs::perms perms) {
+  MakeFile(path, "partial", perms);
+  return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, LeftoverTest,
+    testing::Values(LeftoverCase{{"UsersOwnFile"},
+                                 [](const fs::path& f) {
+                                   return MakeLeftover(f / ".page.htm.20240501.tmp",
+                                                       fs::perms(0600));
+                                 },
+                                 false,
+                                 false,
+                                 false},
+                    LeftoverCase{{"HeldOpenForWriting"},
+                                 [](const fs::path& f) {
+                                   return MakeLeftover(
+                                       f / page::TemporaryName("page.htm", 0x1234abcd),
+                                       fs::perms(0600));
+                                 },
+                                 true,
+                                 false,
+                                 false},
+                    LeftoverCase{{"RootsKilledSaveOfAnotherUsersPage"},
+                                 [](const fs::path& f) {
+                                   const fs::path path =
+                                       MakeLeftover(f / page::TemporaryName("page.htm", 0x1234abcd),
+                                                    fs::perms(0644));
+                                   EXPECT_EQ(::chown(path.c_str(), NobodyUid(), NobodyUid()), 0);
+                                   return path;
+                                 },
+                                 false,
+                                 true,
+                                 true}),
+    CaseName());
+
+// ---- the pipe's reader goes away mid-write ----
+
+TEST_F(PageFileTest, PipeWhoseReaderGoesAwayIsReported) {
+  const fs::path fifo = folder_ / "pipe.htm";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string error = ChildProcess::Run([&] {
+    std::signal(SIGPIPE, SIG_IGN);  // as the program does
+    ::alarm(5);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    std::thread goAway([reader] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      ::close(reader);
+    });
+    std::string result = WriteError(fifo, std::string(1 << 20, 'x'));  // more than a pipe holds
+    goAway.join();
+    return result;
+  });
+  EXPECT_EQ(error, "書き込み先のﾊﾟｲﾌﾟが閉じられました (" + std::to_string(EPIPE) + ")");
 }
 
 }  // namespace

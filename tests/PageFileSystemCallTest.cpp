@@ -1,25 +1,40 @@
-// Watches the system calls the page writer makes, by defining fchmod and fsync
-// in this program: its own definitions take the place of the C library's for
-// every call in it, and pass on to the kernel through syscall(). That shows
-// what no file test can see afterwards: the state of the temporary file when
-// its mode is set, its name, and whether the folder is synced.
+// Watches the system calls the page writer makes, by defining fchmod, fsync,
+// close, fallocate and readdir in this program: its own definitions take the
+// place of the C library's for every call in it, and pass on to the kernel
+// through syscall() (readdir to the C library's own). That shows what no file
+// test can see afterwards: the state of the temporary file when its mode is set,
+// its name, and whether the folder is synced; and it makes the faults of file
+// systems this machine does not have: a chmod that is ignored, a sync that is
+// interrupted or fails, a close that fails, space that cannot be reserved, a
+// folder that fails to be read.
 #include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
+#include <cstdarg>
+#include <cstring>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "CaseName.h"
+#include "ChildProcess.h"
 #include "FolderFixture.h"
+#include "Unprivileged.h"
 #include "page/PageFile.h"
 
 namespace {
@@ -34,7 +49,16 @@ struct ModeChange {
 
 // What the calls saw; one per test, reset by the fixture.
 struct CallLog {
-  int failFchmodWith = 0;  // errno to fail fchmod with, 0 to let it through
+  int failFchmodWith = 0;              // errno to fail fchmod with, 0 to let it through
+  bool ignoreFchmod = false;           // succeed without changing the mode
+  int interruptFileSyncs = 0;          // how many syncs of a page file fail with EINTR
+  int failFolderSyncWith = 0;          // errno to fail a folder's sync with
+  bool failCloseOfSyncedFile = false;  // EIO from closing the page file last synced
+  int syncedFile = -1;
+  bool refuseFallocate = false;  // as ext2, ext3 or NFSv3 do
+  bool hideFolderFlags = false;  // FS_IOC_GETFLAGS answers ENOTTY, as on most file systems
+  int readdirCalls = -1;         // counted from 0 once set; -1: not counted
+  int failReaddirAfter = 0;      // EIO from readdir after this many calls
   std::vector<ModeChange> modeChanges;
   std::vector<std::string> namesAtFileSync;  // the folder's names when a page file is synced
   int folderSyncs = 0;
@@ -46,9 +70,14 @@ CallLog& Log() {
   return log;
 }
 
-std::vector<std::string> Names(const fs::path& folder) {
+// Never throws: it also runs inside the calls of a save whose readdir fails.
+std::vector<std::string> FolderNames(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    names.push_back(entry->path().filename());
+  }
   return names;
 }
 
@@ -62,6 +91,7 @@ extern "C" int fchmod(int fd, mode_t mode) {
     errno = Log().failFchmodWith;
     return -1;
   }
+  if (Log().ignoreFchmod) return 0;
   return static_cast<int>(::syscall(SYS_fchmod, fd, mode));
 }
 
@@ -70,11 +100,62 @@ extern "C" int fsync(int fd) {
   if (::fstat(fd, &st) == 0 && !Log().folder.empty()) {
     if (S_ISDIR(st.st_mode)) {
       ++Log().folderSyncs;
+      if (Log().failFolderSyncWith != 0) {
+        errno = Log().failFolderSyncWith;
+        return -1;
+      }
     } else if (S_ISREG(st.st_mode)) {
-      for (const std::string& name : Names(Log().folder)) Log().namesAtFileSync.push_back(name);
+      for (const std::string& name : FolderNames(Log().folder))
+        Log().namesAtFileSync.push_back(name);
+      Log().syncedFile = fd;
+      if (Log().interruptFileSyncs > 0) {
+        --Log().interruptFileSyncs;
+        errno = EINTR;
+        return -1;
+      }
     }
   }
   return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int close(int fd) {
+  const int result = static_cast<int>(::syscall(SYS_close, fd));
+  if (Log().failCloseOfSyncedFile && fd == Log().syncedFile) {
+    Log().syncedFile = -1;
+    errno = EIO;  // as NFS reports a write-back that failed
+    return -1;
+  }
+  return result;
+}
+
+extern "C" int fallocate(int fd, int mode, off_t offset, off_t length) {
+  if (Log().refuseFallocate) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_fallocate, fd, mode, offset, length));
+}
+
+extern "C" int ioctl(int fd, unsigned long request, ...) {
+  va_list rest;
+  va_start(rest, request);
+  void* argument = va_arg(rest, void*);
+  va_end(rest);
+  if (Log().hideFolderFlags && request == FS_IOC_GETFLAGS) {
+    errno = ENOTTY;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_ioctl, fd, request, argument));
+}
+
+extern "C" dirent* readdir(DIR* dir) {
+  using Readdir = dirent* (*)(DIR*);
+  static const auto real = reinterpret_cast<Readdir>(::dlsym(RTLD_NEXT, "readdir"));
+  if (Log().readdirCalls >= 0 && ++Log().readdirCalls > Log().failReaddirAfter) {
+    errno = EIO;
+    return nullptr;
+  }
+  return real(dir);
 }
 
 namespace {
@@ -158,5 +239,128 @@ INSTANTIATE_TEST_SUITE_P(Errors, ModelessFileSystemTest,
                                          ModeFailure{{"NotPermitted"}, EPERM},
                                          ModeFailure{{"NotSupported"}, ENOTSUP}),
                          CaseName());
+
+struct ModeThatDoesNotTake : NamedCase {
+  int error;    // fchmod fails with it
+  bool ignore;  // or succeeds without a change
+};
+
+class ModeNotTakenTest : public PageFileSystemCallTest,
+                         public testing::WithParamInterface<ModeThatDoesNotTake> {};
+
+// A web server that read the old page must read the new one.
+TEST_P(ModeNotTakenTest, ReplacedPageKeepsItsModeWhereTheNewFileCannotTakeIt) {
+  const fs::path target = OldPage("page.htm", fs::perms(0644));
+  Log().failFchmodWith = GetParam().error;
+  Log().ignoreFchmod = GetParam().ignore;
+  EXPECT_EQ(WriteError(target, "new"), "");
+  EXPECT_EQ(ReadFile(target), "new");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+  EXPECT_EQ(EntryCount(), 1u) << Names();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeNotTakenTest,
+                         testing::Values(ModeThatDoesNotTake{{"Refused"}, EPERM, false},
+                                         ModeThatDoesNotTake{{"Ignored"}, 0, true}),
+                         CaseName());
+
+struct SyncFault : NamedCase {
+  std::function<void()> inject;
+  std::string message;
+};
+
+class SyncFaultTest : public PageFileSystemCallTest,
+                      public testing::WithParamInterface<SyncFault> {};
+
+TEST_P(SyncFaultTest, ReplacedPageIsNewAndTheMessageSaysSo) {
+  const fs::path target = OldPage("page.htm", fs::perms(0644));
+  GetParam().inject();
+  EXPECT_EQ(WriteError(target, "the new page"), GetParam().message);
+  EXPECT_EQ(ReadFile(target), "the new page");
+  EXPECT_EQ(EntryCount(), 1u) << Names();
+}
+
+const std::string kUnconfirmed = "ﾍﾟｰｼﾞは書き出しましたが、ﾃﾞｨｽｸが書き込みを確認しませんでした (5)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SyncFaultTest,
+    testing::Values(
+        SyncFault{{"FileSyncInterruptedTwice"}, [] { Log().interruptFileSyncs = 2; }, ""},
+        SyncFault{{"FolderSyncFails"}, [] { Log().failFolderSyncWith = EIO; }, kUnconfirmed},
+        SyncFault{{"CloseAfterTheRenameFails"},
+                  [] { Log().failCloseOfSyncedFile = true; },
+                  kUnconfirmed}),
+    CaseName());
+
+TEST_F(PageFileSystemCallTest, FolderThatFailsToBeReadDoesNotStopTheSave) {
+  const fs::path target = OldPage("page.htm", fs::perms(0644));
+  for (const char* name : {"a.htm", "b.htm", "c.htm"}) OldPage(name, fs::perms(0644));
+  // The clean-up's first entry comes within three reads; the next read fails.
+  Log().readdirCalls = 0;
+  Log().failReaddirAfter = 3;
+  EXPECT_NO_THROW(page::WritePageFile(target, "new"));
+  Log().readdirCalls = -1;
+  EXPECT_EQ(ReadFile(target), "new");
+}
+
+// In place on a full disk that cannot reserve space: a small tmpfs of its own in
+// a private mount namespace, filled to the last block (needs root). A hard link
+// makes the save go in place.
+TEST_F(PageFileSystemCallTest, FullDiskWithoutReservationKeepsThePageWhole) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small tmpfs";
+  const fs::path mountPoint = folder_ / "small";
+  fs::create_directory(mountPoint);
+  const std::string oldPage = "the old page that must stay whole\r\n";
+  const std::string result = ChildProcess::Run([&]() -> std::string {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
+      return std::string("skip: cannot mount a tmpfs: ") + std::strerror(errno);
+    }
+    const fs::path target = mountPoint / "page.htm";
+    MakeFile(target, oldPage, fs::perms(0644));
+    fs::create_hard_link(target, mountPoint / "other.htm");
+    {
+      std::ofstream filler(mountPoint / "filler", std::ios::binary);
+      const std::string block(4096, 'f');
+      while (filler.write(block.data(), block.size())) {
+      }
+    }
+    Log().refuseFallocate = true;
+    const std::string error = WriteError(target, std::string(100000, 'n'));
+    Log().refuseFallocate = false;
+    return error + "|" + ReadFile(target);
+  });
+  if (result.starts_with("skip: ")) GTEST_SKIP() << result.substr(6);
+  EXPECT_EQ(result, kDiskFull + "|" + oldPage);
+}
+
+// An append-only folder that cannot be told from the others beforehand (its
+// attributes hidden): the rename is refused and the temporary file cannot be
+// removed, so the page is written in place and the message names what was left.
+// Needs root and ext4 for chattr's attribute.
+TEST_F(PageFileSystemCallTest, AppendOnlyFolderSeenTooLateSaysWhatWasLeft) {
+  const fs::path target = OldPage("page.htm", fs::perms(0644));
+  const auto setAppendOnly = [&](bool on) {
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) ::close(fd);
+    return done;
+  };
+  if (!setAppendOnly(true)) GTEST_SKIP() << "cannot make the folder append-only (root, ext4)";
+  Log().hideFolderFlags = true;
+  const std::string error = WriteError(target, "new");
+  Log().hideFolderFlags = false;
+  const std::vector<std::string> names = FolderNames(folder_);
+  setAppendOnly(false);
+  EXPECT_EQ(ReadFile(target), "new");
+  ASSERT_EQ(names.size(), 2u);
+  const std::string leftover = names[0] == "page.htm" ? names[1] : names[0];
+  EXPECT_EQ(error, "ﾍﾟｰｼﾞは書き出しましたが、一時ﾌｧｲﾙ「" + leftover + "」を削除できませんでした (" +
+                       std::to_string(EPERM) + ")");
+}
 
 }  // namespace

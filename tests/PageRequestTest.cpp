@@ -49,6 +49,20 @@ PageRequest InHtml5(PageRequest request) {
   return request;
 }
 
+void SetBox(PageRequest& request, PageBox box, const std::string& text) {
+  std::string* const texts[] = {&request.yearText, &request.monthText, &request.borderText,
+                                &request.fillText};  // in PageBox order
+  *texts[static_cast<int>(box)] = text;
+}
+
+// A box's text, and a line of the page that shows it.
+struct BoxLineCase : NamedCase {
+  PageBox box;
+  std::string text;
+  bool fullWidth;
+  std::string line;
+};
+
 std::vector<std::string> Lines(const std::string& page) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -143,33 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- UTF-8 holds whatever was typed ----
 
-struct KeptCase : NamedCase {
-  PageBox box;
-  std::string text;
-  bool fullWidth;
-  std::string line;  // a line of the UTF-8 page that shows the text
-};
-
-class Utf8KeepsTest : public testing::TestWithParam<KeptCase> {
+class Utf8KeepsTest : public testing::TestWithParam<BoxLineCase> {
  protected:
   PageRequest Request() const {
-    const KeptCase& c = GetParam();
+    const BoxLineCase& c = GetParam();
     PageRequest request = May2024();
     request.fullWidth = c.fullWidth;
-    switch (c.box) {
-      case PageBox::kYear:
-        request.yearText = c.text;
-        break;
-      case PageBox::kMonth:
-        request.monthText = c.text;
-        break;
-      case PageBox::kBorder:
-        request.borderText = c.text;
-        break;
-      case PageBox::kFill:
-        request.fillText = c.text;
-        break;
-    }
+    SetBox(request, c.box, c.text);
     return request;
   }
 };
@@ -190,29 +184,29 @@ TEST_P(Utf8KeepsTest, ShiftJisRefusesItNamingTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8KeepsTest,
     testing::Values(
-        KeptCase{{"FillHeart"}, PageBox::kFill, "♡", false, "    <TD align=\"center\">♡</TD>"},
-        KeptCase{
+        BoxLineCase{{"FillHeart"}, PageBox::kFill, "♡", false, "    <TD align=\"center\">♡</TD>"},
+        BoxLineCase{
             {"FillChristmasTree"}, PageBox::kFill, "🎄", false, "    <TD align=\"center\">🎄</TD>"},
-        KeptCase{{"FullWidthConvertsAroundIt"},
-                 PageBox::kFill,
-                 "a♡1",
-                 true,
-                 "    <TD align=\"center\">ａ♡１</TD>"},
-        KeptCase{{"FullWidthKanaAroundIt"},
-                 PageBox::kFill,
-                 "ｶﾞ♡ﾊﾟ",
-                 true,
-                 "    <TD align=\"center\">ガ♡パ</TD>"},
-        KeptCase{{"JisFormsBesideItAsShiftJisHasThem"},
-                 PageBox::kFill,
-                 "\u00A5♡\u301C",
-                 false,
-                 "    <TD align=\"center\">\\♡\uFF5E</TD>"},
-        KeptCase{
+        BoxLineCase{{"FullWidthConvertsAroundIt"},
+                    PageBox::kFill,
+                    "a♡1",
+                    true,
+                    "    <TD align=\"center\">ａ♡１</TD>"},
+        BoxLineCase{{"FullWidthKanaAroundIt"},
+                    PageBox::kFill,
+                    "ｶﾞ♡ﾊﾟ",
+                    true,
+                    "    <TD align=\"center\">ガ♡パ</TD>"},
+        BoxLineCase{{"JisFormsBesideItAsShiftJisHasThem"},
+                    PageBox::kFill,
+                    "\u00A5♡\u301C",
+                    false,
+                    "    <TD align=\"center\">\\♡\uFF5E</TD>"},
+        BoxLineCase{
             {"HeadingYear"}, PageBox::kYear, "2024🎄", true, "<P align=\"left\">2024🎄年 5月</P>"},
-        KeptCase{
+        BoxLineCase{
             {"HeadingMonth"}, PageBox::kMonth, "♡5", false, "<P align=\"left\">2024年 ♡5月</P>"},
-        KeptCase{{"Border"}, PageBox::kBorder, "♡", false, "<TABLE border=\"♡\">"}),
+        BoxLineCase{{"Border"}, PageBox::kBorder, "♡", false, "<TABLE border=\"♡\">"}),
     CaseName());
 
 // ---- what a box cannot write ----
@@ -230,9 +224,7 @@ TEST_P(BoxEncodingErrorTest, NamesTheBoxAndTheCharacter) {
   const RefusedCase& c = GetParam();
   PageRequest request = May2024();
   request.choices.encoding = c.encoding;
-  std::string* const texts[] = {&request.yearText, &request.monthText, &request.borderText,
-                                &request.fillText};
-  *texts[static_cast<int>(c.box)] = c.text;
+  SetBox(request, c.box, c.text);
   request.month = 13;  // the boxes are checked before anything is formatted
   try {
     static_cast<void>(MakePage(request));
@@ -298,11 +290,12 @@ TEST(MondayFirstTest, Html5StartsTheWeekOnMonday) {
   request.choices.mondayFirst = true;
   const std::vector<std::string> lines = Lines(MakePage(request));
   EXPECT_EQ(lines[4],
-            "      <th scope=\"col\" abbr=\"月曜日\" style=\"border: 1px solid\">月</th>");
+            "      <th scope=\"col\" abbr=\"月曜日\" style=\"border: 1px solid #808080\">月</th>");
   EXPECT_EQ(lines[10],
-            "      <th scope=\"col\" abbr=\"日曜日\" style=\"border: 1px solid\">日</th>");
-  EXPECT_EQ(lines[17],
-            "      <td style=\"border: 1px solid\"><time datetime=\"2024-05-01\">1</time></td>");
+            "      <th scope=\"col\" abbr=\"日曜日\" style=\"border: 1px solid #808080\">日</th>");
+  EXPECT_EQ(
+      lines[17],
+      "      <td style=\"border: 1px solid #808080\"><time datetime=\"2024-05-01\">1</time></td>");
 }
 
 // ---- several months ----
@@ -409,19 +402,21 @@ TEST(Html5FormTest, IsOneTableWithCaptionHeaderCellsAndDates) {
   ASSERT_EQ(lines.size(), 70u);  // 49 cells, 7 rows of two tags, 7 lines around them
   EXPECT_EQ(lines[0],
             "<table lang=\"ja\" class=\"sorvane-calendar\" style=\"border-collapse: collapse; "
-            "border: 1px solid; text-align: center\">");
+            "border: 1px solid #808080; text-align: center\">");
   EXPECT_EQ(lines[1], "  <caption>2024年 5月</caption>");
   EXPECT_EQ(lines[2], "  <thead>");
   EXPECT_EQ(lines[4],
-            "      <th scope=\"col\" abbr=\"日曜日\" style=\"border: 1px solid\">日</th>");
+            "      <th scope=\"col\" abbr=\"日曜日\" style=\"border: 1px solid #808080\">日</th>");
   EXPECT_EQ(lines[10],
-            "      <th scope=\"col\" abbr=\"土曜日\" style=\"border: 1px solid\">土</th>");
+            "      <th scope=\"col\" abbr=\"土曜日\" style=\"border: 1px solid #808080\">土</th>");
   EXPECT_EQ(lines[12], "  </thead>");
   EXPECT_EQ(lines[13], "  <tbody>");
-  EXPECT_EQ(lines[15],
-            "      <td style=\"border: 1px solid\"><span aria-hidden=\"true\">*</span></td>");
-  EXPECT_EQ(lines[20],
-            "      <td style=\"border: 1px solid\"><time datetime=\"2024-05-03\">3</time></td>");
+  EXPECT_EQ(
+      lines[15],
+      "      <td style=\"border: 1px solid #808080\"><span aria-hidden=\"true\">*</span></td>");
+  EXPECT_EQ(
+      lines[20],
+      "      <td style=\"border: 1px solid #808080\"><time datetime=\"2024-05-03\">3</time></td>");
   EXPECT_EQ(lines[68], "  </tbody>");
   EXPECT_EQ(lines[69], "</table>");
   EXPECT_EQ(Count(page, "<th "), 7u);
@@ -446,7 +441,7 @@ TEST(Html5FormTest, EmptyFillLeavesTheCellEmpty) {
   PageRequest request = InHtml5(May2024());
   request.fillText = "";
   const std::string page = MakePage(request);
-  EXPECT_TRUE(HasLine(page, "      <td style=\"border: 1px solid\"></td>"));
+  EXPECT_TRUE(HasLine(page, "      <td style=\"border: 1px solid #808080\"></td>"));
   EXPECT_EQ(page.find("aria-hidden"), std::string::npos);
 }
 
@@ -488,7 +483,7 @@ TEST_P(Html5PlacementTest, SetsAlignmentAndBorderAsCss) {
   EXPECT_EQ(lines[18], "      " + c.cellTag + "<time datetime=\"2024-05-01\">1</time></td>");
 }
 
-const char* const kCellBorder = "<td style=\"border: 1px solid\">";
+const char* const kCellBorder = "<td style=\"border: 1px solid #808080\">";
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, Html5PlacementTest,
@@ -496,20 +491,21 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{{"LeftBorder1"},
                       0,
                       "1",
-                      "border-collapse: collapse; border: 1px solid; text-align: center",
+                      "border-collapse: collapse; border: 1px solid #808080; text-align: center",
                       kCellBorder},
         PlacementCase{{"CentreBorder3"},
                       1,
                       "3",
-                      "border-collapse: collapse; border: 3px solid; margin-inline: auto; "
+                      "border-collapse: collapse; border: 3px solid #808080; margin-inline: auto; "
                       "text-align: center",
                       kCellBorder},
-        PlacementCase{{"RightLeadingZeros"},
-                      2,
-                      "007",
-                      "border-collapse: collapse; border: 7px solid; margin-inline-start: auto; "
-                      "text-align: center",
-                      kCellBorder},
+        PlacementCase{
+            {"RightLeadingZeros"},
+            2,
+            "007",
+            "border-collapse: collapse; border: 7px solid #808080; margin-inline-start: auto; "
+            "text-align: center",
+            kCellBorder},
         PlacementCase{{"NoAlignmentBorderZero"}, 9, "0", "text-align: center", "<td>"},
         PlacementCase{{"EmptyBorder"}, 0, "", "text-align: center", "<td>"},
         PlacementCase{{"WordIsNoBorder"}, 0, "thin", "text-align: center", "<td>"},
@@ -519,50 +515,41 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{{"TooLargeIsNoBorder"}, 0, "99999999999", "text-align: center", "<td>"}),
     CaseName());
 
-struct EscapeCase : NamedCase {
-  PageBox box;
-  std::string text;
-  bool fullWidth;
-  std::string line;
-};
-
-class Html5EscapeTest : public testing::TestWithParam<EscapeCase> {};
+class Html5EscapeTest : public testing::TestWithParam<BoxLineCase> {};
 
 TEST_P(Html5EscapeTest, EscapesTheBoxesTexts) {
-  const EscapeCase& c = GetParam();
+  const BoxLineCase& c = GetParam();
   PageRequest request = InUtf8(InHtml5(May2024()));
   request.fullWidth = c.fullWidth;
   request.borderText = "0";
-  std::string* const texts[] = {&request.yearText, &request.monthText, &request.borderText,
-                                &request.fillText};
-  *texts[static_cast<int>(c.box)] = c.text;
+  SetBox(request, c.box, c.text);
   EXPECT_TRUE(HasLine(MakePage(request), c.line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Html5EscapeTest,
     testing::Values(
-        EscapeCase{{"FillMarkup"},
-                   PageBox::kFill,
-                   "<b>&\"",
-                   false,
-                   "      <td><span aria-hidden=\"true\">&lt;b&gt;&amp;&quot;</span></td>"},
-        EscapeCase{{"FullWidthNeedsNoEscape"},
-                   PageBox::kFill,
-                   "<&",
-                   true,
-                   "      <td><span aria-hidden=\"true\">＜＆</span></td>"},
-        EscapeCase{{"ReferenceIsEscapedToo"},
-                   PageBox::kFill,
-                   "&amp;",
-                   false,
-                   "      <td><span aria-hidden=\"true\">&amp;amp;</span></td>"},
-        EscapeCase{{"Year"},
-                   PageBox::kYear,
-                   "\"<2024>\"",
-                   false,
-                   "  <caption>&quot;&lt;2024&gt;&quot;年 5月</caption>"},
-        EscapeCase{
+        BoxLineCase{{"FillMarkup"},
+                    PageBox::kFill,
+                    "<b>&\"",
+                    false,
+                    "      <td><span aria-hidden=\"true\">&lt;b&gt;&amp;&quot;</span></td>"},
+        BoxLineCase{{"FullWidthNeedsNoEscape"},
+                    PageBox::kFill,
+                    "<&",
+                    true,
+                    "      <td><span aria-hidden=\"true\">＜＆</span></td>"},
+        BoxLineCase{{"ReferenceIsEscapedToo"},
+                    PageBox::kFill,
+                    "&amp;",
+                    false,
+                    "      <td><span aria-hidden=\"true\">&amp;amp;</span></td>"},
+        BoxLineCase{{"Year"},
+                    PageBox::kYear,
+                    "\"<2024>\"",
+                    false,
+                    "  <caption>&quot;&lt;2024&gt;&quot;年 5月</caption>"},
+        BoxLineCase{
             {"Month"}, PageBox::kMonth, "5&6", false, "  <caption>2024年 5&amp;6月</caption>"}),
     CaseName());
 
@@ -737,20 +724,24 @@ TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
   PageRequest request = InUtf8(InHtml5(May2024()));
   request.choices.markDays = true;
   const std::string page = MakePage(request);
-  EXPECT_TRUE(HasLine(page,
-                      "      <th scope=\"col\" abbr=\"日曜日\" class=\"sun\" style=\"border: 1px "
-                      "solid; color: #C00000\">日</th>"));
-  EXPECT_TRUE(HasLine(page,
-                      "      <th scope=\"col\" abbr=\"土曜日\" class=\"sat\" style=\"border: 1px "
-                      "solid; color: #0033CC\">土</th>"));
-  EXPECT_TRUE(HasLine(page,
-                      "      <td class=\"sun\" style=\"border: 1px solid; color: #C00000\"><time "
-                      "datetime=\"2024-05-12\">12</time></td>"));
-  EXPECT_TRUE(HasLine(page,
-                      "      <td class=\"sat\" style=\"border: 1px solid; color: #0033CC\"><time "
-                      "datetime=\"2024-05-11\">11</time></td>"));
+  EXPECT_TRUE(HasLine(
+      page,
+      "      <th scope=\"col\" abbr=\"日曜日\" class=\"sun\" style=\"border: 1px solid #808080;"
+      " color: #C00000\">日</th>"));
+  EXPECT_TRUE(HasLine(
+      page,
+      "      <th scope=\"col\" abbr=\"土曜日\" class=\"sat\" style=\"border: 1px solid #808080;"
+      " color: #0033CC\">土</th>"));
+  EXPECT_TRUE(
+      HasLine(page,
+              "      <td class=\"sun\" style=\"border: 1px solid #808080; color: #C00000\"><time "
+              "datetime=\"2024-05-12\">12</time></td>"));
+  EXPECT_TRUE(
+      HasLine(page,
+              "      <td class=\"sat\" style=\"border: 1px solid #808080; color: #0033CC\"><time "
+              "datetime=\"2024-05-11\">11</time></td>"));
   const std::string holiday =
-      "      <td class=\"holiday\" style=\"border: 1px solid; color: #C00000\" "
+      "      <td class=\"holiday\" style=\"border: 1px solid #808080; color: #C00000\" "
       "title=\"振替休日\"><time datetime=\"2024-05-06\">6</time><span style=\"";
   const std::vector<std::string> lines = Lines(page);
   const auto line = std::find_if(lines.begin(), lines.end(),
@@ -759,8 +750,10 @@ TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
   EXPECT_TRUE(line->ends_with("\"> 振替休日</span></td>")) << *line;
   EXPECT_NE(line->find("position: absolute"), std::string::npos) << "read, not seen";
   EXPECT_EQ(Count(page, "class=\"holiday\""), 4u);
-  EXPECT_EQ(Count(page, "<td style=\"border: 1px solid\"><span aria-hidden=\"true\">*</span></td>"),
-            11u);
+  EXPECT_EQ(
+      Count(page,
+            "<td style=\"border: 1px solid #808080\"><span aria-hidden=\"true\">*</span></td>"),
+      11u);
 }
 
 }  // namespace

@@ -46,6 +46,20 @@ TEST(ResourceTest, VersionResourceCarriesTheProjectVersion) {
   EXPECT_EQ(StringValue(info, L"ProductVersion"), SORVANE_VERSION);
 }
 
+// Saves of pages past MAX_PATH work where the system allows long paths.
+TEST(ResourceTest, ManifestDeclaresLongPathAwareness) {
+  const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr) << "no application manifest";  // 24: RT_MANIFEST
+  const HGLOBAL loaded = LoadResource(nullptr, found);
+  ASSERT_NE(loaded, nullptr);
+  const std::string manifest(static_cast<const char*>(LockResource(loaded)),
+                             SizeofResource(nullptr, found));
+  EXPECT_NE(manifest.find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                          "WindowsSettings\">true</longPathAware>"),
+            std::string::npos)
+      << manifest;
+}
+
 TEST(ResourceTest, ProgramIconIsThere) {
   EXPECT_NE(FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)), nullptr)
       << "no icon group 1";  // 14: RT_GROUP_ICON

@@ -31,9 +31,9 @@ class AboutBoxTest : public MainWindowFixture {
   }
 };
 
-TEST_F(AboutBoxTest, MenuHasTheSingleAboutEntry) {
-  ASSERT_EQ(window_->mnMain->actions().size(), 1);
-  EXPECT_EQ(window_->mnMain->actions().front(), window_->About1);
+TEST_F(AboutBoxTest, MenuBarEndsWithTheAboutEntry) {
+  ASSERT_FALSE(window_->mnMain->actions().isEmpty());
+  EXPECT_EQ(window_->mnMain->actions().back(), window_->About1);
   EXPECT_EQ(window_->About1->text(), "&About");
   EXPECT_EQ(window_->About1->menu(), nullptr);
 }

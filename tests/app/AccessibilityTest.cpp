@@ -8,9 +8,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "CaseName.h"
+#include "Contrast.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "TCalendar.h"
+#include "TUpDown.h"
+#include "TestPalettes.h"
 
 namespace {
 
@@ -74,6 +78,69 @@ TEST_F(AccessibilityTest, CalendarReadsAsATableOfNamedCells) {
   const QPoint centre = table->child(4 * 7 + 1)->rect().center();
   EXPECT_EQ(table->childAt(centre.x(), centre.y()), table->child(4 * 7 + 1));
 }
+
+TEST_F(AccessibilityTest, HolidaysAreNamedInTheCellsDescription) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window_->calMain);
+  ASSERT_NE(table, nullptr);
+  // May 2024 starts on a Wednesday: the 6th is in row 2, column 1.
+  EXPECT_EQ(table->child(2 * 7 + 1)->text(QAccessible::Description), "2024年5月6日 振替休日");
+  EXPECT_EQ(table->child(1 * 7 + 5)->text(QAccessible::Description), "2024年5月3日 憲法記念日");
+  EXPECT_EQ(table->child(2 * 7 + 2)->text(QAccessible::Description), "2024年5月7日");
+
+  window_->calMain->SetStartOfWeek(1);  // the cells read the new layout
+  EXPECT_EQ(table->child(0)->text(QAccessible::Name), "月");
+  EXPECT_EQ(table->child(6)->text(QAccessible::Name), "日");
+  EXPECT_EQ(table->child(1 * 7 + 2)->text(QAccessible::Name), "1");
+  EXPECT_EQ(table->child(2 * 7 + 0)->text(QAccessible::Description), "2024年5月6日 振替休日");
+  EXPECT_EQ(table->focusChild(), table->child(3 * 7 + 2)) << "the 15th, a Wednesday";
+}
+
+// ---- the spinners' focus ----
+
+struct PaletteCase : NamedCase {
+  QPalette (*palette)();
+};
+
+class SpinnerFocusTest : public MainWindowFixture,
+                         public testing::WithParamInterface<PaletteCase> {};
+
+// Tab stops on a spinner show: a frame around its arrows that reads against
+// what surrounds it, gone again when focus leaves.
+TEST_P(SpinnerFocusTest, FocusShowsAsAFrameAroundTheArrows) {
+  window_->setPalette(GetParam().palette());
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  for (TUpDown* spinner : {window_->udYear, window_->udMonth}) {
+    window_->edYear->setFocus();
+    const QImage unfocused = spinner->grab().toImage();
+    spinner->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(spinner->hasFocus());
+    const QImage focused = spinner->grab().toImage();
+    window_->edBorder->setFocus();
+    EXPECT_EQ(spinner->grab().toImage(), unfocused) << "the frame goes with the focus";
+
+    const int w = focused.width(), h = focused.height();
+    const QColor frame = focused.pixelColor(0, h / 4);
+    const QColor face = spinner->palette().color(QPalette::Button);
+    const QColor window = spinner->palette().color(QPalette::Window);
+    // All four sides, two pixels deep.
+    for (const QPoint at :
+         {QPoint(0, h / 4), QPoint(1, 3 * h / 4), QPoint(w - 1, h / 2), QPoint(w - 2, h / 4),
+          QPoint(w / 2, 0), QPoint(w / 2, 1), QPoint(w / 2, h - 1), QPoint(w / 2, h - 2)}) {
+      EXPECT_EQ(focused.pixel(at), frame.rgb()) << at.x() << "," << at.y();
+      EXPECT_NE(unfocused.pixel(at), frame.rgb()) << at.x() << "," << at.y();
+    }
+    EXPECT_GE(ContrastRatio(frame, face), kMinimumContrast);
+    EXPECT_GE(ContrastRatio(frame, window), kMinimumContrast);
+    EXPECT_GE(ContrastRatio(frame, focused.pixelColor(2, h / 4)), kMinimumContrast)
+        << "against the arrow it frames";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, SpinnerFocusTest,
+                         testing::Values(PaletteCase{{"Light"}, LightPalette},
+                                         PaletteCase{{"Dark"}, DarkPalette}),
+                         CaseName());
 
 TEST_F(AccessibilityTest, WindowCarriesTheProgramIcon) {
   EXPECT_FALSE(window_->windowIcon().isNull());

@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
+#include "CalendarColours.h"
 #include "CaseName.h"
+#include "Contrast.h"
 #include "ErrorBox.h"
 #include "RunTime.h"
 #include "ShiftJisLengthValidator.h"
+#include "TestPalettes.h"
 #include "WeekdayNames.h"
 
 namespace {
@@ -127,6 +133,106 @@ TEST(WeekdayNamesTest, JapaneseNamesAreShiftJisBytes) {
   const WeekdayNames names = WeekdayNames::FromLocale(QLocale(QLocale::Japanese));
   EXPECT_EQ(names.ShiftJis()[0], "\x93\xFA");  // 日
   EXPECT_EQ(names.ShiftJis()[6], "\x93\x79");  // 土
+}
+
+// ---- the calendar's colours ----
+
+struct LegibleCase : NamedCase {
+  const char* colour;
+  std::vector<const char*> backgrounds;
+  double minimum;
+  bool kept;  // already legible
+};
+
+class LegibleTest : public testing::TestWithParam<LegibleCase> {};
+
+TEST_P(LegibleTest, ReachesTheMinimumKeepingTheHue) {
+  const LegibleCase& c = GetParam();
+  const QColor colour(c.colour);
+  std::vector<QColor> backgrounds;
+  for (const char* name : c.backgrounds) backgrounds.emplace_back(name);
+  const QColor legible = backgrounds.size() == 1
+                             ? Legible(colour, {backgrounds[0]}, c.minimum)
+                             : Legible(colour, {backgrounds[0], backgrounds[1]}, c.minimum);
+  for (const QColor& background : backgrounds) {
+    EXPECT_GE(ContrastRatio(legible, background), c.minimum) << background.name().toStdString();
+  }
+  if (c.kept) {
+    EXPECT_EQ(legible.rgb(), colour.rgb());
+  } else {
+    EXPECT_NE(legible.rgb(), colour.rgb());
+    EXPECT_NEAR(legible.hslHueF(), colour.hslHueF(), 0.02) << legible.name().toStdString();
+    // No more than needed: one step less would not reach the minimum.
+    QColor closer = legible.toHsl();
+    const double toward = colour.lightnessF() > legible.lightnessF() ? 0.02 : -0.02;
+    closer.setHslF(closer.hslHueF(), closer.hslSaturationF(), closer.lightnessF() + toward);
+    double worst = 21;
+    for (const QColor& background : backgrounds) {
+      worst = std::min(worst, ContrastRatio(closer, background));
+    }
+    EXPECT_LT(worst, c.minimum) << closer.name().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, LegibleTest,
+    testing::Values(LegibleCase{{"RedOnWhiteKept"}, "#c00000", {"#ffffff"}, 4.5, true},
+                    LegibleCase{{"RedOnDarkGetsLighter"}, "#c00000", {"#242424"}, 4.5, false},
+                    LegibleCase{{"BlueOnDarkGetsLighter"}, "#0033cc", {"#242424"}, 4.5, false},
+                    LegibleCase{{"VanishingGridLine"}, "#262626", {"#242424"}, 3.0, false},
+                    LegibleCase{
+                        {"PaleGridLineOnWhite"}, "#b8b8b8", {"#ffffff", "#efefef"}, 3.0, false},
+                    LegibleCase{{"RedOnMidGrey"}, "#c00000", {"#777777"}, 4.5, false}),
+    CaseName());
+
+struct ColoursCase : NamedCase {
+  QPalette (*palette)();
+};
+
+class CalendarColoursTest : public testing::TestWithParam<ColoursCase> {};
+
+TEST_P(CalendarColoursTest, EveryTextAndLineReadsOnItsCell) {
+  const CalendarColours c = CalendarColours::From(GetParam().palette());
+  for (const QColor& ink : {c.text, c.sunday, c.saturday}) {
+    EXPECT_GE(ContrastRatio(ink, c.cell), kMinimumContrast) << ink.name().toStdString();
+  }
+  for (const QColor& ink : {c.headingText, c.headingSunday, c.headingSaturday}) {
+    EXPECT_GE(ContrastRatio(ink, c.heading), kMinimumContrast) << ink.name().toStdString();
+  }
+  EXPECT_GE(ContrastRatio(c.line, c.cell), kMinimumLineContrast);
+  EXPECT_GE(ContrastRatio(c.line, c.heading), kMinimumLineContrast);
+  EXPECT_GE(ContrastRatio(c.selection.text, c.selection.background), kMinimumContrast);
+  // Red stays red and blue blue.
+  for (const QColor& red : {c.sunday, c.headingSunday}) {
+    EXPECT_GT(red.red(), red.green() + 64) << red.name().toStdString();
+  }
+  for (const QColor& blue : {c.saturday, c.headingSaturday}) {
+    EXPECT_GT(blue.blue(), blue.red() + 64) << blue.name().toStdString();
+  }
+}
+
+TEST_P(CalendarColoursTest, HolidaysAndSundaysShareTheRedWhateverTheWeekday) {
+  using namespace std::chrono;
+  const CalendarColours c = CalendarColours::From(GetParam().palette());
+  EXPECT_EQ(c.TextFor(Sunday, false, false), c.sunday);
+  EXPECT_EQ(c.TextFor(Saturday, true, false), c.sunday);
+  EXPECT_EQ(c.TextFor(Wednesday, true, false), c.sunday);
+  EXPECT_EQ(c.TextFor(Saturday, false, false), c.saturday);
+  EXPECT_EQ(c.TextFor(Monday, false, false), c.text);
+  EXPECT_EQ(c.TextFor(Sunday, false, true), c.headingSunday);
+  EXPECT_EQ(c.TextFor(Saturday, false, true), c.headingSaturday);
+  EXPECT_EQ(c.TextFor(Friday, false, true), c.headingText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, CalendarColoursTest,
+                         testing::Values(ColoursCase{{"Light"}, LightPalette},
+                                         ColoursCase{{"Dark"}, DarkPalette}),
+                         CaseName());
+
+TEST(CalendarColoursTest, LightPaletteKeepsThePagesRedAndBlue) {
+  const CalendarColours c = CalendarColours::From(LightPalette());
+  EXPECT_EQ(c.sunday.rgb(), QColor("#c00000").rgb());
+  EXPECT_EQ(c.saturday.rgb(), QColor("#0033cc").rgb());
 }
 
 }  // namespace

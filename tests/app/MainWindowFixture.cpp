@@ -124,3 +124,22 @@ void MainWindowFixture::ExpectPageShowsWindow() {
   EXPECT_NE(bytes.find(firstWeek), std::string::npos) << "the table shows the calendar's month";
   EXPECT_EQ(window_->calMain->Cells(), cells);
 }
+
+page::PageRequest MainWindowFixture::DefaultRequest(page::PageEncoding encoding,
+                                                    page::PageForm form) {
+  page::PageRequest request;
+  request.yearText = "2024";
+  request.monthText = "5";
+  request.borderText = "1";
+  request.fillText = "*";
+  request.year = 2024;
+  request.month = 5;
+  const WeekdayNames names = JapaneseNames();
+  for (int day = 0; day < 7; ++day) {
+    request.dayNames[day] = names.Display()[day].toStdString();
+    request.fullDayNames[day] = names.Full()[day].toStdString();
+  }
+  request.choices.encoding = encoding;
+  request.choices.form = form;
+  return request;
+}

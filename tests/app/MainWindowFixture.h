@@ -12,6 +12,7 @@
 
 #include "ModalDriver.h"
 #include "TfrmMain.h"
+#include "page/PageRequest.h"
 
 class QFileDialog;
 class QLineEdit;
@@ -60,6 +61,11 @@ class MainWindowFixture : public testing::Test {
   // The written page's heading holds the box texts and its table the
   // calendar's month.
   void ExpectPageShowsWindow();
+
+  // What the window asks the page core for with its settings as FormCreate
+  // leaves them (15 May 2024, every choice off) in `encoding` and `form`.
+  static page::PageRequest DefaultRequest(page::PageEncoding encoding,
+                                          page::PageForm form = page::PageForm::kClassic);
 
   std::unique_ptr<TfrmMain> window_;
 

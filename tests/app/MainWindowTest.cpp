@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, FixedSizeWindowWithOnlyACloseBox) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(window_->mnMain->actions().size(), 1);
+  EXPECT_EQ(window_->mnMain->actions().size(), 3) << "ファイル, 書式 and About";
 }
 
 struct ControlCase : NamedCase {
@@ -175,15 +175,15 @@ TEST_F(MainWindowTest, TextsAndItemsAsDesigned) {
   EXPECT_EQ(window_->Label2->text(), "月");
   EXPECT_EQ(window_->Label3->text(), "充填文字");
   EXPECT_EQ(window_->Label4->text(), "ボーダー");
-  EXPECT_EQ(window_->bbtWrite->text(), "書き出し");
-  EXPECT_EQ(window_->bbtEnd->text(), "終了");
+  EXPECT_EQ(window_->bbtWrite->text(), "書き出し(&W)");
+  EXPECT_EQ(window_->bbtEnd->text(), "終了(&X)");
   EXPECT_FALSE(window_->bbtWrite->icon().isNull());
   EXPECT_FALSE(window_->bbtEnd->icon().isNull());
-  EXPECT_EQ(window_->rgAlign->title(), "位置");
+  EXPECT_EQ(window_->rgAlign->title(), "位置(&P)");
   EXPECT_EQ(window_->rgAlign->Item(0)->text(), "左寄せ");
   EXPECT_EQ(window_->rgAlign->Item(1)->text(), "中央");
   EXPECT_EQ(window_->rgAlign->Item(2)->text(), "右寄せ");
-  EXPECT_EQ(window_->rgZenHan->title(), "全角・半角");
+  EXPECT_EQ(window_->rgZenHan->title(), "全角・半角(&Z)");
   EXPECT_EQ(window_->rgZenHan->Item(0)->text(), "半角");
   EXPECT_EQ(window_->rgZenHan->Item(1)->text(), "全角");
   ASSERT_EQ(window_->cbFilling->count(), 2);

@@ -20,6 +20,7 @@
 #include "ModalDriver.h"
 #include "TCalendar.h"
 #include "page/InOutError.h"
+#include "page/PageRequest.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(WindowFaultTest, FailedReplacementKeepsTheOldPage) {
 
 struct PasteCase : NamedCase {
   QString text;
-  QString writeError;  // what writing it in the border or fill box says; empty: it is written
+  QString refused;  // the character that writing it in Shift_JIS refuses; empty: it is written
 };
 
 class PasteFaultTest : public WindowFaultTest, public testing::WithParamInterface<PasteCase> {};
@@ -148,16 +149,25 @@ TEST_P(PasteFaultTest, NumberBoxesRefuseOrFallBack) {
 }
 
 TEST_P(PasteFaultTest, BorderAndFillAreWrittenOrRefusedWithAMessage) {
-  for (QLineEdit* box : {window_->edBorder, window_->cbFilling->lineEdit()}) {
+  const std::pair<QLineEdit*, page::PageBox> boxes[] = {
+      {window_->edBorder, page::PageBox::kBorder},
+      {window_->cbFilling->lineEdit(), page::PageBox::kFill}};
+  for (const auto& [box, named] : boxes) {
     box->selectAll();
     box->insert(GetParam().text);
     const QString path = PathFor(box->objectName() + QStringLiteral("x.htm"));
     const MessageRecord error = WriteTo(path).error;
-    if (GetParam().writeError.isEmpty()) {
+    if (GetParam().refused.isEmpty()) {
       EXPECT_FALSE(error.shown) << error.text.toStdString();
       EXPECT_GT(ReadFile(path).size(), std::size_t(GetParam().text.size()));
     } else {
-      EXPECT_EQ(error.text, GetParam().writeError);
+      // The message names the box, the character and the remedy.
+      const page::BoxEncodingError expected(named, GetParam().refused.toStdString(),
+                                            page::PageEncoding::kShiftJis);
+      EXPECT_EQ(error.text, QString::fromUtf8(expected.what()) + QLatin1Char('.'));
+      EXPECT_TRUE(error.text.startsWith(QStringLiteral("「") +
+                                        QString::fromUtf8(page::BoxCaption(named)) +
+                                        QStringLiteral("」の「") + GetParam().refused));
       EXPECT_FALSE(QFile::exists(path)) << "nothing is written";
     }
     box->setText(QStringLiteral("1"));
@@ -168,12 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, PasteFaultTest,
     testing::Values(PasteCase{{"OneMegabyte"}, QString(1 << 20, QLatin1Char('7')), {}},
                     PasteCase{{"ControlCharacters"}, QStringLiteral("\x01\x02\t\x7F"), {}},
-                    PasteCase{{"Emoji"},
-                              QStringLiteral("\U0001F600"),
-                              QStringLiteral("「\U0001F600」は Shift_JIS で書き出せない文字です.")},
-                    PasteCase{{"LoneSurrogate"},
-                              QString(QChar(0xD800)),
-                              QStringLiteral("「\uFFFD」は Shift_JIS で書き出せない文字です.")}),
+                    PasteCase{
+                        {"Emoji"}, QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600")},
+                    PasteCase{{"LoneSurrogate"}, QString(QChar(0xD800)), QStringLiteral("\uFFFD")}),
     CaseName());
 
 struct LineBreakCase : NamedCase {

@@ -18,6 +18,7 @@
 #include "TRadioGroup.h"
 #include "WeekdayNames.h"
 #include "page/CalendarPage.h"
+#include "page/PageRequest.h"
 #include "page/ShiftJis.h"
 
 namespace {
@@ -106,7 +107,13 @@ TEST_F(WriteCommandTest, CharacterShiftJisCannotHoldShowsItsErrorAndCreatesNoFil
   window_->cbFilling->setEditText(QStringLiteral("\U0001F600"));
   const MessageRecord error = WriteTo(PathFor("page.htm")).error;
   ASSERT_TRUE(error.shown);
-  EXPECT_EQ(error.text, QStringLiteral("「\U0001F600」は Shift_JIS で書き出せない文字です."));
+  // The message names the box, the character and the remedy.
+  EXPECT_EQ(error.text, QString::fromUtf8(page::BoxEncodingError(page::PageBox::kFill, "\U0001F600",
+                                                                 page::PageEncoding::kShiftJis)
+                                              .what()) +
+                            QLatin1Char('.'));
+  EXPECT_TRUE(error.text.startsWith(QStringLiteral("「充填文字」の「\U0001F600」は")));
+  EXPECT_TRUE(error.text.contains(QStringLiteral("UTF-8 を選ぶ")));
   EXPECT_FALSE(QFile::exists(PathFor("page.htm")));
 }
 

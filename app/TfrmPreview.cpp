@@ -1,0 +1,35 @@
+#include "TfrmPreview.h"
+
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "Appearance.h"
+
+namespace {
+constexpr QSize kInitialSize{520, 420};
+}  // namespace
+
+TfrmPreview::TfrmPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("frmPreview"));
+  setWindowTitle(QStringLiteral("プレビュー - ") + QString::fromUtf8(kApplicationTitle));
+  txtPage = new QTextBrowser(this);
+  txtPage->setObjectName(QStringLiteral("txtPage"));
+  txtPage->setAccessibleName(QStringLiteral("ページのプレビュー"));
+  txtPage->setOpenLinks(false);  // the page has no links; nothing may be fetched
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(txtPage);
+  resize(kInitialSize);
+}
+
+void TfrmPreview::ShowPage(const QString& markup) {
+  // Keep the reader's place while the page follows an edit.
+  const int scrolled = txtPage->verticalScrollBar()->value();
+  txtPage->setHtml(markup);
+  txtPage->verticalScrollBar()->setValue(scrolled);
+}
+
+void TfrmPreview::ShowProblem(const QString& message) {
+  txtPage->setPlainText(message);
+}

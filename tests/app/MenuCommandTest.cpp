@@ -1,0 +1,349 @@
+// The menu bar's commands through the real window: the 書式 choices in the
+// written page, Ctrl+S, copy, preview and the notice after a write.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <string>
+#include <vector>
+
+#include "CaseName.h"
+#include "MainWindowFixture.h"
+#include "TCalendar.h"
+#include "TNotice.h"
+#include "TRadioGroup.h"
+#include "TSaveDialog.h"
+#include "TfrmPreview.h"
+#include "WeekdayNames.h"
+#include "page/PageRequest.h"
+#include "page/ShiftJis.h"
+
+namespace {
+
+// The 月数 entry for `count` months.
+QAction* Months(const TfrmMain& window, int count) {
+  for (QAction* action : window.MonthCounts->actions()) {
+    if (action->data().toInt() == count) return action;
+  }
+  return nullptr;
+}
+
+class MenuCommandTest : public MainWindowFixture {
+ protected:
+  static QStringList Texts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator()) texts << action->text();
+    }
+    return texts;
+  }
+
+  void Activate() {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+};
+
+TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
+  const QList<QAction*> bar = window_->mnMain->actions();
+  ASSERT_EQ(bar.size(), 3);
+  EXPECT_EQ(bar[0]->menu(), window_->mnFile);
+  EXPECT_EQ(bar[1]->menu(), window_->mnFormat);
+  EXPECT_EQ(bar[2], window_->About1);
+  EXPECT_EQ(window_->mnFile->title(), "ファイル(&F)");
+  EXPECT_EQ(window_->mnFormat->title(), "書式(&O)");
+  EXPECT_EQ(Texts(window_->mnFile),
+            QStringList({"書き出し(&W)...", "ページをコピー(&C)", "プレビュー(&V)", "終了(&X)"}));
+  EXPECT_EQ(window_->Write1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  EXPECT_EQ(window_->CopyPage1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  EXPECT_EQ(Texts(window_->mnFormat),
+            QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)", "和暦(&J)", "月数(&N)"}));
+  EXPECT_EQ(Texts(window_->mnMonths),
+            QStringList({"1か月(&1)", "2か月(&2)", "3か月(&3)", "6か月(&6)", "12か月(&Y)"}));
+}
+
+TEST_F(MenuCommandTest, ChoicesStartOffAndMonthCountsAreExclusive) {
+  for (QAction* choice : {window_->MarkDays1, window_->MondayFirst1, window_->Era1}) {
+    EXPECT_TRUE(choice->isCheckable());
+    EXPECT_FALSE(choice->isChecked()) << choice->text().toStdString();
+  }
+  EXPECT_TRUE(Months(*window_, 1)->isChecked());
+  Months(*window_, 6)->trigger();
+  EXPECT_TRUE(Months(*window_, 6)->isChecked());
+  EXPECT_FALSE(Months(*window_, 1)->isChecked());
+  window_->Era1->trigger();
+  RecreateWindow(kToday);
+  EXPECT_FALSE(window_->Era1->isChecked()) << "a new run starts with every choice off";
+  EXPECT_TRUE(Months(*window_, 1)->isChecked());
+}
+
+struct ChoiceCase : NamedCase {
+  void (*choose)(TfrmMain& window);  // what the user picks in the 書式 menu
+  page::PageChoices expected;
+};
+
+class FormatChoiceTest : public MenuCommandTest, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(FormatChoiceTest, WrittenPageFollowsTheMenu) {
+  GetParam().choose(*window_);
+  const std::string written = WriteThroughWindow();
+  page::PageRequest request = DefaultRequest(page::PageEncoding::kShiftJis);
+  request.choices = GetParam().expected;
+  EXPECT_EQ(written, page::MakePage(request));
+  // The choice holds for the next page too.
+  EXPECT_EQ(WriteThroughWindow(), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, FormatChoiceTest,
+    testing::Values(
+        ChoiceCase{{"NoneIsTheClassicPage"}, [](TfrmMain&) {}, {}},
+        ChoiceCase{{"MarkedDays"}, [](TfrmMain& w) { w.MarkDays1->trigger(); }, {.markDays = true}},
+        ChoiceCase{
+            {"MondayFirst"}, [](TfrmMain& w) { w.MondayFirst1->trigger(); }, {.mondayFirst = true}},
+        ChoiceCase{{"EraHeading"}, [](TfrmMain& w) { w.Era1->trigger(); }, {.eraHeading = true}},
+        ChoiceCase{
+            {"TwelveMonths"}, [](TfrmMain& w) { Months(w, 12)->trigger(); }, {.monthCount = 12}},
+        ChoiceCase{{"AllTogether"},
+                   [](TfrmMain& w) {
+                     w.MarkDays1->trigger();
+                     w.MondayFirst1->trigger();
+                     w.Era1->trigger();
+                     Months(w, 2)->trigger();
+                   },
+                   {.markDays = true, .mondayFirst = true, .eraHeading = true, .monthCount = 2}}),
+    CaseName());
+
+struct ContentCase : NamedCase {
+  void (*choose)(TfrmMain& window);
+  std::vector<const char*> shown;  // lines the written page holds (UTF-8, decoded)
+};
+
+class ChoiceContentTest : public MenuCommandTest,
+                          public testing::WithParamInterface<ContentCase> {};
+
+TEST_P(ChoiceContentTest, WrittenPageShowsTheChoice) {
+  GetParam().choose(*window_);
+  const std::string page = page::DecodeShiftJis(WriteThroughWindow());
+  for (const char* line : GetParam().shown) {
+    EXPECT_NE(page.find(line), std::string::npos) << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ChoiceContentTest,
+    testing::Values(
+        ContentCase{{"EraHeading"},
+                    [](TfrmMain& w) { w.Era1->trigger(); },
+                    {"<P align=\"left\">令和6年 5月</P>\r\n"}},
+        ContentCase{{"MarkedDays"},
+                    [](TfrmMain& w) { w.MarkDays1->trigger(); },
+                    {"<TD align=\"center\" class=\"holiday\" style=\"color:#C00000\" "
+                     "title=\"憲法記念日\">3</TD>",
+                     "<TD align=\"center\" class=\"holiday\" style=\"color:#C00000\" "
+                     "title=\"振替休日\">6</TD>",
+                     "<TD align=\"center\" class=\"sat\" style=\"color:#0033CC\">11</TD>",
+                     "<TD align=\"center\" class=\"sun\" style=\"color:#C00000\">12</TD>"}},
+        ContentCase{{"MondayFirst"},
+                    [](TfrmMain& w) { w.MondayFirst1->trigger(); },
+                    {"  <TR>\r\n    <TD align=\"center\">月</TD>\r\n",
+                     "    <TD align=\"center\">日</TD>\r\n  </TR>\r\n  <TR>\r\n"
+                     "    <TD align=\"center\">*</TD>\r\n    <TD align=\"center\">*</TD>\r\n"
+                     "    <TD align=\"center\">1</TD>\r\n"}}),
+    CaseName());
+
+TEST_F(MenuCommandTest, ThreeMonthsFromNovemberWriteThreeTables) {
+  TypeOver(window_->edMonth, QStringLiteral("11"));
+  Months(*window_, 3)->trigger();
+  const std::string page = page::DecodeShiftJis(WriteThroughWindow());
+  std::vector<std::string> headings;
+  for (std::size_t at = page.find("<P "); at != std::string::npos; at = page.find("<P ", at + 1)) {
+    headings.push_back(page.substr(at, page.find("\r\n", at) - at));
+  }
+  EXPECT_EQ(headings, (std::vector<std::string>{"<P align=\"left\">2024年 11月</P>",
+                                                "<P align=\"left\">2024年 12月</P>",
+                                                "<P align=\"left\">2025年 1月</P>"}));
+  std::size_t tables = 0;
+  for (std::size_t at = page.find("<TABLE"); at != std::string::npos;
+       at = page.find("<TABLE", at + 1)) {
+    ++tables;
+  }
+  EXPECT_EQ(tables, 3u);
+}
+
+TEST_F(MenuCommandTest, Utf8PageHoldsWhatShiftJisCannot) {
+  window_->cbFilling->setEditText(QStringLiteral("♡"));
+  SaveAs(PathFor(QStringLiteral("heart.htm")), [](QFileDialog* dialog) {
+    dialog->findChild<QComboBox*>(QStringLiteral("cbEncoding"))->setCurrentText("UTF-8");
+  });
+  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  EXPECT_NE(ReadFile(PathFor(QStringLiteral("heart.htm"))).find("<TD align=\"center\">♡</TD>"),
+            std::string::npos);
+}
+
+TEST_F(MenuCommandTest, MondayFirstSwitchesTheCalendarToo) {
+  window_->MondayFirst1->trigger();
+  EXPECT_EQ(window_->calMain->StartOfWeek(), 1);
+  EXPECT_EQ(window_->calMain->DisplayText(0, 0), "月");
+  EXPECT_EQ(window_->calMain->DisplayText(2, 1), "1") << "1 May 2024, a Wednesday";
+  window_->MondayFirst1->trigger();
+  EXPECT_EQ(window_->calMain->StartOfWeek(), 0);
+  EXPECT_EQ(window_->calMain->DisplayText(0, 0), "日");
+}
+
+TEST_F(MenuCommandTest, CtrlSWritesAsTheButtonDoes) {
+  Activate();
+  const QString path = PathFor(QStringLiteral("keys.htm"));
+  SaveAs(path);
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadFile(path), page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis)));
+}
+
+TEST_F(MenuCommandTest, CopyPutsTheUnicodePageAsHtmlAndAsText) {
+  Activate();
+  window_->cbFilling->setEditText(QStringLiteral("♡"));  // Unicode holds what Shift_JIS cannot
+  window_->Era1->trigger();
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
+  request.fillText = "♡";
+  request.choices.eraHeading = true;
+  const QString expected = QString::fromStdString(page::MakePage(request));
+  ASSERT_TRUE(copied->hasHtml());
+  ASSERT_TRUE(copied->hasText());
+  EXPECT_EQ(copied->html(), expected);
+  EXPECT_EQ(copied->text(), expected);
+  EXPECT_TRUE(expected.contains(QStringLiteral(">♡<")));
+  EXPECT_TRUE(expected.contains(QStringLiteral("令和6年 5月")));
+}
+
+class PreviewTest : public MenuCommandTest {
+ protected:
+  // What the preview draws, against what the page for `request` draws.
+  void ExpectPreviewShows(const page::PageRequest& request) const {
+    QTextDocument expected;
+    expected.setHtml(QString::fromStdString(page::MakePage(request)));
+    ASSERT_NE(window_->frmPreview, nullptr);
+    EXPECT_EQ(window_->frmPreview->txtPage->toPlainText(), expected.toPlainText());
+  }
+};
+
+TEST_F(PreviewTest, ShowsThePageAndFollowsEveryChange) {
+  window_->Preview1->trigger();
+  ASSERT_NE(window_->frmPreview, nullptr);
+  EXPECT_TRUE(window_->frmPreview->isVisible());
+  EXPECT_TRUE(window_->frmPreview->isWindow());
+  page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
+  ExpectPreviewShows(request);
+  EXPECT_TRUE(window_->frmPreview->txtPage->toPlainText().contains(QStringLiteral("2024年 5月")));
+
+  TypeOver(window_->edYear, QStringLiteral("2030"));
+  request.yearText = "2030";
+  request.year = 2030;
+  ExpectPreviewShows(request);
+
+  window_->cbFilling->setEditText(QStringLiteral("🎄"));
+  request.fillText = "🎄";
+  ExpectPreviewShows(request);
+
+  window_->rgZenHan->Item(1)->click();
+  request.fullWidth = true;
+  ExpectPreviewShows(request);
+
+  window_->MondayFirst1->trigger();
+  request.choices.mondayFirst = true;
+  ExpectPreviewShows(request);
+
+  Months(*window_, 2)->trigger();
+  request.choices.monthCount = 2;
+  ExpectPreviewShows(request);
+
+  QTest::keyClick(window_->calMain, Qt::Key_Home);  // the day alone changes no page
+  ExpectPreviewShows(request);
+}
+
+TEST_F(PreviewTest, SaysWhyNoPageCanBeMadeWithoutABox) {
+  window_->Preview1->trigger();
+  window_->edBorder->setText(QString(QChar(0xD800)));  // pasted from a broken source
+  const page::BoxEncodingError expected(page::PageBox::kBorder, "\uFFFD",
+                                        page::PageEncoding::kUtf8);
+  EXPECT_EQ(window_->frmPreview->txtPage->toPlainText(), QString::fromUtf8(expected.what()));
+  window_->edBorder->setText(QStringLiteral("2"));
+  page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
+  request.borderText = "2";
+  ExpectPreviewShows(request);
+}
+
+TEST_F(PreviewTest, UsesTheSaveDialogsForm) {
+  SaveAs(PathFor(QStringLiteral("form.htm")), [](QFileDialog* dialog) {
+    dialog->findChild<QComboBox*>(QStringLiteral("cbForm"))->setCurrentIndex(1);
+  });
+  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  window_->Preview1->trigger();
+  page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
+  request.choices.form = page::PageForm::kHtml5;
+  ExpectPreviewShows(request);
+  window_->dlgSave->cbForm->setCurrentIndex(0);
+  request.choices.form = page::PageForm::kClassic;
+  ExpectPreviewShows(request);
+}
+
+TEST_F(MenuCommandTest, NoticeNamesTheWrittenFileAndIsAnnounced) {
+  EXPECT_FALSE(window_->lblNotice->isVisible());
+  WriteTo(PathFor(QStringLiteral("5月.htm")));
+  ASSERT_TRUE(QFile::exists(PathFor(QStringLiteral("5月.htm"))));
+  EXPECT_TRUE(window_->lblNotice->isVisible());
+  EXPECT_EQ(window_->lblNotice->text(), "5月.htm を書き出しました");
+  // What a screen reader reads of it (Qt's offscreen platform raises no accessibility
+  // events, so the alert itself shows only on a desktop).
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window_->lblNotice);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->text(QAccessible::Name), "5月.htm を書き出しました");
+  EXPECT_EQ(window_->lblNotice->focusPolicy(), Qt::NoFocus) << "it takes no focus";
+  EXPECT_EQ(window_->centralWidget()->size(), QSize(457, 271));
+  // It stands where no control is.
+  for (const QWidget* control :
+       window_->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (control == window_->lblNotice || control == window_->Bevel1) continue;
+    EXPECT_FALSE(control->geometry().intersects(window_->lblNotice->geometry()))
+        << control->objectName().toStdString();
+  }
+}
+
+TEST_F(MenuCommandTest, FailedWriteGivesNoNotice) {
+  const WriteOutcome outcome = WriteTo(PathFor(QStringLiteral("gone/page.htm")));
+  EXPECT_TRUE(outcome.error.shown);
+  EXPECT_FALSE(window_->lblNotice->isVisible());
+}
+
+TEST(NoticeTest, LongNamesAreCutButReadWholeAndTheNoticeGoes) {
+  QWidget parent;
+  TNotice notice(&parent, 20);
+  notice.setGeometry(0, 0, 120, 21);
+  const QString text = QString(40, QLatin1Char('x')) + QStringLiteral(".htm を書き出しました");
+  notice.Show(text);
+  EXPECT_TRUE(notice.isVisibleTo(&parent));
+  EXPECT_LE(notice.fontMetrics().horizontalAdvance(notice.text()), notice.contentsRect().width());
+  EXPECT_EQ(notice.toolTip(), text);
+  EXPECT_EQ(notice.accessibleName(), text);
+  EXPECT_TRUE(QTest::qWaitFor([&notice] { return notice.isHidden(); }));
+}
+
+}  // namespace
