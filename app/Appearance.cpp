@@ -38,14 +38,16 @@ QFont JapaneseFont(int pixelSize) {
                     QStringLiteral("Yu Gothic UI"),     QStringLiteral("Meiryo UI"),
                     QStringLiteral("Hiragino Sans"),    QStringLiteral("IPAPGothic"),
                     QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")};
-  // The first face the system has leads. Asked first for a face it lacks, Qt has
-  // fontconfig rank every font as a substitute, once for each script of the window's
-  // texts, which costs more start-up time than the rest of the window.
+  // The first face the system has is the only one asked for. Asked first for a face
+  // it lacks, or given more faces to fall back on, Qt has fontconfig rank every font
+  // for each script of the window's texts at once, which costs more start-up time
+  // than the rest of the window. A glyph the face lacks still comes from the
+  // system's fallback faces, looked up when such a glyph first shows.
   const QStringList installed = QFontDatabase::families();
   const auto first = std::find_if(faces.cbegin(), faces.cend(), [&installed](const QString& face) {
     return installed.contains(face, Qt::CaseInsensitive);
   });
-  if (first != faces.cend()) faces = faces.mid(first - faces.cbegin());
+  if (first != faces.cend()) faces = QStringList{*first};
   QFont font(faces);
   font.setPixelSize(pixelSize);
   return font;
