@@ -1,5 +1,6 @@
 #include "TfrmPreview.h"
 
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -9,6 +10,14 @@
 namespace {
 constexpr QSize kInitialSize{520, 420};
 }  // namespace
+
+QString DrawableMarkup(const QString& pageMarkup) {
+  // The page escapes every text, so a hidden span holds no markup of its own.
+  static const QRegularExpression hidden(
+      QStringLiteral("<span class=\"sorvane-hidden\"[^>]*>[^<]*</span>"));
+  QString markup = pageMarkup;
+  return markup.remove(hidden);
+}
 
 TfrmPreview::TfrmPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("frmPreview"));
@@ -26,7 +35,7 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TfrmPreview::ShowPage(const QString& markup) {
   // Keep the reader's place while the page follows an edit.
   const int scrolled = txtPage->verticalScrollBar()->value();
-  txtPage->setHtml(markup);
+  txtPage->setHtml(DrawableMarkup(markup));
   txtPage->verticalScrollBar()->setValue(scrolled);
 }
 

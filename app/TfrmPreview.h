@@ -6,6 +6,11 @@
 
 class QTextBrowser;
 
+// The page's markup as Qt's rich text can draw it the way a browser does: the
+// text that only screen readers read (class sorvane-hidden, which a browser clips
+// away through CSS that rich text lacks) is left out.
+[[nodiscard]] QString DrawableMarkup(const QString& pageMarkup);
+
 // A window beside the main one that shows the page as a browser draws it.
 // The main window keeps it up to date while it is open.
 class TfrmPreview : public QWidget {

@@ -110,7 +110,7 @@ void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
   page.append(EscapeHtml(cell.text)).append("</time>");
   if (cell.mark == DayMark::kHoliday) {
     // A title alone is not read everywhere: the name is also the cell's text.
-    page.append("<span style=\"").append(kVisuallyHidden).append("\"> ");
+    page.append("<span class=\"sorvane-hidden\" style=\"").append(kVisuallyHidden).append("\"> ");
     page.append(holiday).append("</span>");
   }
   AppendLine(page, "</td>");

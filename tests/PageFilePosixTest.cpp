@@ -25,6 +25,7 @@
 #include "CaseName.h"
 #include "ChildProcess.h"
 #include "FolderFixture.h"
+#include "SmallDisk.h"
 #include "Unprivileged.h"
 #include "page/InOutError.h"
 #include "page/PageFile.h"
@@ -289,19 +290,12 @@ TEST_F(PageFileTest, FullDiskInAClosedFolderKeepsThePageWhole) {
   fs::create_directory(mountPoint);
   const std::string oldPage = "the old page that must stay whole\r\n";
   const std::string result = ChildProcess::Run([&]() -> std::string {
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
-      return std::string("skip: cannot mount a tmpfs: ") + std::strerror(errno);
+    if (const std::string why = MountSmallDisk(mountPoint, "size=64k,mode=0755"); !why.empty()) {
+      return "skip: " + why;
     }
     const fs::path target = mountPoint / "page.htm";
     MakeFile(target, oldPage, fs::perms(0666));
-    {
-      std::ofstream filler(mountPoint / "filler", std::ios::binary);
-      const std::string block(4096, 'f');
-      while (filler.write(block.data(), block.size())) {
-      }
-    }
+    FillDisk(mountPoint);
     fs::permissions(mountPoint, fs::perms(0555));  // nobody may make no new file here
     if (!BecomeNobody()) return "cannot become nobody";
     const std::string error = WriteError(target, std::string(100000, 'n'));

@@ -34,6 +34,7 @@
 #include "CaseName.h"
 #include "ChildProcess.h"
 #include "FolderFixture.h"
+#include "SmallDisk.h"
 #include "Unprivileged.h"
 #include "page/PageFile.h"
 
@@ -312,20 +313,13 @@ TEST_F(PageFileSystemCallTest, FullDiskWithoutReservationKeepsThePageWhole) {
   fs::create_directory(mountPoint);
   const std::string oldPage = "the old page that must stay whole\r\n";
   const std::string result = ChildProcess::Run([&]() -> std::string {
-    if (::unshare(CLONE_NEWNS) != 0 ||
-        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) {
-      return std::string("skip: cannot mount a tmpfs: ") + std::strerror(errno);
+    if (const std::string why = MountSmallDisk(mountPoint, "size=64k"); !why.empty()) {
+      return "skip: " + why;
     }
     const fs::path target = mountPoint / "page.htm";
     MakeFile(target, oldPage, fs::perms(0644));
     fs::create_hard_link(target, mountPoint / "other.htm");
-    {
-      std::ofstream filler(mountPoint / "filler", std::ios::binary);
-      const std::string block(4096, 'f');
-      while (filler.write(block.data(), block.size())) {
-      }
-    }
+    FillDisk(mountPoint);
     Log().refuseFallocate = true;
     const std::string error = WriteError(target, std::string(100000, 'n'));
     Log().refuseFallocate = false;

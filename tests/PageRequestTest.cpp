@@ -742,7 +742,8 @@ TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
               "datetime=\"2024-05-11\">11</time></td>"));
   const std::string holiday =
       "      <td class=\"holiday\" style=\"border: 1px solid #808080; color: #C00000\" "
-      "title=\"振替休日\"><time datetime=\"2024-05-06\">6</time><span style=\"";
+      "title=\"振替休日\"><time datetime=\"2024-05-06\">6</time><span class=\"sorvane-hidden\" "
+      "style=\"";
   const std::vector<std::string> lines = Lines(page);
   const auto line = std::find_if(lines.begin(), lines.end(),
                                  [&](const std::string& l) { return l.starts_with(holiday); });

@@ -305,6 +305,34 @@ TEST_F(PreviewTest, UsesTheSaveDialogsForm) {
   ExpectPreviewShows(request);
 }
 
+// A browser clips the holiday names that only screen readers read; so does the preview.
+TEST_F(PreviewTest, ShowsMarkedHtml5DaysWithoutTheirHiddenNames) {
+  SaveAs(PathFor(QStringLiteral("marked.htm")), [](QFileDialog* dialog) {
+    dialog->findChild<QComboBox*>(QStringLiteral("cbForm"))->setCurrentIndex(1);
+  });
+  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  window_->MarkDays1->trigger();
+  window_->Preview1->trigger();
+  page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8, page::PageForm::kHtml5);
+  request.choices.markDays = true;
+  const QString page = QString::fromStdString(page::MakePage(request));
+  ASSERT_TRUE(page.contains(QStringLiteral("振替休日</span>")));
+  const QString shown = window_->frmPreview->txtPage->toPlainText();
+  EXPECT_FALSE(shown.contains(QStringLiteral("振替休日"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("2024年 5月")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("31")));
+}
+
+TEST(DrawableMarkupTest, LeavesOutOnlyTheHiddenTexts) {
+  const QString cell = QStringLiteral(
+      "<td title=\"憲法記念日\"><time datetime=\"2024-05-03\">3</time>"
+      "<span class=\"sorvane-hidden\" style=\"position: absolute\"> 憲法記念日</span></td>"
+      "<td><span aria-hidden=\"true\">*</span></td>");
+  EXPECT_EQ(DrawableMarkup(cell),
+            QStringLiteral("<td title=\"憲法記念日\"><time datetime=\"2024-05-03\">3</time></td>"
+                           "<td><span aria-hidden=\"true\">*</span></td>"));
+}
+
 TEST_F(MenuCommandTest, NoticeNamesTheWrittenFileAndIsAnnounced) {
   EXPECT_FALSE(window_->lblNotice->isVisible());
   WriteTo(PathFor(QStringLiteral("5月.htm")));
