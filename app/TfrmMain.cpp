@@ -90,7 +90,8 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
       names_(names) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QString::fromUtf8(kApplicationTitle));
-  setWindowIcon(ProgramIcon());
+  // The icon is the application's (ApplyApplicationAppearance): decoding its PNGs again
+  // for this window would cost start-up time for the same picture.
   setFont(JapaneseFont(12));
   CreateMenus();
   CreateControls();
@@ -218,8 +219,6 @@ void TfrmMain::CreateControls() {
   }
 
   lblNotice = Place(new TNotice(client), "lblNotice", kNoticeGeometry);
-
-  AboutBox = new TAboutBox(this);
 }
 
 // The boxes' captions have no room for "(&Y)" in the designed layout, so their

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <exception>
 
+#include "LazyChild.h"
 #include "RunTime.h"
 #include "TSaveDialog.h"
 #include "TUpDown.h"
@@ -67,10 +68,10 @@ class TfrmMain : public QMainWindow {
   TRadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
-  TNotice* lblNotice;                 // "… を書き出しました" after a write
-  TSaveDialog* dlgSave = nullptr;     // made when first needed; see SaveDialog()
-  TfrmPreview* frmPreview = nullptr;  // made when first asked for
-  TAboutBox* AboutBox;
+  TNotice* lblNotice;                   // "… を書き出しました" after a write
+  TSaveDialog* dlgSave = nullptr;       // made when first needed; see SaveDialog()
+  TfrmPreview* frmPreview = nullptr;    // made when first asked for
+  LazyChild<TAboutBox> AboutBox{this};  // made when first shown: it costs start-up time
 
   void FormCreate();
   void bbtWriteClick();

@@ -4,7 +4,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-14-dev
-  libbenchmark-dev libx11-dev qt6-l10n-tools qt6-tools-dev xvfb xauth x11-utils lintian dpkg-dev)
+  libbenchmark-dev libx11-dev qt6-l10n-tools qt6-tools-dev xvfb xauth x11-utils lintian dpkg-dev
+  man-db)
 # The page writer's tests mount file systems whose chmod is refused or ignored.
 TEST_PACKAGES+=(bindfs)
 # (The Windows stage's packages are scripts/windows-common.sh's.)

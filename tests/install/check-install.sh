@@ -15,6 +15,9 @@ expected=(
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
+  "share/doc/makesorvane/README.gz"
+  "share/man/man1/makesorvane.1.gz"
+  "share/man/ja/man1/makesorvane.1.gz"
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -33,6 +36,13 @@ for size in 16 256; do
 done
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
+# man finds each language's page under the prefix, as the pages tell the reader to ask.
+for language in C ja; do
+  case $language in C) want=man/man1 ;; ja) want=man/ja/man1 ;; esac
+  found=$(MANPATH="$prefix/share/man" man -L "$language" -w makesorvane 2>&1)
+  [ "$found" = "$prefix/share/$want/makesorvane.1.gz" ] ||
+    { echo "man -L $language makesorvane finds \"$found\", not share/$want"; status=1; }
+done
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" || status=1
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
   { echo "the metainfo does not carry the project's version"; status=1; }

@@ -26,7 +26,9 @@ expected=(
   "./usr/share/icons/hicolor/scalable/apps/$id.svg"
   "./usr/share/doc/makesorvane/copyright"
   "./usr/share/doc/makesorvane/changelog.gz"
+  "./usr/share/doc/makesorvane/README.gz"
   "./usr/share/man/man1/makesorvane.1.gz"
+  "./usr/share/man/ja/man1/makesorvane.1.gz"
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -45,5 +47,26 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml" || status=1
 grep -q "^License: Expat" "$root/usr/share/doc/makesorvane/copyright" ||
   { echo "the copyright file names no licence"; status=1; }
+# The manual pages: each renders without a complaint from groff, has a NAME line for
+# whatis, and names only documents that the package holds.
+for page in man/man1 man/ja/man1; do
+  file="$root/usr/share/$page/makesorvane.1.gz"
+  complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$file" 2>&1 >/dev/null || true)
+  [ -z "$complaints" ] || { echo "groff complains about $page: $complaints"; status=1; }
+  lexgrog "$file" | grep -q ': "makesorvane - ' || { echo "$page has no NAME line"; status=1; }
+  named=$(zcat "$file" | { grep -o '/usr/share/doc/[^ ]*' || true; } | sort -u)
+  [ -n "$named" ] || { echo "$page names none of the package's documents"; status=1; }
+  for document in $named; do
+    [ -f "$root$document" ] || { echo "$page names $document, which the package lacks"; status=1; }
+  done
+done
+zcat "$root/usr/share/man/ja/man1/makesorvane.1.gz" | grep -q '^\.SH 名前' ||
+  { echo "the Japanese manual page is not in Japanese"; status=1; }
+# The guide, in both languages, in UTF-8.
+guide=$(zcat "$root/usr/share/doc/makesorvane/README.gz")
+iconv -f UTF-8 -t UTF-8 <<<"$guide" >/dev/null || { echo "the guide is not UTF-8"; status=1; }
+for heading in "■ 使い方" "■ Using it"; do
+  grep -qx "$heading" <<<"$guide" || { echo "the guide lacks \"$heading\""; status=1; }
+done
 [ $status -eq 0 ] && echo "the package is sound: $deb"
 exit $status
