@@ -9,7 +9,7 @@ QT_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev
 # Running and packaging for Windows: Wine, a virtual display and xdotool for the real
 # window, NSIS for the installer, GoogleTest's sources to build for Windows.
 WINDOWS_RUN_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool nsis zip unzip googletest
-  qt6-translations-l10n fonts-ipafont-gothic)
+  qt6-translations-l10n fonts-ipafont-gothic fonts-dejavu-core)
 
 # Debian's security patches to what is built (Core, Gui, Widgets, Test): they are part
 # of the cache's key, so a new one builds Qt afresh.
