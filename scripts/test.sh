@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Make Sorvane and runs every test: a short fuzz run, the whole suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite in a normal build.
+# Builds Make Sorvane and runs every test: a short fuzz run, the Windows stage under Wine,
+# the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package
+# and its checks, then the whole suite in a normal build with the web checkers.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-14-dev
