@@ -22,16 +22,19 @@ inline const std::array<std::string, 7> kFullDayNames{"日曜日", "月曜日", 
 // May 2024 (a month with holidays) as the window starts: left, border 1, fill *,
 // half-width, Shift_JIS, every choice off.
 inline page::PageRequest May2024() {
-  page::PageRequest request;
-  request.yearText = "2024";
-  request.monthText = "5";
-  request.borderText = "1";
-  request.fillText = "*";
-  request.year = 2024;
-  request.month = 5;
-  request.dayNames = kDayNames;
-  request.fullDayNames = kFullDayNames;
-  return request;
+  // Made whole, not assigned field by field: GCC 12 at -O3 takes string assignments
+  // from literals for overlapping copies (-Wrestrict).
+  return page::PageRequest{.yearText = "2024",
+                           .monthText = "5",
+                           .borderText = "1",
+                           .fillText = "*",
+                           .alignIndex = 0,
+                           .fullWidth = false,
+                           .year = 2024,
+                           .month = 5,
+                           .dayNames = kDayNames,
+                           .fullDayNames = kFullDayNames,
+                           .choices = {}};
 }
 
 // The classic page as FormatPage writes it from the request's texts and day
