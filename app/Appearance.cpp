@@ -5,8 +5,11 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 #include <algorithm>
 #include <initializer_list>
+
+#include "LazyIconStyle.h"
 
 namespace {
 
@@ -62,6 +65,9 @@ void AutoSize(QLabel* label) {
 }
 
 void ApplyApplicationAppearance(QApplication& application) {
+  // The style the application chose (its default, -style or QT_STYLE_OVERRIDE),
+  // wrapped so that the menu bar's extension icon is read only if it shows.
+  QApplication::setStyle(new LazyIconStyle(QApplication::style()));
   application.setFont(JapaneseFont(12));
   QApplication::setWindowIcon(ProgramIcon());
 }
