@@ -51,6 +51,15 @@ TEST_F(StartUpTest, WindowSharesTheApplicationsIcon) {
   EXPECT_EQ(window_->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
+TEST(AppearanceTest, ApplicationIconHoldsTheProgramIconsPictures) {
+  const QIcon expected = ProgramIcon();
+  ASSERT_EQ(QApplication::windowIcon().availableSizes(), expected.availableSizes());
+  for (const QSize& size : expected.availableSizes()) {
+    EXPECT_EQ(QApplication::windowIcon().pixmap(size).toImage(), expected.pixmap(size).toImage())
+        << size.width();
+  }
+}
+
 // The application's style reads the bars' extension icons only when they are drawn.
 struct StandardIconCase : NamedCase {
   QStyle::StandardPixmap which;
