@@ -1,19 +1,18 @@
 #ifndef APP_QTTRANSLATIONS_H_
 #define APP_QTTRANSLATIONS_H_
 
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 class QCoreApplication;
 
 // Qt's own texts (the file dialog, the edit boxes' context menus, the
-// standard buttons) in the user's language. A missing translation file is no
-// error: Qt then speaks English.
+// standard buttons) in the user's language, from the catalogues built into the
+// program. A missing translation file is no error: Qt then speaks English.
 class QtTranslations {
  public:
-  explicit QtTranslations(const QLocale& locale, const QString& folder = QLibraryInfo::path(
-                                                     QLibraryInfo::TranslationsPath));
+  explicit QtTranslations(const QLocale& locale,
+                          const QString& folder = QStringLiteral(":/translations"));
 
   bool Loaded() const { return loaded_; }
 

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -344,9 +345,10 @@ void TfrmMain::bbtWriteClick() {
 }
 
 bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
-  QMessageBox question(QMessageBox::Warning, QStringLiteral("警告"),
-                       fileName + QStringLiteral("は存在します。上書きしますか？"),
-                       QMessageBox::Yes | QMessageBox::No, this);
+  QMessageBox question(
+      QMessageBox::Warning, QStringLiteral("警告"),
+      QDir::toNativeSeparators(fileName) + QStringLiteral("は存在します。上書きしますか？"),
+      QMessageBox::Yes | QMessageBox::No, this);
   question.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
   question.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   question.setDefaultButton(QMessageBox::Yes);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FuzzProperty.h"
+#include "SampleRequest.h"
 #include "page/CalendarPage.h"
 #include "page/PageRequest.h"
 #include "page/ShiftJis.h"
@@ -87,18 +88,7 @@ void CheckRequest(FuzzedDataProvider& provider) {
     }
   } else if (!choices.markDays && !choices.mondayFirst && !choices.eraHeading &&
              choices.monthCount == 1 && choices.encoding == page::PageEncoding::kShiftJis) {
-    std::array<std::string, 7> names;
-    for (std::size_t i = 0; i < names.size(); ++i)
-      names[i] = page::EncodeShiftJis(request.dayNames[i]);
-    const page::PageSettings settings{page::EncodeShiftJis(request.yearText),
-                                      page::EncodeShiftJis(request.monthText),
-                                      request.alignIndex,
-                                      page::EncodeShiftJis(request.borderText),
-                                      page::EncodeShiftJis(request.fillText),
-                                      request.fullWidth};
-    Check(
-        made == page::FormatPage(settings, page::MonthCells(request.year, request.month, 0, names)),
-        "every choice off gives the page of old");
+    Check(made == sample::FormatPageOf(request), "every choice off gives the page of old");
   }
 }
 

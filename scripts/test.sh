@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Make Sorvane and runs every test: a short fuzz run, the whole suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite in a normal build.
+# Builds Make Sorvane and runs every test: a short fuzz run, the Windows stage under Wine,
+# the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package
+# and its checks, then the whole suite in a normal build with the web checkers.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-14-dev
@@ -8,12 +9,9 @@ TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-
   man-db)
 # The page writer's tests mount file systems whose chmod is refused or ignored.
 TEST_PACKAGES+=(bindfs)
-# The Windows stage: the cross compiler (its POSIX thread model has std::mutex), Wine to run
-# the tests, and GoogleTest's sources to build for Windows.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+# (The Windows stage's packages are scripts/windows-common.sh's.)
 
-ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
-  "${WEB_PACKAGES[@]}"
+ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
 jobs=$(nproc)
 
 echo "== fuzzing (bounded, fixed seeds)"
@@ -21,14 +19,9 @@ build_tree "$ROOT/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMP
   -DSORVANE_BUILD_APP=OFF -DSORVANE_BUILD_TESTS=OFF -DSORVANE_BUILD_FUZZ=ON -DSORVANE_SANITIZE=ON
 (cd "$ROOT/build-fuzz" && ctest --output-on-failure --parallel "$jobs")
 
-echo "== the core for Windows: cross-built with MinGW-w64, its tests run under Wine"
-mkdir -p "$ROOT/build-win"
-export WINEPREFIX="$ROOT/build-win/wine" WINEDEBUG=-all
-# A new Wine prefix takes seconds to set up; test discovery would time out on it.
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
-build_tree "$ROOT/build-win" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DSORVANE_BUILD_APP=OFF
-(cd "$ROOT/build-win" && ctest --output-on-failure --parallel "$jobs")
+# Qt for Windows from Debian's sources (cached), the program and every test under Wine,
+# the real window, the ZIP and the installer.
+bash "$ROOT/scripts/test-windows.sh"
 
 echo "== the tests under the sanitizers"
 build_tree "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSORVANE_SANITIZE=ON

@@ -99,16 +99,21 @@ TEST_F(PageFileTest, ClosedFolderWithWritableFileIsRewrittenInPlace) {
   EXPECT_EQ(ReadFile(target), "new");
 }
 
-TEST_F(PageFileTest, FailedReplaceLeavesTheOldFileIntact) {
-  const fs::path target = folder_ / "page.htm";
-  MakeFile(target, "the old page", fs::perms(0644));
-  // A file-size limit makes the write of the new page fail part-way.
-  const std::string error = ChildProcess::Run([&] {
+// Saves a 100000-byte page to `target` in a child whose file-size limit is 4 KiB,
+// so that the write fails part-way; returns the error's message.
+std::string WriteErrorPastSizeLimit(const fs::path& target) {
+  return ChildProcess::Run([&] {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     return WriteError(target, std::string(100000, 'x'));
   });
+}
+
+TEST_F(PageFileTest, FailedReplaceLeavesTheOldFileIntact) {
+  const fs::path target = folder_ / "page.htm";
+  MakeFile(target, "the old page", fs::perms(0644));
+  const std::string error = WriteErrorPastSizeLimit(target);
   EXPECT_EQ(error, "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
   EXPECT_EQ(ReadFile(target), "the old page");
   EXPECT_EQ(EntryCount(), 1u) << "the temporary file is removed";
@@ -384,14 +389,8 @@ fs::path HardLinkedPage(const fs::path& folder, const std::string& content) {
 
 TEST_F(PageFileTest, InPlaceWriteThatFailsPartWayKeepsTheOldPage) {
   const fs::path target = HardLinkedPage(folder_, "the old page");
-  // A file-size limit makes the write of the new page fail part-way, as a full
-  // disk does where no space can be reserved.
-  const std::string error = ChildProcess::Run([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    return WriteError(target, std::string(100000, 'x'));
-  });
+  // As a full disk does where no space can be reserved.
+  const std::string error = WriteErrorPastSizeLimit(target);
   EXPECT_EQ(error, "I/O ｴﾗｰ (" + std::to_string(EFBIG) + ")");
   EXPECT_EQ(ReadFile(target), "the old page");
 }

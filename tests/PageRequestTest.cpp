@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "SampleRequest.h"
 #include "henkan/HenkanJ.h"
 #include "page/CalendarPage.h"
 #include "page/PageRequest.h"
@@ -21,23 +22,8 @@ using page::PageEncoding;
 using page::PageForm;
 using page::PageRequest;
 
-const std::array<std::string, 7> kDayNames{"日", "月", "火", "水", "木", "金", "土"};
-const std::array<std::string, 7> kFullDayNames{"日曜日", "月曜日", "火曜日", "水曜日",
-                                               "木曜日", "金曜日", "土曜日"};
-
-// May 2024 as the window starts: left, border 1, fill *, half-width, Shift_JIS.
-PageRequest May2024() {
-  PageRequest request;
-  request.yearText = "2024";
-  request.monthText = "5";
-  request.borderText = "1";
-  request.fillText = "*";
-  request.year = 2024;
-  request.month = 5;
-  request.dayNames = kDayNames;
-  request.fullDayNames = kFullDayNames;
-  return request;
-}
+using sample::FormatPageOf;
+using sample::May2024;
 
 PageRequest InUtf8(PageRequest request) {
   request.choices.encoding = PageEncoding::kUtf8;
@@ -84,20 +70,6 @@ std::size_t Count(const std::string& text, const std::string& part) {
     ++count;
   }
   return count;
-}
-
-// The classic page as FormatPage writes it from the request's texts in Shift_JIS.
-std::string FormatPageOf(const PageRequest& request, int startOfWeek) {
-  std::array<std::string, 7> names;
-  for (std::size_t i = 0; i < names.size(); ++i) names[i] = page::EncodeShiftJis(kDayNames[i]);
-  const page::PageSettings settings{page::EncodeShiftJis(request.yearText),
-                                    page::EncodeShiftJis(request.monthText),
-                                    request.alignIndex,
-                                    page::EncodeShiftJis(request.borderText),
-                                    page::EncodeShiftJis(request.fillText),
-                                    request.fullWidth};
-  return page::FormatPage(settings,
-                          page::MonthCells(request.year, request.month, startOfWeek, names));
 }
 
 // ---- every choice off: the page of old ----

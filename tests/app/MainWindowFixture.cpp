@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ModalDriver.h"
+#include "SampleRequest.h"
 #include "TCalendar.h"
 #include "WeekdayNames.h"
 #include "page/ShiftJis.h"
@@ -127,18 +128,7 @@ void MainWindowFixture::ExpectPageShowsWindow() {
 
 page::PageRequest MainWindowFixture::DefaultRequest(page::PageEncoding encoding,
                                                     page::PageForm form) {
-  page::PageRequest request;
-  request.yearText = "2024";
-  request.monthText = "5";
-  request.borderText = "1";
-  request.fillText = "*";
-  request.year = 2024;
-  request.month = 5;
-  const WeekdayNames names = JapaneseNames();
-  for (int day = 0; day < 7; ++day) {
-    request.dayNames[day] = names.Display()[day].toStdString();
-    request.fullDayNames[day] = names.Full()[day].toStdString();
-  }
+  page::PageRequest request = sample::May2024();
   request.choices.encoding = encoding;
   request.choices.form = form;
   return request;

@@ -26,6 +26,20 @@ TEST(QtTranslationsTest, JapaneseCatalogueTranslatesTheEditBoxMenu) {
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste"), "貼り付け(&P)");
 }
 
+// The program carries Qt's Japanese catalogue itself, so no folder beside it is needed.
+TEST(QtTranslationsTest, BuiltInCatalogueTranslatesTheStandardDialogs) {
+  QtTranslations translations{QLocale(QLocale::Japanese)};
+  ASSERT_TRUE(translations.Loaded());
+  translations.InstallInto(*qApp);
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "ファイル名(&N):");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "キャンセル");
+}
+
+TEST(QtTranslationsTest, BuiltInCatalogueHasNoOtherLanguage) {
+  const QtTranslations translations{QLocale(QLocale::German)};
+  EXPECT_FALSE(translations.Loaded());
+}
+
 TEST(QtTranslationsTest, TheTranslationLastsOnlyWhileItsObjectDoes) {
   {
     QtTranslations translations(QLocale(QLocale::Japanese), QStringLiteral(SORVANE_TEST_QM_DIR));

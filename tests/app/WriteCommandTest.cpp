@@ -61,7 +61,9 @@ TEST_F(WriteCommandTest, AnsweringNoLeavesTheFileUntouched) {
   ASSERT_TRUE(question.shown);
   EXPECT_EQ(question.title, "警告");
   EXPECT_EQ(question.icon, QMessageBox::Warning);
-  EXPECT_EQ(question.text, PathFor("old.htm") + "は存在します。上書きしますか？");
+  // The name as the user's system writes it (backslashes on Windows).
+  EXPECT_EQ(question.text,
+            QDir::toNativeSeparators(PathFor("old.htm")) + "は存在します。上書きしますか？");
   EXPECT_EQ(question.buttons, QStringList({"はい(&Y)", "いいえ(&N)"}));
   EXPECT_EQ(ReadFile(PathFor("old.htm")), "old page");
 }

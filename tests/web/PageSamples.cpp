@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SampleRequest.h"
 #include "page/PageRequest.h"
 #include "page/ShiftJis.h"
 
@@ -24,11 +25,6 @@ namespace {
 
 using page::PageEncoding;
 using page::PageForm;
-
-// The locale's weekday names as a Japanese desktop gives them, [0] = Sunday.
-const std::array<std::string, 7> kDayNames = {"日", "月", "火", "水", "木", "金", "土"};
-const std::array<std::string, 7> kFullDayNames = {"日曜日", "月曜日", "火曜日", "水曜日",
-                                                  "木曜日", "金曜日", "土曜日"};
 
 struct SampleCase {
   const char* name;
@@ -39,16 +35,9 @@ struct SampleCase {
 // A centred page of May 2024 (a month with holidays), half-width, with
 // everything else off; each case changes what its name says.
 page::PageRequest BasePage() {
-  page::PageRequest request;
-  request.yearText = "2024";
-  request.monthText = "5";
-  request.borderText = "1";
+  page::PageRequest request = sample::May2024();
   request.fillText = "-";
   request.alignIndex = 1;
-  request.year = 2024;
-  request.month = 5;
-  request.dayNames = kDayNames;
-  request.fullDayNames = kFullDayNames;
   request.choices.form = PageForm::kHtml5;
   return request;
 }

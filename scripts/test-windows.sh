@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The test command's Windows stage: Qt for Windows (from the cache, built first when it is
+# missing), the whole program and every test for Windows, run under Wine; the real window
+# under Wine; the ZIP and the installer, with the installer's round trip.
+# Usage: scripts/test-windows.sh
+source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
+
+ensure_packages "${RUN_PACKAGES[@]}" "${QT_WINDOWS_PACKAGES[@]}" "${WINDOWS_RUN_PACKAGES[@]}" \
+  qt6-l10n-tools imagemagick x11-apps
+jobs=$(nproc)
+
+echo "== Qt for Windows"
+qt_windows_settings
+qt_prefix=$(bash "$ROOT/scripts/build-qt-windows.sh" | tail -n 1)
+echo "$qt_prefix"
+
+echo "== the program and its tests for Windows, under Wine"
+tree=$ROOT/build-win
+mkdir -p "$tree"
+export WINEPREFIX=$tree/wine WINEDEBUG=-all
+# A new Wine prefix takes seconds to set up; test discovery would time out on it. Its
+# graphics driver is Wine's null one: the window tests run on Qt's offscreen platform and
+# need no display.
+[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+wineserver -w
+windows_build_tree "$tree" "$qt_prefix"
+# A Wine program that starts just as the idle Wine server goes away fails at once; with
+# the tests starting one after another, the server stays for 30 s instead of 3.
+wineserver -p30
+(cd "$tree" && ctest --output-on-failure --parallel "$jobs")
+unset WINEPREFIX
+
+echo "== the real window under Wine"
+build_tree "$RUN_TREE" "${RUN_OPTIONS[@]}"
+bash "$ROOT/tests/windows/real-window.sh" "$tree/app/makesorvane.exe" "$qt_prefix/bin" \
+  "$RUN_TREE/app/makesorvane"
+
+echo "== the ZIP and the installer for Windows"
+bash "$ROOT/scripts/package-windows.sh"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")
+bash "$ROOT/tests/windows/check-installer.sh" "$ROOT/dist/makesorvane-$version-setup.exe" \
+  "$ROOT/dist/makesorvane-$version-win64.zip" "$version"

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The Windows program's real window under Wine on a virtual X display: it maps with the
+# designed client area below its menu bar, as the Linux program's does, and a page
+# written through its save dialog, driven by xdotool as a user would, has the bytes of
+# the page the Linux program writes the same way.
+# Usage: real-window.sh WINDOWS_PROGRAM.exe QT_BIN_FOLDER LINUX_PROGRAM
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+
+windows_program=$1 qt_bin=$2 linux_program=$3
+# The designed client area (the window's form) and where the write button sits on it.
+client_width=457 client_height=271
+write_button_x=300 write_button_y=244
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-real-window.XXXXXX")
+remove_at_exit "$work"
+start_virtual_display 1280x1024
+# A prefix of its own, with Wine's X11 driver (the window tests' prefix has none).
+export WINEPREFIX=$work/wine WINEDEBUG=-all
+wineboot --init >/dev/null 2>&1
+
+# On failure, the screen as it was is kept for a look.
+failure_shot=${TMPDIR:-/tmp}/sorvane-real-window-failure.png
+fail() {
+  xwd -root -silent 2>/dev/null | convert xwd:- "$failure_shot" 2>/dev/null || true
+  echo "real window: $* (the screen: $failure_shot)" >&2
+  exit 1
+}
+
+# wait_for SECONDS COMMAND...: retries COMMAND until it succeeds.
+wait_for() {
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# check_client_area WINDOW WIDTH HEIGHT NAME: the form's bevel, which frames the whole
+# designed client area, ends at the window's bottom and right edges and begins exactly
+# client_height rows up: its shadow line there, the menu bar's colour just above.
+check_client_area() {
+  local window=$1 width=$2 height=$3 name=$4 shot
+  shot=$work/$name.png
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xwd -root -silent | convert xwd:- -crop "${width}x${height}+$X+$Y" +repage "$shot"
+  pixel() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
+  local top=$((height - client_height)) shadow
+  shadow=$(pixel 200 "$top")
+  [ "$(pixel 200 $((height - 2)))" = "$shadow" ] &&
+    [ "$(pixel 0 $((height / 2)))" = "$shadow" ] &&
+    [ "$(pixel $((width - 2)) $((height / 2)))" = "$shadow" ] &&
+    [ "$(pixel 200 $((top - 1)))" != "$shadow" ] ||
+    fail "$name: the client area is not ${client_width}x$client_height below the menu bar (see $shot)"
+}
+
+visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort; }
+
+# write_page NAME PATH_AS_TYPED PROGRAM...: starts PROGRAM, checks its window, writes a
+# page through the save dialog to PATH_AS_TYPED, which is NAME/page.htm in the work
+# folder, ends the program; the window's size goes to NAME.size.
+write_page() {
+  local name=$1 typed=$2 output=$work/$1/page.htm
+  shift 2
+  mkdir "$work/$name"
+  "$@" >"$work/$name.log" 2>&1 &
+  local pid=$!
+  stop_at_exit "$pid"
+  wait_for 60 xdotool search --onlyvisible --name '^Make Sorvane$' ||
+    fail "no window \"Make Sorvane\" from $*"
+  local window width height
+  window=$(xdotool search --onlyvisible --name '^Make Sorvane$' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  width=$WIDTH height=$HEIGHT
+  echo "${width}x${height}" >"$work/$name.size"
+  [ "$width" -eq "$client_width" ] || fail "window width $width, designed $client_width"
+  sleep 1 # let it paint and settle before the click
+  check_client_area "$window" "$width" "$height" "$name"
+  local before
+  before=$(visible_windows)
+  xdotool mousemove --window "$window" "$write_button_x" \
+    $((height - client_height + write_button_y)) click 1
+  # The save dialog is the one new window; its name box has the focus.
+  local dialog=""
+  for _ in $(seq 300); do
+    dialog=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "no save dialog from $*"
+  sleep 1
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool type --delay 20 "$typed"
+  xdotool key Return
+  wait_for 30 test -s "$output" || fail "no page written by $*"
+  wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $dialog" ||
+    fail "the save dialog of $* stays open"
+  sleep 1 # the main window active again
+  xdotool mousemove --window "$window" 400 $((height - client_height + 244)) click 1
+  wait_for 30 bash -c "! kill -0 $pid" || fail "$* did not end on 終了"
+}
+
+# Each page in an empty folder of its own, so the name box's completer has nothing to offer
+# (its list would lie over the window's buttons).
+write_page linux "$work/linux/page.htm" \
+  env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$linux_program"
+write_page windows "Z:$work/windows/page.htm" \
+  env WINEPATH="Z:$qt_bin" wine "$windows_program"
+
+cmp "$work/linux/page.htm" "$work/windows/page.htm" || fail "the pages differ"
+echo "real window under Wine: $(cat "$work/windows.size"), page of $(stat -c %s "$work/windows/page.htm") bytes as on Linux"
