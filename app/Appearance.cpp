@@ -2,34 +2,57 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 #include <algorithm>
+#include <array>
+#include <future>
 #include <initializer_list>
+#include <vector>
+
+#include "LazyIconStyle.h"
 
 namespace {
 
-QIcon IconFromSizes(const QString& name, std::initializer_list<int> sizes) {
-  QIcon icon;
+// The sizes the program icon is drawn at, in pixels.
+constexpr std::array kProgramIconSizes{16, 24, 32, 48, 64, 128};
+
+// A picture's PNGs, one for each size, decoded. Images (unlike pixmaps) may be
+// made on any thread.
+template <typename Sizes>
+std::vector<QImage> ReadPngs(const QString& name, const Sizes& sizes) {
+  std::vector<QImage> images;
   for (const int size : sizes) {
     // Read as the PNGs they are: a reader left to find the format itself first loads
     // every image format plugin (and libjpeg) to ask it, which costs start-up time.
     QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), "png");
     reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+    images.push_back(reader.read());
   }
+  return images;
+}
+
+std::vector<QImage> ReadProgramIcon() {
+  return ReadPngs(QStringLiteral("makesorvane"), kProgramIconSizes);
+}
+
+QIcon IconFromImages(const std::vector<QImage>& images) {
+  QIcon icon;
+  for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
   return icon;
 }
 
 }  // namespace
 
 QIcon ProgramIcon() {
-  return IconFromSizes(QStringLiteral("makesorvane"), {16, 24, 32, 48, 64, 128});
+  return IconFromImages(ReadProgramIcon());
 }
 
 QIcon ButtonGlyph(const QString& name) {
-  return IconFromSizes(name, {16, 32});
+  return IconFromImages(ReadPngs(name, std::initializer_list<int>{16, 32}));
 }
 
 QFont JapaneseFont(int pixelSize) {
@@ -62,6 +85,13 @@ void AutoSize(QLabel* label) {
 }
 
 void ApplyApplicationAppearance(QApplication& application) {
+  // The style the application chose (its default, -style or QT_STYLE_OVERRIDE),
+  // wrapped so that the menu bar's extension icon is read only if it shows.
+  QApplication::setStyle(new LazyIconStyle(QApplication::style()));
+  // The icon's PNGs are decoded on another thread while this one loads the font
+  // database, the longest step of start-up; only their pixmaps need this thread.
+  // Where no thread can be started, they are decoded at get().
+  auto iconImages = std::async(std::launch::async | std::launch::deferred, ReadProgramIcon);
   application.setFont(JapaneseFont(12));
-  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setWindowIcon(IconFromImages(iconImages.get()));
 }

@@ -2,6 +2,7 @@
 #include <csignal>
 
 #include "Appearance.h"
+#include "FontConfigurationLoad.h"
 #include "QtTranslations.h"
 #include "SorvaneVersion.h"
 #include "TfrmMain.h"
@@ -12,7 +13,9 @@ int main(int argc, char* argv[]) {
   // like any write error, instead of ending the program.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
+  FontConfigurationLoad fontConfiguration;  // while the application is made
   QApplication application(argc, argv);
+  fontConfiguration.Wait();
   QApplication::setApplicationName(QStringLiteral("makesorvane"));
   QApplication::setApplicationVersion(QStringLiteral(SORVANE_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(SORVANE_APP_ID));

@@ -6,7 +6,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # What building and starting the window needs.
-RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
+RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-ipafont-gothic)
 
 # The web checks of the HTML5 page and its screenshot: Node.js for the npm packages, Java
 # for the Nu Html Checker, Chromium for axe-core. Debian's nodejs comes without npm.
