@@ -90,8 +90,15 @@ void ApplyApplicationAppearance(QApplication& application) {
   QApplication::setStyle(new LazyIconStyle(QApplication::style()));
   // The icon's PNGs are decoded on another thread while this one loads the font
   // database, the longest step of start-up; only their pixmaps need this thread.
-  // Where no thread can be started, they are decoded at get().
-  auto iconImages = std::async(std::launch::async | std::launch::deferred, ReadProgramIcon);
+  // Where no thread can be started, they are decoded at get(). On Windows a program
+  // whose images were decoded on another thread hangs as it exits, so there they
+  // are decoded at get() too.
+#ifdef Q_OS_WIN
+  constexpr std::launch kDecoding = std::launch::deferred;
+#else
+  constexpr std::launch kDecoding = std::launch::async | std::launch::deferred;
+#endif
+  auto iconImages = std::async(kDecoding, ReadProgramIcon);
   application.setFont(JapaneseFont(12));
   QApplication::setWindowIcon(IconFromImages(iconImages.get()));
 }

@@ -78,7 +78,14 @@ MADE_PATHS=()
 clean_up_at_exit() {
   local pid
   for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ ${#MADE_PATHS[@]} -eq 0 ] || rm -rf "${MADE_PATHS[@]}"
+  [ ${#MADE_PATHS[@]} -eq 0 ] && return 0
+  # A program just stopped (a Wine server saving its registry) may still write there.
+  local attempt
+  for attempt in 1 2 3; do
+    rm -rf "${MADE_PATHS[@]}" 2>/dev/null && return 0
+    sleep 1
+  done
+  rm -rf "${MADE_PATHS[@]}"
 }
 trap clean_up_at_exit EXIT
 stop_at_exit() { STARTED_PIDS+=("$1"); }

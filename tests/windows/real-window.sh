@@ -110,3 +110,6 @@ write_page windows "Z:$work/windows/page.htm" \
 
 cmp "$work/linux/page.htm" "$work/windows/page.htm" || fail "the pages differ"
 echo "real window under Wine: $(cat "$work/windows.size"), page of $(stat -c %s "$work/windows/page.htm") bytes as on Linux"
+# The prefix's Wine server saves its registry as it ends: let it end before the prefix goes.
+wineserver -k 2>/dev/null || true
+timeout 30 wineserver -w || true
