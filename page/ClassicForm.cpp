@@ -1,9 +1,9 @@
 #include "page/ClassicForm.h"
 
+#include "page/PageLines.h"
+
 namespace page {
 namespace {
-
-constexpr std::string_view kNewLine = "\r\n";
 
 struct Alignment {
   std::string_view word, opening, closing;
@@ -22,11 +22,6 @@ Alignment AlignmentFor(int index) {
     default:
       return {"", "", ""};
   }
-}
-
-void AppendLine(std::string& out, std::string_view line) {
-  out.append(line);
-  out.append(kNewLine);
 }
 
 // The attributes a marked cell gets: class and colour, and a holiday's name.

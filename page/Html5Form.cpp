@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "page/PageLines.h"
+
 namespace page {
 namespace {
-
-constexpr std::string_view kNewLine = "\r\n";
 
 // What must not stand as itself in HTML text or a quoted attribute value.
 constexpr std::array<std::pair<char, std::string_view>, 4> kReferences{{
@@ -23,11 +23,6 @@ constexpr std::array<std::pair<char, std::string_view>, 4> kReferences{{
 constexpr std::string_view kVisuallyHidden =
     "position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; border: 0; "
     "overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap";
-
-void AppendLine(std::string& out, std::string_view line) {
-  out.append(line);
-  out.append(kNewLine);
-}
 
 // Declarations joined as a style attribute, or nothing when there are none.
 std::string StyleAttribute(const std::vector<std::string>& declarations) {
