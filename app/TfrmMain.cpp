@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -32,6 +33,7 @@
 #include "ErrorBox.h"
 #include "PreviewWindow.h"
 #include "TAboutBox.h"
+#include "TBusinessDaysDialog.h"
 #include "TSaveDialog.h"
 #include "controls/CalendarAccessible.h"
 #include "controls/ShiftJisLengthValidator.h"
@@ -139,6 +141,8 @@ void TfrmMain::CreateMenus() {
     action->setChecked(count == 1);
     monthCountMenu->addAction(action);
   }
+
+  CreateBusinessDaysMenus();
 
   About1 = mnMain->addAction(QStringLiteral("&About"));
   About1->setObjectName(QStringLiteral("About1"));
@@ -279,6 +283,7 @@ void TfrmMain::ConnectHandlers() {
     OnEvent(choice, &QAction::toggled, &TfrmMain::pageChanged);
   }
   OnEvent(monthCountGroup, &QActionGroup::triggered, &TfrmMain::pageChanged);
+  ConnectBusinessDays();
 }
 
 template <typename Sender, typename Signal>
@@ -422,6 +427,129 @@ void TfrmMain::bbtEndClick() {
 
 void TfrmMain::About1Click() {
   AboutBox->exec();
+}
+
+// ---- business days ----
+
+// 書式's 営業日 entry, and the calendar's day menu, which offers it too.
+void TfrmMain::CreateBusinessDaysMenus() {
+  businessDaysAction = formatMenu->addAction(QStringLiteral("営業日(&B)..."));
+  businessDaysAction->setObjectName(QStringLiteral("businessDaysAction"));
+
+  dayMenu = new QMenu(this);
+  dayMenu->setObjectName(QStringLiteral("dayMenu"));
+  auto* kinds = new QActionGroup(dayMenu);
+  const auto kind = [this, kinds](const char* name, const QString& text) {
+    QAction* action = kinds->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    dayMenu->addAction(action);
+    return action;
+  };
+  dayNormalAction = kind("dayNormalAction", QStringLiteral("通常(&N)"));
+  dayClosedAction = kind("dayClosedAction", QStringLiteral("臨時休業(&C)..."));
+  dayOpenAction = kind("dayOpenAction", QStringLiteral("臨時営業(&O)..."));
+  dayMenu->addSeparator();
+  dayMenu->addAction(businessDaysAction);
+}
+
+void TfrmMain::ConnectBusinessDays() {
+  OnEvent(businessDaysAction, &QAction::triggered, &TfrmMain::businessDaysClick);
+  OnEvent(dayNormalAction, &QAction::triggered, &TfrmMain::dayNormalClick);
+  OnEvent(dayClosedAction, &QAction::triggered, &TfrmMain::dayClosedClick);
+  OnEvent(dayOpenAction, &QAction::triggered, &TfrmMain::dayOpenClick);
+  connect(calMain, &TCalendar::DayMenuRequested, this,
+          [this](const QPoint& at) { Guarded([this, at] { calMainDayMenu(at); }); });
+}
+
+TBusinessDaysDialog* TfrmMain::BusinessDaysDialog() {
+  if (dlgBusinessDays != nullptr) return dlgBusinessDays;
+  dlgBusinessDays = new TBusinessDaysDialog(this);
+  OnEvent(dlgBusinessDays, &TBusinessDaysDialog::AcceptRequested, &TfrmMain::businessDaysAccept);
+  return dlgBusinessDays;
+}
+
+void TfrmMain::businessDaysClick() {
+  TBusinessDaysDialog* dialog = BusinessDaysDialog();
+  dialog->Load(FormOf(businessDays_));  // what a cancelled visit changed is gone
+  dialog->exec();
+}
+
+void TfrmMain::businessDaysAccept() {
+  try {
+    businessDays_ = ChoiceOf(dlgBusinessDays->Form(), businessDays_);
+  } catch (const koyomi::BusinessDaysError& error) {
+    dlgBusinessDays->ShowFaultyLine(error.Line());  // the dialog stays open for mending
+    throw;
+  }
+  dlgBusinessDays->accept();
+  BusinessDaysChanged();
+}
+
+// The selected day's entry is checked; the day's entries work only while the
+// business days are shown, where their effect can be seen.
+void TfrmMain::calMainDayMenu(const QPoint& at) {
+  if (dayMenu->isVisible()) return;  // a window system may ask twice for one key
+  const std::chrono::year_month_day date{
+      std::chrono::year{calMain->Year()},
+      std::chrono::month{static_cast<unsigned>(calMain->Month())},
+      std::chrono::day{static_cast<unsigned>(calMain->Day())}};
+  const SingleDayChoice choice = SingleDayChoiceOf(businessDays_.rules, date);
+  dayNormalAction->setChecked(choice == SingleDayChoice::kNormal);
+  dayClosedAction->setChecked(choice == SingleDayChoice::kClosed);
+  dayOpenAction->setChecked(choice == SingleDayChoice::kOpen);
+  for (QAction* action : {dayNormalAction, dayClosedAction, dayOpenAction}) {
+    action->setEnabled(businessDays_.shown);
+  }
+  dayMenu->popup(at);
+  dayMenu->setActiveAction(businessDays_.shown ? dayMenu->actions().value(static_cast<int>(choice))
+                                               : businessDaysAction);
+}
+
+void TfrmMain::dayNormalClick() {
+  SetSelectedDay(SingleDayChoice::kNormal);
+}
+void TfrmMain::dayClosedClick() {
+  SetSelectedDay(SingleDayChoice::kClosed);
+}
+void TfrmMain::dayOpenClick() {
+  SetSelectedDay(SingleDayChoice::kOpen);
+}
+
+void TfrmMain::SetSelectedDay(const SingleDayChoice choice) {
+  const std::chrono::year_month_day date{
+      std::chrono::year{calMain->Year()},
+      std::chrono::month{static_cast<unsigned>(calMain->Month())},
+      std::chrono::day{static_cast<unsigned>(calMain->Day())}};
+  QString note;
+  if (choice != SingleDayChoice::kNormal) {
+    QInputDialog ask(this);
+    ask.setObjectName(QStringLiteral("dlgDayNote"));
+    ask.setWindowTitle(choice == SingleDayChoice::kClosed ? QStringLiteral("臨時休業")
+                                                          : QStringLiteral("臨時営業"));
+    ask.setLabelText(QStringLiteral("%1年%2月%3日のメモ(&M)（%4文字まで、なくても可）:")
+                         .arg(calMain->Year())
+                         .arg(calMain->Month())
+                         .arg(calMain->Day())
+                         .arg(koyomi::kMaxNoteLength));
+    ask.setTextValue(QString::fromStdString(SingleDayNote(businessDays_.rules, date)));
+    ask.setOkButtonText(QStringLiteral("OK"));
+    ask.setCancelButtonText(QStringLiteral("キャンセル"));
+    if (auto* box = ask.findChild<QLineEdit*>()) {
+      box->setMaxLength(static_cast<int>(koyomi::kMaxNoteLength));
+      box->setAccessibleName(QStringLiteral("メモ"));
+    }
+    if (ask.exec() != QDialog::Accepted) return;
+    note = ask.textValue().trimmed();
+  }
+  businessDays_.rules = WithSingleDay(businessDays_.rules, date, choice, note.toStdString());
+  BusinessDaysChanged();
+}
+
+void TfrmMain::BusinessDaysChanged() {
+  calMain->SetBusinessRules(businessDays_.shown ? std::optional(businessDays_.rules)
+                                                : std::nullopt);
+  pageChanged();
 }
 
 // ---- year and month entry ----

@@ -7,6 +7,7 @@
 #include "TSaveDialog.h"
 #include "controls/TUpDown.h"
 #include "page/PageRequest.h"
+#include "runtime/BusinessDaysForm.h"
 #include "runtime/RunTime.h"
 #include "runtime/WeekdayNames.h"
 #include "startup/LazyChild.h"
@@ -21,6 +22,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class TAboutBox;
+class TBusinessDaysDialog;
 class TCalendar;
 class WriteNotice;
 class TRadioGroup;
@@ -30,7 +32,9 @@ class PreviewWindow;
 // calendar that shows the chosen month, and the buttons that write the page
 // and end the program. Controls and handlers carry the names of the original
 // design; handlers read the controls when they run and keep no state. The
-// 書式 menu's choices and the save dialog's rows hold until the window closes.
+// 書式 menu's choices and the save dialog's rows hold until the window closes,
+// and so do the business days (営業日), the one choice the window holds as a
+// value: the dialog and the calendar's day menu both change it.
 class TfrmMain : public QMainWindow {
   Q_OBJECT
 
@@ -51,6 +55,11 @@ class TfrmMain : public QMainWindow {
   QAction* eraAction;          // 和暦(&J)
   QMenu* monthCountMenu;       // 月数(&N): 1, 2, 3, 6 or 12 months, one of them checked
   QActionGroup* monthCountGroup;
+  QAction* businessDaysAction;  // 営業日(&B)...
+  QMenu* dayMenu;               // the calendar's day menu: 通常, 臨時休業, 臨時営業
+  QAction* dayNormalAction;
+  QAction* dayClosedAction;
+  QAction* dayOpenAction;
   QAction* About1;
   QFrame* Bevel1;
   QLabel* Label1;
@@ -68,10 +77,11 @@ class TfrmMain : public QMainWindow {
   TRadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
-  WriteNotice* writeNotice;                // "… を書き出しました" after a write
-  TSaveDialog* dlgSave = nullptr;          // made when first needed; see SaveDialog()
-  PreviewWindow* previewWindow = nullptr;  // made when first asked for
-  LazyChild<TAboutBox> AboutBox{this};     // made when first shown: it costs start-up time
+  WriteNotice* writeNotice;                        // "… を書き出しました" after a write
+  TSaveDialog* dlgSave = nullptr;                  // made when first needed; see SaveDialog()
+  PreviewWindow* previewWindow = nullptr;          // made when first asked for
+  TBusinessDaysDialog* dlgBusinessDays = nullptr;  // made when first opened
+  LazyChild<TAboutBox> AboutBox{this};             // made when first shown: it costs start-up time
 
   void FormCreate();
   void bbtWriteClick();
@@ -88,6 +98,15 @@ class TfrmMain : public QMainWindow {
   void edYearKeyPress(QChar& key);
   void edMonthKeyPress(QChar& key);
   void edBorderKeyPress(QChar& key);
+  void businessDaysClick();   // 営業日(&B)...: the dialog
+  void businessDaysAccept();  // its OK: the rules read, or the faulty line shown
+  void calMainDayMenu(const QPoint& at);
+  void dayNormalClick();
+  void dayClosedClick();
+  void dayOpenClick();
+
+  // The business days held for the run.
+  const BusinessDaysChoice& BusinessDays() const { return businessDays_; }
 
   // The save dialog, made on first use: building it costs more than the rest
   // of the window at start-up.
@@ -104,6 +123,12 @@ class TfrmMain : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenus();
+  void CreateBusinessDaysMenus();
+  void ConnectBusinessDays();
+  TBusinessDaysDialog* BusinessDaysDialog();
+  // Sets the calendar's selected day, asking for its note first but for 通常.
+  void SetSelectedDay(SingleDayChoice choice);
+  void BusinessDaysChanged();  // the calendar and the preview follow
   void AddAccessKeys();
   void ConnectHandlers();
   void PlaceOnScreen();
@@ -131,6 +156,7 @@ class TfrmMain : public QMainWindow {
 
   TodayFunction today_;
   WeekdayNames names_;
+  BusinessDaysChoice businessDays_;
   bool placed_ = false;                          // placed on its screen once, when first shown
   std::exception_ptr* nestedFailure_ = nullptr;  // where SetBoxText collects a failure
 };

@@ -27,12 +27,7 @@ class CellAccessible : public QAccessibleInterface {
     const TCalendar* calendar = table_->Calendar();
     const QString& cell = calendar->DisplayText(Column(), Row());
     if (t == QAccessible::Name) return cell;
-    if (t == QAccessible::Description && Row() > 0 && !cell.isEmpty()) {
-      const QString date =
-          QStringLiteral("%1年%2月%3日").arg(calendar->Year()).arg(calendar->Month()).arg(cell);
-      const QString& holiday = calendar->HolidayText(Column(), Row());
-      return holiday.isEmpty() ? date : date + QLatin1Char(' ') + holiday;
-    }
+    if (t == QAccessible::Description) return calendar->DescriptionText(Column(), Row());
     return {};
   }
 

@@ -1,6 +1,7 @@
 #include "controls/TCalendar.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include "koyomi/Holidays.h"
 #include "look/CalendarColours.h"
 #include "page/encoding/ShiftJis.h"
+#include "runtime/BusinessDaysForm.h"
 #include "runtime/RunTime.h"
 
 namespace {
@@ -58,6 +60,13 @@ void TCalendar::SetMonth(int month) {
   SetDate(CheckedDate(Year(), static_cast<unsigned>(month), static_cast<unsigned>(Day())));
 }
 
+void TCalendar::SetBusinessRules(std::optional<koyomi::BusinessRules> rules) {
+  business_ = std::move(rules);
+  FillCells();
+  update();
+  TellGridChanged();  // the cells' descriptions changed
+}
+
 void TCalendar::SetStartOfWeek(int startOfWeek) {
   startOfWeek = (startOfWeek % kGrid + kGrid) % kGrid;
   if (startOfWeek == startOfWeek_) return;
@@ -100,9 +109,21 @@ void TCalendar::FillCells() {
       const std::string& text = cells_[row][column];
       display_[row][column] = QString::fromStdString(page::DecodeShiftJis(text));
       std::optional<std::string> holiday;
+      kinds_[row][column] = koyomi::DayKind::kOpen;
+      descriptions_[row][column].clear();
       if (row > 0 && !text.empty()) {
-        holiday = koyomi::HolidayName(date_.year() / date_.month() /
-                                      day{static_cast<unsigned>(std::stoi(text))});
+        const year_month_day date =
+            date_.year() / date_.month() / day{static_cast<unsigned>(std::stoi(text))};
+        holiday = koyomi::HolidayName(date);
+        std::string words = holiday.value_or(std::string{});
+        if (business_) {
+          const koyomi::DayStatus status = koyomi::StatusOf(*business_, date);
+          kinds_[row][column] = status.kind;
+          words = StatusWords(status);
+        }
+        descriptions_[row][column] =
+            QStringLiteral("%1年%2月%3日").arg(Year()).arg(Month()).arg(display_[row][column]);
+        if (!words.empty()) descriptions_[row][column] += u' ' + QString::fromStdString(words);
       }
       holidays_[row][column] = QString::fromStdString(holiday.value_or(std::string{}));
     }
@@ -126,8 +147,15 @@ bool TCalendar::event(QEvent* event) {
   for (int row = 1; row < kGrid; ++row) {
     for (int column = 0; column < kGrid; ++column) {
       const QRect cell = CellRect(column, row);
-      if (!cell.contains(help->pos()) || holidays_[row][column].isEmpty()) continue;
-      QToolTip::showText(help->globalPos(), holidays_[row][column], this, cell);
+      if (!cell.contains(help->pos())) continue;
+      // Without business rules a holiday's name alone; with them the date and why.
+      const QString& tip =
+          !business_ ? holidays_[row][column]
+          : kinds_[row][column] == koyomi::DayKind::kOpen && holidays_[row][column].isEmpty()
+              ? holidays_[row][column]
+              : descriptions_[row][column];
+      if (tip.isEmpty()) continue;
+      QToolTip::showText(help->globalPos(), tip, this, cell);
       return true;
     }
   }
@@ -147,6 +175,9 @@ void TCalendar::paintEvent(QPaintEvent*) {
     for (int column = 0; column < kGrid; ++column) {
       const QRect cell = CellRect(column, row);
       const bool selected = row > 0 && cells_[row][column] == std::to_string(Day());
+      const koyomi::DayKind kind = kinds_[row][column];
+      const bool holiday = !holidays_[row][column].isEmpty();
+      QColor ink;
       if (selected) {
         painter.fillRect(cell, colours.selection.background);
         // Focus shows as a dotted frame inside the cell, as in grids.
@@ -154,12 +185,22 @@ void TCalendar::paintEvent(QPaintEvent*) {
           painter.setPen(QPen(colours.selection.text, 1, Qt::DotLine));
           painter.drawRect(cell.adjusted(2, 2, -3, -3));
         }
-        painter.setPen(colours.selection.text);
+        ink = colours.selection.text;
+      } else if (kind != koyomi::DayKind::kOpen) {
+        const CalendarColours::Filled& filled =
+            koyomi::IsClosed(kind) ? colours.closed : colours.open;
+        painter.fillRect(cell, filled.fill);
+        ink = CalendarColours::TextOn(filled, Weekday(column), holiday);
       } else {
-        painter.setPen(
-            colours.TextFor(Weekday(column), !holidays_[row][column].isEmpty(), row == 0));
+        ink = colours.TextFor(Weekday(column), holiday, row == 0);
       }
+      painter.setPen(ink);
       painter.drawText(cell, Qt::AlignCenter, display_[row][column]);
+      if (kind != koyomi::DayKind::kOpen) {
+        painter.setBrush(ink);
+        DrawBusinessMark(painter, cell, kind);
+        painter.setBrush(Qt::NoBrush);
+      }
     }
   }
   // 1-pixel grid lines between and around the cells.
@@ -170,6 +211,26 @@ void TCalendar::paintEvent(QPaintEvent*) {
     const int y = i * CellRect(0, 1).y();
     painter.drawLine(x, 0, x, last.bottom() + 1);
     painter.drawLine(0, y, last.right() + 1, y);
+  }
+}
+
+// The mark in the cell's top right corner, in the pen's and brush's ink: a
+// solid triangle for a closed day, a ring for a special opening, so the two
+// differ without their fills' colours.
+void TCalendar::DrawBusinessMark(QPainter& painter, const QRect& cell,
+                                 const koyomi::DayKind kind) const {
+  const int size = std::max(5, cell.height() / 3);
+  const QPoint corner = cell.topRight() + QPoint(0, 1);
+  if (koyomi::IsClosed(kind)) {
+    const std::array<QPoint, 3> triangle{corner, corner - QPoint(size, 0),
+                                         corner + QPoint(0, size)};
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(triangle.data(), static_cast<int>(triangle.size()));
+  } else {
+    const int diameter = size - 1;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(painter.pen().color(), 1.5));
+    painter.drawEllipse(QRect(corner + QPoint(-diameter - 1, 1), QSize(diameter, diameter)));
   }
 }
 
@@ -210,6 +271,16 @@ void TCalendar::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
       MoveDay(lastDay - Day());
       break;
+    case Qt::Key_Menu:
+      emit DayMenuRequested(mapToGlobal(SelectedCellRect().center()));
+      break;
+    case Qt::Key_F10:
+      if (event->modifiers() != Qt::ShiftModifier) {
+        QWidget::keyPressEvent(event);
+        break;
+      }
+      emit DayMenuRequested(mapToGlobal(SelectedCellRect().center()));
+      break;
     default:
       QWidget::keyPressEvent(event);
   }
@@ -223,4 +294,32 @@ void TCalendar::MoveDay(int delta) {
                             day{static_cast<unsigned>(std::max(target, 0))}};
   if (target < 1 || !date.ok() || target == Day()) return;
   SetDate(date);
+}
+
+QRect TCalendar::SelectedCellRect() const {
+  for (int row = 1; row < kGrid; ++row) {
+    for (int column = 0; column < kGrid; ++column) {
+      if (cells_[row][column] == std::to_string(Day())) return CellRect(column, row);
+    }
+  }
+  return rect();
+}
+
+// A right click on a day selects it and asks for its menu; on any other cell
+// nothing. A window system's own menu key event asks for the selected day's.
+void TCalendar::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() != QContextMenuEvent::Mouse) {
+    emit DayMenuRequested(mapToGlobal(SelectedCellRect().center()));
+    return;
+  }
+  for (int row = 1; row < kGrid; ++row) {
+    for (int column = 0; column < kGrid; ++column) {
+      const std::string& text = cells_[row][column];
+      if (!CellRect(column, row).contains(event->pos()) || text.empty()) continue;
+      SetDate(year{Year()} / month{static_cast<unsigned>(Month())} /
+              day{static_cast<unsigned>(std::stoi(text))});
+      emit DayMenuRequested(event->globalPos());
+      return;
+    }
+  }
 }

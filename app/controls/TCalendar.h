@@ -5,11 +5,15 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 
+#include "koyomi/BusinessDays.h"
 #include "page/MonthCells.h"
 #include "runtime/RunTime.h"
 #include "runtime/WeekdayNames.h"
+
+class QPainter;
 
 // A month grid of 7 x 7 equal cells: row 0 the weekday names, rows 1-6 the
 // days of the current month. It holds a current date, taken from the clock
@@ -18,6 +22,11 @@
 // Day numbers and weekday names are coloured by their weekday (Sundays and
 // holidays red, Saturdays blue), whatever column that weekday has; a holiday's
 // name is its cell's tooltip.
+//
+// With business rules set (営業日を示す), closed days and special openings
+// are filled and carry a corner mark that needs no colour (a solid triangle
+// for closed, a ring for a special opening); the selected day's highlight
+// wins over the fill. The tooltip then gives the date and the reason.
 //
 // Assigning Year or Month ignores a value below 1 (for Month also above 12)
 // or equal to the current one; otherwise a date that does not exist throws
@@ -47,6 +56,14 @@ class TCalendar : public QWidget {
   std::chrono::weekday Weekday(int column) const;
   // The name of the national holiday in the cell, or an empty text.
   const QString& HolidayText(int column, int row) const { return holidays_[row][column]; }
+  // The day cell's date with the holiday's name and, with business rules set,
+  // the reason it is closed or open ("2024年5月15日 定休日"); empty for other cells.
+  const QString& DescriptionText(int column, int row) const { return descriptions_[row][column]; }
+
+  // The rules the cells show, or none (nothing is filled).
+  void SetBusinessRules(std::optional<koyomi::BusinessRules> rules);
+  // The status of the day in the cell; open for other cells and without rules.
+  koyomi::DayKind BusinessKind(int column, int row) const { return kinds_[row][column]; }
 
   // Where the cell is drawn, for clicks and the keyboard.
   QRect CellRect(int column, int row) const;
@@ -56,18 +73,24 @@ class TCalendar : public QWidget {
  signals:
   // The date or the grid changed (also on a new first weekday).
   void DateChanged();
+  // The selected day's menu is asked for, by a right click on a day (which
+  // selects it first), the Menu key or Shift+F10; `at` is in global coordinates.
+  void DayMenuRequested(const QPoint& at);
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void SetDate(const std::chrono::year_month_day& date);
   void FillCells();
   void TellGridChanged();
   void MoveDay(int delta);
+  QRect SelectedCellRect() const;
+  void DrawBusinessMark(QPainter& painter, const QRect& cell, koyomi::DayKind kind) const;
 
   std::chrono::year_month_day date_;
   int startOfWeek_ = 0;
@@ -75,6 +98,9 @@ class TCalendar : public QWidget {
   page::CellTexts cells_;
   std::array<std::array<QString, 7>, 7> display_;  // decoded once, not on every paint
   std::array<std::array<QString, 7>, 7> holidays_;
+  std::array<std::array<QString, 7>, 7> descriptions_;
+  std::array<std::array<koyomi::DayKind, 7>, 7> kinds_{};
+  std::optional<koyomi::BusinessRules> business_;
 };
 
 #endif  // APP_CONTROLS_TCALENDAR_H_

@@ -7,6 +7,25 @@ namespace {
 const QColor kSundayRed{0xC0, 0x00, 0x00};
 const QColor kSaturdayBlue{0x00, 0x33, 0xCC};
 
+// The fills' hues and saturations, the page's own closed and open fills
+// (#FFE0E0, #E0F4E0) less pale. Each fill starts at the day cell's lightness
+// and moves away from it only as far as it must to show, so a light desktop
+// gets a light fill and a dark one a dark fill.
+const QColor kClosedHue{0xF0, 0x90, 0x90};
+const QColor kOpenHue{0x90, 0xD0, 0x90};
+
+CalendarColours::Filled FilledFor(const QColor& hue, const QColor& cell, const QColor& text) {
+  QColor start;
+  // Kept in HSL, so that a white or black start keeps the hue the search moves along.
+  start.setHslF(hue.hslHueF(), hue.hslSaturationF(), cell.lightnessF());
+  CalendarColours::Filled filled;
+  filled.fill = Legible(start, {cell}, kMinimumLineContrast);
+  filled.text = Legible(text, {filled.fill}, kMinimumContrast);
+  filled.sunday = Legible(kSundayRed, {filled.fill}, kMinimumContrast);
+  filled.saturday = Legible(kSaturdayBlue, {filled.fill}, kMinimumContrast);
+  return filled;
+}
+
 }  // namespace
 
 CalendarColours CalendarColours::From(const QPalette& palette) {
@@ -23,6 +42,8 @@ CalendarColours CalendarColours::From(const QPalette& palette) {
   colours.line =
       Legible(palette.color(QPalette::Mid), {colours.cell, colours.heading}, kMinimumLineContrast);
   colours.selection = SelectionColours::From(palette);
+  colours.closed = FilledFor(kClosedHue, colours.cell, palette.color(QPalette::Text));
+  colours.open = FilledFor(kOpenHue, colours.cell, palette.color(QPalette::Text));
   return colours;
 }
 
@@ -31,4 +52,11 @@ QColor CalendarColours::TextFor(const std::chrono::weekday day, const bool holid
   if (holiday || day == std::chrono::Sunday) return inHeading ? headingSunday : sunday;
   if (day == std::chrono::Saturday) return inHeading ? headingSaturday : saturday;
   return inHeading ? headingText : text;
+}
+
+QColor CalendarColours::TextOn(const Filled& cell, const std::chrono::weekday day,
+                               const bool holiday) {
+  if (holiday || day == std::chrono::Sunday) return cell.sunday;
+  if (day == std::chrono::Saturday) return cell.saturday;
+  return cell.text;
 }

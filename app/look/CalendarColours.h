@@ -11,7 +11,14 @@
 // lightness where they would not read: texts and the Sunday and Saturday marks
 // at kMinimumContrast against their cells, grid lines at kMinimumLineContrast
 // against both kinds of cell. So a dark desktop gets a dark, legible calendar.
+// The business days' fills reach kMinimumLineContrast against a day cell, and
+// their texts kMinimumContrast against the fill.
 struct CalendarColours {
+  // A filled day cell's colours: the fill and the inks on it.
+  struct Filled {
+    QColor fill, text, sunday, saturday;
+  };
+
   QColor cell;     // a day cell (the palette's base)
   QColor heading;  // the weekday row (the palette's button face)
   QColor text, headingText;
@@ -19,12 +26,16 @@ struct CalendarColours {
   QColor saturday, headingSaturday;  // blue
   QColor line;
   SelectionColours selection;
+  Filled closed;  // a closed day (定休日, a period, 臨時休業): red
+  Filled open;    // a special opening (臨時営業): green
 
   [[nodiscard]] static CalendarColours From(const QPalette& palette);
 
   // The text colour of an unselected cell of weekday `day`, in the weekday row
   // when `inHeading`. A holiday reads as a Sunday whatever its weekday.
   [[nodiscard]] QColor TextFor(std::chrono::weekday day, bool holiday, bool inHeading) const;
+  // The same on a filled day cell.
+  [[nodiscard]] static QColor TextOn(const Filled& cell, std::chrono::weekday day, bool holiday);
 };
 
 #endif  // APP_LOOK_CALENDARCOLOURS_H_

@@ -17,6 +17,12 @@ QPoint FittedFramePosition(const QRect& frame, const QRect& available) {
           FittedStart(frame.top(), frame.height(), available.top(), available.height())};
 }
 
+QPoint CentredFramePosition(const QRect& over, const QSize& frame, const QRect& available) {
+  QRect centred({0, 0}, frame);
+  centred.moveCenter(over.center());
+  return FittedFramePosition(centred, available);
+}
+
 QMargins ExpectedFrameMargins(const QMargins& known, int titleBarHeight, int border) {
   if (!known.isNull()) return known;
   return {border, titleBarHeight + border, border, border};

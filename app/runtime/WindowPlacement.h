@@ -11,12 +11,18 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 // The top left of `frame` moved the least distance that puts all of it inside
 // `available` (the screen less its panels). Along an axis where the frame is
 // larger than the area, its top or left edge goes to the area's, so that the
 // title bar and the window's first controls stay reachable.
 [[nodiscard]] QPoint FittedFramePosition(const QRect& frame, const QRect& available);
+
+// Where a dialog's frame of `frame` size goes: centred over its owner's frame
+// `over`, then moved as FittedFramePosition moves it into `available`.
+[[nodiscard]] QPoint CentredFramePosition(const QRect& over, const QSize& frame,
+                                          const QRect& available);
 
 // The frame margins a window will get, when the window system has not told
 // yet: the real ones once known, else an allowance for a title bar of

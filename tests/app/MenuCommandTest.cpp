@@ -71,8 +71,8 @@ TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
             QStringList({"書き出し(&W)...", "ページをコピー(&C)", "プレビュー(&V)", "終了(&X)"}));
   EXPECT_EQ(window_->writeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(window_->copyPageAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  EXPECT_EQ(Texts(window_->formatMenu),
-            QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)", "和暦(&J)", "月数(&N)"}));
+  EXPECT_EQ(Texts(window_->formatMenu), QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)",
+                                                     "和暦(&J)", "月数(&N)", "営業日(&B)..."}));
   EXPECT_EQ(Texts(window_->monthCountMenu),
             QStringList({"1か月(&1)", "2か月(&2)", "3か月(&3)", "6か月(&6)", "12か月(&Y)"}));
 }

@@ -1,0 +1,198 @@
+#include "TBusinessDaysDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "controls/TRadioGroup.h"
+#include "look/Appearance.h"
+#include "runtime/WindowPlacement.h"
+
+namespace {
+
+// The weekday rows, Monday first as Japanese calendars list them: c_encoding,
+// the box's caption with its access key, and the weekday's name.
+struct WeekdayRow {
+  unsigned weekday;
+  const char* caption;
+  const char* name;
+};
+constexpr std::array<WeekdayRow, 7> kWeekdayRows{{{1, "月(&M)", "月曜"},
+                                                  {2, "火(&T)", "火曜"},
+                                                  {3, "水(&W)", "水曜"},
+                                                  {4, "木(&H)", "木曜"},
+                                                  {5, "金(&F)", "金曜"},
+                                                  {6, "土(&A)", "土曜"},
+                                                  {0, "日(&U)", "日曜"}}};
+
+// The frame a window manager adds, before it has said: a border this wide.
+constexpr int kExpectedBorder = 4;
+
+}  // namespace
+
+TBusinessDaysDialog::TBusinessDaysDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("dlgBusinessDays"));
+  setWindowTitle(QStringLiteral("営業日"));
+  setFont(JapaneseFont(12));
+  CreateControls();
+  Refresh();
+}
+
+// Made in the tab order: the switch, the weekday rows (each weekday, then its
+// 第1-第5), 祝日, 休業期間, OK and キャンセル.
+void TBusinessDaysDialog::CreateControls() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  ckShow = new QCheckBox(QStringLiteral("営業日を示す(&S)"), this);
+  ckShow->setObjectName(QStringLiteral("ckShow"));
+  layout->addWidget(ckShow);
+
+  gbClosing = new QGroupBox(QStringLiteral("定休日"), this);
+  gbClosing->setObjectName(QStringLiteral("gbClosing"));
+  auto* grid = new QGridLayout(gbClosing);
+  grid->setHorizontalSpacing(10);
+  grid->addWidget(new QLabel(QStringLiteral("毎週"), gbClosing), 0, 0);
+  for (int n = 1; n <= 5; ++n) {
+    auto* heading = new QLabel(QStringLiteral("第%1").arg(n), gbClosing);
+    grid->addWidget(heading, 0, n, Qt::AlignHCenter);
+  }
+  for (int row = 0; row < static_cast<int>(kWeekdayRows.size()); ++row) {
+    const WeekdayRow& weekday = kWeekdayRows[static_cast<std::size_t>(row)];
+    const QString name = QString::fromUtf8(weekday.name);
+    QCheckBox*& weekly = ckWeekly[weekday.weekday];
+    weekly = new QCheckBox(QString::fromUtf8(weekday.caption), gbClosing);
+    weekly->setObjectName(QStringLiteral("ckWeekly%1").arg(weekday.weekday));
+    weekly->setAccessibleName(QStringLiteral("毎週") + name);
+    grid->addWidget(weekly, row + 1, 0);
+    connect(weekly, &QCheckBox::toggled, this, &TBusinessDaysDialog::Refresh);
+    for (int n = 1; n <= 5; ++n) {
+      QCheckBox*& nth = ckNth[weekday.weekday][static_cast<std::size_t>(n - 1)];
+      nth = new QCheckBox(gbClosing);
+      nth->setObjectName(QStringLiteral("ckNth%1_%2").arg(weekday.weekday).arg(n));
+      nth->setAccessibleName(QStringLiteral("第%1").arg(n) + name);
+      grid->addWidget(nth, row + 1, n, Qt::AlignHCenter);
+      connect(nth, &QCheckBox::toggled, this, [this, w = weekday.weekday, n](bool checked) {
+        if (refreshing_) return;
+        nthOwn_[w][static_cast<std::size_t>(n - 1)] = checked;
+      });
+    }
+  }
+  layout->addWidget(gbClosing);
+
+  rgHolidays = new TRadioGroup(QStringLiteral("祝日"),
+                               {QStringLiteral("休み(&K)"), QStringLiteral("営業(&E)")}, this);
+  rgHolidays->setObjectName(QStringLiteral("rgHolidays"));
+  layout->addWidget(rgHolidays);
+
+  lbPeriods = new QLabel(QStringLiteral("休業期間(&P): 1行に1つ"), this);
+  edPeriods = new QPlainTextEdit(this);
+  edPeriods->setObjectName(QStringLiteral("edPeriods"));
+  edPeriods->setAccessibleName(QStringLiteral("休業期間"));
+  edPeriods->setTabChangesFocus(true);  // Tab goes on; Enter starts a new line
+  edPeriods->setPlaceholderText(QStringLiteral("12/29-1/3 年末年始休業"));
+  edPeriods->setFixedHeight(edPeriods->fontMetrics().lineSpacing() * 4 +
+                            2 * edPeriods->frameWidth() + 8);
+  lbPeriods->setBuddy(edPeriods);
+  lbPeriodsHint = new QLabel(
+      QStringLiteral("例: 12/29-1/3 年末年始休業、8/13～8/16 夏季休業、5/19 創立記念日"), this);
+  lbPeriodsHint->setWordWrap(true);
+  edPeriods->setAccessibleDescription(lbPeriodsHint->text());
+  layout->addWidget(lbPeriods);
+  layout->addWidget(edPeriods);
+  layout->addWidget(lbPeriodsHint);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  bbtOK = new QPushButton(QStringLiteral("OK"), this);
+  bbtOK->setObjectName(QStringLiteral("bbtOK"));
+  bbtOK->setDefault(true);  // Enter anywhere but in the 休業期間 box
+  bbtCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+  bbtCancel->setObjectName(QStringLiteral("bbtCancel"));
+  buttons->addWidget(bbtOK);
+  buttons->addWidget(bbtCancel);
+  layout->addLayout(buttons);
+
+  connect(ckShow, &QCheckBox::toggled, this, &TBusinessDaysDialog::Refresh);
+  connect(bbtOK, &QPushButton::clicked, this, &TBusinessDaysDialog::AcceptRequested);
+  connect(bbtCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TBusinessDaysDialog::Load(const BusinessDaysForm& form) {
+  refreshing_ = true;
+  ckShow->setChecked(form.shown);
+  for (unsigned w = 0; w < 7; ++w) ckWeekly[w]->setChecked(form.weekly[w]);
+  refreshing_ = false;
+  nthOwn_ = form.nth;
+  rgHolidays->SetItemIndex(form.holidaysClosed ? 0 : 1);
+  edPeriods->setPlainText(QString::fromStdString(form.periodLines));
+  Refresh();
+}
+
+BusinessDaysForm TBusinessDaysDialog::Form() const {
+  BusinessDaysForm form;
+  form.shown = ckShow->isChecked();
+  for (unsigned w = 0; w < 7; ++w) form.weekly[w] = ckWeekly[w]->isChecked();
+  form.nth = nthOwn_;
+  form.holidaysClosed = rgHolidays->ItemIndex() == 0;
+  form.periodLines = edPeriods->toPlainText().toStdString();
+  return form;
+}
+
+void TBusinessDaysDialog::Refresh() {
+  const BusinessDaysForm form = Form();
+  refreshing_ = true;
+  for (QWidget* rules : std::initializer_list<QWidget*>{gbClosing, rgHolidays, lbPeriods, edPeriods,
+                                                        lbPeriodsHint}) {
+    rules->setEnabled(form.shown);
+  }
+  for (unsigned w = 0; w < 7; ++w) {
+    for (int n = 1; n <= 5; ++n) {
+      QCheckBox* box = ckNth[w][static_cast<std::size_t>(n - 1)];
+      const NthBoxLook look = NthBoxOf(form, w, n);
+      box->setChecked(look.checked);
+      box->setEnabled(look.enabled);
+    }
+  }
+  refreshing_ = false;
+}
+
+void TBusinessDaysDialog::ShowFaultyLine(const int line) {
+  const QTextBlock block = edPeriods->document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  edPeriods->setTextCursor(cursor);
+  edPeriods->setFocus(Qt::OtherFocusReason);
+}
+
+// Over the main window's middle, moved as little as needed to fit the screen,
+// as the main window is placed.
+void TBusinessDaysDialog::showEvent(QShowEvent* event) {
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QScreen* target = owner != nullptr ? owner->screen() : screen();
+  if (target != nullptr) {
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QMargins frame = ExpectedFrameMargins(
+        known, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), kExpectedBorder);
+    const QSize frameSize = sizeHint().grownBy(frame);
+    const QRect over = owner != nullptr ? owner->frameGeometry() : target->availableGeometry();
+    move(CentredFramePosition(over, frameSize, target->availableGeometry()));
+  }
+  QDialog::showEvent(event);
+}

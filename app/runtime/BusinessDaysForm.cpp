@@ -1,0 +1,96 @@
+#include "runtime/BusinessDaysForm.h"
+
+#include <utility>
+
+namespace {
+
+// The word for a national holiday closed under 祝日: 休み, after its name.
+constexpr char kHolidayClosedWord[] = "休業日";
+
+std::string WithNote(std::string word, const std::string& note) {
+  if (!note.empty()) word.append(" ").append(note);
+  return word;
+}
+
+}  // namespace
+
+BusinessDaysForm FormOf(const BusinessDaysChoice& held) {
+  const koyomi::BusinessRules rules = koyomi::Normalized(held.rules);
+  BusinessDaysForm form;
+  form.shown = held.shown;
+  form.weekly = rules.closedWeekdays;
+  form.nth = rules.closedNthWeekdays;
+  form.holidaysClosed = rules.holidaysClosed;
+  form.periodLines = koyomi::ClosurePeriodLines(rules.periods);
+  return form;
+}
+
+BusinessDaysChoice ChoiceOf(const BusinessDaysForm& form, const BusinessDaysChoice& held) {
+  koyomi::BusinessRules rules;
+  rules.periods = koyomi::ParseClosurePeriods(form.periodLines);  // first: it may throw
+  rules.closedWeekdays = form.weekly;
+  rules.closedNthWeekdays = form.nth;
+  rules.holidaysClosed = form.holidaysClosed;
+  rules.singleDays = held.rules.singleDays;
+  return {form.shown, koyomi::Normalized(std::move(rules))};
+}
+
+NthBoxLook NthBoxOf(const BusinessDaysForm& form, const unsigned weekday, const int n) {
+  if (form.weekly.at(weekday)) return {true, false};
+  return {form.nth.at(weekday).at(static_cast<std::size_t>(n - 1)), true};
+}
+
+SingleDayChoice SingleDayChoiceOf(const koyomi::BusinessRules& rules,
+                                  const std::chrono::year_month_day date) {
+  const auto found = rules.singleDays.find(date);
+  if (found == rules.singleDays.end()) return SingleDayChoice::kNormal;
+  return found->second.kind == koyomi::SingleDayKind::kClosed ? SingleDayChoice::kClosed
+                                                              : SingleDayChoice::kOpen;
+}
+
+std::string SingleDayNote(const koyomi::BusinessRules& rules,
+                          const std::chrono::year_month_day date) {
+  const auto found = rules.singleDays.find(date);
+  return found == rules.singleDays.end() ? std::string{} : found->second.note;
+}
+
+koyomi::BusinessRules WithSingleDay(koyomi::BusinessRules rules,
+                                    const std::chrono::year_month_day date,
+                                    const SingleDayChoice choice, const std::string& note) {
+  if (!date.ok()) throw koyomi::BusinessDaysError(0, "その日付はありません。");
+  if (choice == SingleDayChoice::kNormal) {
+    rules.singleDays.erase(date);
+    return rules;
+  }
+  koyomi::CheckNote(note);
+  rules.singleDays[date] = {choice == SingleDayChoice::kClosed ? koyomi::SingleDayKind::kClosed
+                                                               : koyomi::SingleDayKind::kOpen,
+                            note};
+  return rules;
+}
+
+std::string StatusWords(const koyomi::DayStatus& status) {
+  std::string reason;
+  switch (status.kind) {
+    case koyomi::DayKind::kOpen:
+      break;
+    case koyomi::DayKind::kWeeklyClosing:
+      reason = "定休日";
+      break;
+    case koyomi::DayKind::kPeriodClosing:
+      reason = status.name;
+      break;
+    case koyomi::DayKind::kHolidayClosing:
+      reason = kHolidayClosedWord;
+      break;
+    case koyomi::DayKind::kSpecialClosing:
+      reason = WithNote("臨時休業", status.note);
+      break;
+    case koyomi::DayKind::kSpecialOpening:
+      reason = WithNote("臨時営業", status.note);
+      break;
+  }
+  const std::string holiday = status.holiday.value_or(std::string{});
+  if (holiday.empty() || reason.empty()) return holiday + reason;
+  return holiday + " " + reason;
+}
