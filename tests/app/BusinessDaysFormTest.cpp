@@ -1,0 +1,255 @@
+// The business days as the window holds them, without a window: the dialog's
+// boxes and the rules, the nth boxes under a weekday closed every week, the
+// day menu's single days, the calendar's words and where the dialog goes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "CaseName.h"
+#include "runtime/BusinessDaysForm.h"
+#include "runtime/WindowPlacement.h"
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr unsigned kTuesday = Tuesday.c_encoding();
+constexpr unsigned kWednesday = Wednesday.c_encoding();
+
+// The shop as the dialog's boxes hold it.
+BusinessDaysForm ShopForm() {
+  BusinessDaysForm form;
+  form.shown = true;
+  form.weekly[kWednesday] = true;
+  form.weekly[Sunday.c_encoding()] = true;
+  form.nth[kTuesday][1] = true;
+  form.nth[kTuesday][3] = true;
+  form.holidaysClosed = true;
+  form.periodLines = "12/29-1/3 年末年始休業";
+  return form;
+}
+
+TEST(BusinessDaysFormTest, OkTakesTheBoxesAndKeepsTheSingleDays) {
+  BusinessDaysChoice held;
+  held.rules.singleDays[2024y / May / 10] = {koyomi::SingleDayKind::kClosed, "棚卸し"};
+  held.rules.closedWeekdays[Monday.c_encoding()] = true;  // the dialog's boxes replace it
+
+  const BusinessDaysChoice chosen = ChoiceOf(ShopForm(), held);
+  EXPECT_TRUE(chosen.shown);
+  std::array<bool, 7> weekly{};
+  weekly[kWednesday] = weekly[Sunday.c_encoding()] = true;
+  EXPECT_EQ(chosen.rules.closedWeekdays, weekly);
+  EXPECT_TRUE(chosen.rules.closedNthWeekdays[kTuesday][1]);
+  EXPECT_TRUE(chosen.rules.closedNthWeekdays[kTuesday][3]);
+  EXPECT_TRUE(chosen.rules.holidaysClosed);
+  ASSERT_EQ(chosen.rules.periods.size(), 1U);
+  EXPECT_EQ(chosen.rules.periods[0],
+            (koyomi::ClosurePeriod{December / 29, January / 3, "年末年始休業"}));
+  EXPECT_EQ(chosen.rules.singleDays, held.rules.singleDays);
+  EXPECT_EQ(koyomi::StatusOf(chosen.rules, 2024y / May / 14).kind, koyomi::DayKind::kWeeklyClosing);
+
+  // The dialog shows again what it was given, the periods as the core writes them.
+  EXPECT_EQ(FormOf(chosen), ShopForm());
+}
+
+TEST(BusinessDaysFormTest, WeeklyBoxDropsItsNthBoxesFromTheRules) {
+  BusinessDaysForm form = ShopForm();
+  form.weekly[kTuesday] = true;
+  const BusinessDaysChoice chosen = ChoiceOf(form, {});
+  EXPECT_TRUE(chosen.rules.closedWeekdays[kTuesday]);
+  EXPECT_EQ(chosen.rules.closedNthWeekdays[kTuesday], (std::array<bool, 5>{}));
+  EXPECT_EQ(FormOf(chosen).nth[kTuesday], (std::array<bool, 5>{}));
+}
+
+struct PeriodFaultCase : NamedCase {
+  const char* lines;
+  const char* message;
+  int line;
+};
+
+class PeriodFaultTest : public testing::TestWithParam<PeriodFaultCase> {};
+
+TEST_P(PeriodFaultTest, UnreadableLineIsNamedAndNothingIsTaken) {
+  BusinessDaysForm form = ShopForm();
+  form.periodLines = GetParam().lines;
+  try {
+    static_cast<void>(ChoiceOf(form, {}));
+    FAIL() << "the lines were taken";
+  } catch (const koyomi::BusinessDaysError& error) {
+    EXPECT_EQ(error.Line(), GetParam().line);
+    EXPECT_STREQ(error.what(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PeriodFaultTest,
+    testing::Values(PeriodFaultCase{{"NoSuchDayOnTheSecondLine"},
+                                    "12/29-1/3 年末年始休業\n2/30 創立記念日",
+                                    "2行目: 2月30日はありません。",
+                                    2},
+                    PeriodFaultCase{{"NoNameAfterBlankLines"},
+                                    "\n\n8/13～8/16",
+                                    "3行目: 休業期間の名前がありません。",
+                                    3},
+                    PeriodFaultCase{{"NoSuchMonth"}, "13/1 休み", "1行目: 13月はありません。", 1}),
+    CaseName());
+
+struct NthLookCase : NamedCase {
+  bool weekly, own;
+  NthBoxLook expected;
+};
+
+class NthLookTest : public testing::TestWithParam<NthLookCase> {};
+
+TEST_P(NthLookTest, WeeklyBoxWinsOverItsNthBoxes) {
+  BusinessDaysForm form;
+  form.weekly[kTuesday] = GetParam().weekly;
+  form.nth[kTuesday][1] = GetParam().own;
+  EXPECT_EQ(NthBoxOf(form, kTuesday, 2), GetParam().expected);
+  EXPECT_EQ(NthBoxOf(form, kWednesday, 2), (NthBoxLook{false, true})) << "another weekday";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, NthLookTest,
+                         testing::Values(NthLookCase{{"OwnOff"}, false, false, {false, true}},
+                                         NthLookCase{{"OwnOn"}, false, true, {true, true}},
+                                         NthLookCase{{"WeeklyOverOff"}, true, false, {true, false}},
+                                         NthLookCase{{"WeeklyOverOn"}, true, true, {true, false}}),
+                         CaseName());
+
+struct SingleDayCase : NamedCase {
+  SingleDayChoice choice;
+  const char* note;
+  SingleDayChoice shown;  // what the menu checks afterwards
+  const char* shownNote;
+  koyomi::DayKind status;  // 10 May 2024, a Friday, under 毎週金曜 closed
+};
+
+class SingleDayTest : public testing::TestWithParam<SingleDayCase> {};
+
+TEST_P(SingleDayTest, MenuChoiceSetsTheDayAlone) {
+  koyomi::BusinessRules rules;
+  rules.closedWeekdays[Friday.c_encoding()] = true;
+  rules.singleDays[2024y / June / 1] = {koyomi::SingleDayKind::kOpen, "午前のみ"};
+  rules.singleDays[2024y / May / 10] = {koyomi::SingleDayKind::kOpen, "前のメモ"};
+  const koyomi::BusinessRules set =
+      WithSingleDay(rules, 2024y / May / 10, GetParam().choice, GetParam().note);
+  EXPECT_EQ(SingleDayChoiceOf(set, 2024y / May / 10), GetParam().shown);
+  EXPECT_EQ(SingleDayNote(set, 2024y / May / 10), GetParam().shownNote);
+  EXPECT_EQ(koyomi::StatusOf(set, 2024y / May / 10).kind, GetParam().status);
+  EXPECT_EQ(set.singleDays.at(2024y / June / 1), rules.singleDays.at(2024y / June / 1))
+      << "other months' days stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, SingleDayTest,
+                         testing::Values(SingleDayCase{{"ClosedWithANote"},
+                                                       SingleDayChoice::kClosed,
+                                                       "棚卸し",
+                                                       SingleDayChoice::kClosed,
+                                                       "棚卸し",
+                                                       koyomi::DayKind::kSpecialClosing},
+                                         SingleDayCase{{"OpenOnAClosedWeekday"},
+                                                       SingleDayChoice::kOpen,
+                                                       "",
+                                                       SingleDayChoice::kOpen,
+                                                       "",
+                                                       koyomi::DayKind::kSpecialOpening},
+                                         SingleDayCase{{"NormalDropsTheDayAndItsNote"},
+                                                       SingleDayChoice::kNormal,
+                                                       "無視される",
+                                                       SingleDayChoice::kNormal,
+                                                       "",
+                                                       koyomi::DayKind::kWeeklyClosing},
+                                         SingleDayCase{{"TwentyCharactersFit"},
+                                                       SingleDayChoice::kClosed,
+                                                       "一二三四五六七八九十一二三四五六七八九十",
+                                                       SingleDayChoice::kClosed,
+                                                       "一二三四五六七八九十一二三四五六七八九十",
+                                                       koyomi::DayKind::kSpecialClosing}),
+                         CaseName());
+
+TEST(SingleDayTest, NoteThatCannotBeKeptChangesNothing) {
+  koyomi::BusinessRules rules;
+  for (const char* note : {"一二三四五六七八九十一二三四五六七八九十一", "改\n行"}) {
+    EXPECT_THROW(
+        static_cast<void>(WithSingleDay(rules, 2024y / May / 10, SingleDayChoice::kClosed, note)),
+        koyomi::BusinessDaysError)
+        << note;
+  }
+  EXPECT_THROW(
+      static_cast<void>(WithSingleDay(rules, 2023y / February / 29, SingleDayChoice::kOpen, "")),
+      koyomi::BusinessDaysError);
+  EXPECT_TRUE(rules.singleDays.empty());
+}
+
+struct WordsCase : NamedCase {
+  year_month_day date;
+  const char* words;
+};
+
+class StatusWordsTest : public testing::TestWithParam<WordsCase> {};
+
+// The shop's rules, and 5 May closed for a 臨時休業 without a note.
+TEST_P(StatusWordsTest, CalendarSaysWhy) {
+  BusinessDaysChoice shop = ChoiceOf(ShopForm(), {});
+  shop.rules = WithSingleDay(shop.rules, 2024y / May / 10, SingleDayChoice::kClosed, "棚卸し");
+  shop.rules = WithSingleDay(shop.rules, 2024y / May / 26, SingleDayChoice::kOpen, "");
+  shop.rules = WithSingleDay(shop.rules, 2024y / May / 27, SingleDayChoice::kOpen, "午前のみ");
+  shop.rules = WithSingleDay(shop.rules, 2024y / May / 3, SingleDayChoice::kClosed, "");
+  EXPECT_EQ(StatusWords(koyomi::StatusOf(shop.rules, GetParam().date)), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, StatusWordsTest,
+    testing::Values(WordsCase{{"WeeklyClosing"}, 2024y / May / 15, "定休日"},
+                    WordsCase{{"NthClosing"}, 2024y / May / 14, "定休日"},
+                    WordsCase{{"SpecialClosingWithNote"}, 2024y / May / 10, "臨時休業 棚卸し"},
+                    WordsCase{{"SpecialClosingOnAHoliday"}, 2024y / May / 3, "憲法記念日 臨時休業"},
+                    WordsCase{{"SpecialOpening"}, 2024y / May / 26, "臨時営業"},
+                    WordsCase{{"SpecialOpeningWithNote"}, 2024y / May / 27, "臨時営業 午前のみ"},
+                    WordsCase{{"Period"}, 2024y / December / 30, "年末年始休業"},
+                    WordsCase{{"PeriodIntoTheNewYear"}, 2025y / January / 3, "年末年始休業"},
+                    WordsCase{{"HolidayUnderClosedHolidays"}, 2024y / May / 6, "振替休日 休業日"},
+                    WordsCase{{"OpenDay"}, 2024y / May / 16, ""}),
+    CaseName());
+
+TEST(StatusWordsTest, OpenHolidayIsItsName) {
+  const koyomi::BusinessRules rules;  // 祝日: 営業
+  EXPECT_EQ(StatusWords(koyomi::StatusOf(rules, 2024y / May / 3)), "憲法記念日");
+}
+
+struct CentredCase : NamedCase {
+  QRect over;
+  QSize frame;
+  QRect available;
+  QPoint expected;
+};
+
+class CentredPlacementTest : public testing::TestWithParam<CentredCase> {};
+
+TEST_P(CentredPlacementTest, OverTheOwnerAndOnTheScreen) {
+  EXPECT_EQ(CentredFramePosition(GetParam().over, GetParam().frame, GetParam().available),
+            GetParam().expected);
+}
+
+// The main window's frame at its designed place is 345, 227, 467 x 323.
+INSTANTIATE_TEST_SUITE_P(Screens, CentredPlacementTest,
+                         testing::Values(CentredCase{{"CentredOverTheWindow"},
+                                                     {345, 227, 467, 323},
+                                                     {301, 401},
+                                                     {0, 0, 1366, 740},
+                                                     {428, 188}},
+                                         CentredCase{{"MovedDownOffTheTopPanel"},
+                                                     {345, 0, 467, 323},
+                                                     {301, 401},
+                                                     {0, 28, 1366, 740},
+                                                     {428, 28}},
+                                         CentredCase{{"TallerThanTheScreen"},
+                                                     {0, 0, 467, 323},
+                                                     {301, 401},
+                                                     {0, 24, 683, 370},
+                                                     {83, 24}}),
+                         CaseName());
+
+}  // namespace
