@@ -28,6 +28,12 @@ BoxEncodingError::BoxEncodingError(PageBox box, const std::string& character, Pa
       box_(box),
       character_(character) {}
 
+RulesTextEncodingError::RulesTextEncodingError(const std::string& label, const std::string& text,
+                                               const std::string& character, PageEncoding encoding)
+    : std::runtime_error(label + "の「" + character + "」は" + Remedy(encoding)),
+      text_(text),
+      character_(character) {}
+
 std::string MakePage(const PageRequest& request) {
   const int count = request.choices.monthCount;
   if (count < 1 || count > 12) throw std::out_of_range("month count outside 1-12");
@@ -42,6 +48,7 @@ std::string MakePage(const PageRequest& request) {
       AppendClassicMonth(page, grid, request.alignIndex, texts.borderText);
     }
   }
+  page.append(texts.rulesComment);  // empty unless the page shows business days
   return page;
 }
 
