@@ -20,21 +20,6 @@ using page::PageEncoding;
 using page::PageForm;
 using page::PageRequest;
 
-// The shop: 毎週水曜・日曜 and 第2・第4火曜 closed, 祝日: 休み, 12/29-1/3
-// 年末年始休業, 10 May 2024 臨時休業 棚卸し, 26 May 2024 (a Sunday) 臨時営業.
-koyomi::BusinessRules Shop() {
-  koyomi::BusinessRules rules;
-  rules.closedWeekdays[Wednesday.c_encoding()] = true;
-  rules.closedWeekdays[Sunday.c_encoding()] = true;
-  rules.closedNthWeekdays[Tuesday.c_encoding()][1] = true;
-  rules.closedNthWeekdays[Tuesday.c_encoding()][3] = true;
-  rules.holidaysClosed = true;
-  rules.periods = koyomi::ParseClosurePeriods("12/29-1/3 年末年始休業");
-  rules.singleDays[2024y / May / 10] = {koyomi::SingleDayKind::kClosed, "棚卸し"};
-  rules.singleDays[2024y / May / 26] = {koyomi::SingleDayKind::kOpen, ""};
-  return rules;
-}
-
 constexpr const char* kShopComment =
     "<!-- makesorvane 営業日 1\r\n"
     "定休日: 水 日\r\n"
@@ -50,7 +35,7 @@ PageRequest ShopPage(const PageForm form, const PageEncoding encoding) {
   request.choices.form = form;
   request.choices.encoding = encoding;
   request.choices.businessDays = true;
-  request.choices.businessRules = Shop();
+  request.choices.businessRules = sample::ShopRules();
   return request;
 }
 
@@ -469,13 +454,13 @@ TEST_P(RulesTextEncodingTest, Utf8KeepsItInTheComment) {
 }
 
 koyomi::BusinessRules WithPeriod(const std::string& name) {
-  koyomi::BusinessRules rules = Shop();
+  koyomi::BusinessRules rules = sample::ShopRules();
   rules.periods.push_back({August / 13, August / 16, name});
   return rules;
 }
 
 koyomi::BusinessRules WithNoteInAnotherYear(const std::string& note) {
-  koyomi::BusinessRules rules = Shop();
+  koyomi::BusinessRules rules = sample::ShopRules();
   rules.singleDays[2031y / March / 2] = {koyomi::SingleDayKind::kOpen, note};
   return rules;
 }
