@@ -24,6 +24,7 @@ std::string MakePage(const PageRequest& request) {
       AppendClassicMonth(page, grid, request.alignIndex, texts.borderText);
     }
   }
+  page.append(texts.rulesComment);  // empty unless the page shows business days
   return page;
 }
 
