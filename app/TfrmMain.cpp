@@ -382,6 +382,8 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   // 形式 is the save dialog's; until it is first made, the classic page.
   request.choices.form = dlgSave != nullptr ? dlgSave->Form() : page::PageForm::kClassic;
   request.choices.encoding = encoding;
+  request.choices.businessDays = businessDays_.shown;
+  request.choices.businessRules = businessDays_.rules;
   return request;
 }
 

@@ -1,0 +1,588 @@
+// 営業日 through the real window: the dialog by keyboard, its faults and its
+// cancel, the calendar's day menu, what the calendar shows and says, and the
+// pages written, copied and previewed with the issue's shop.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolTip>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CaseName.h"
+#include "ErrorBox.h"
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+#include "PreviewWindow.h"
+#include "SampleRequest.h"
+#include "TBusinessDaysDialog.h"
+#include "TestPalettes.h"
+#include "controls/TCalendar.h"
+#include "controls/TRadioGroup.h"
+#include "look/CalendarColours.h"
+#include "page/MakePage.h"
+#include "page/encoding/ShiftJis.h"
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr unsigned kTuesday = Tuesday.c_encoding();
+
+// The shop's rules without its single days, which the day menu sets.
+koyomi::BusinessRules ShopRulesAlone() {
+  koyomi::BusinessRules rules = sample::ShopRules();
+  rules.singleDays.clear();
+  return rules;
+}
+
+// The days of each month's table whose cell has `className`, read from the
+// page's text (either form): a month starts at its table.
+std::vector<std::vector<int>> DaysWithClass(const std::string& page, const std::string& className) {
+  std::vector<std::vector<int>> months;
+  std::size_t start = 0;
+  for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    const std::string line = page.substr(start, end - start);
+    if (line.starts_with("<TABLE") || line.starts_with("<table")) months.emplace_back();
+    const std::size_t classAt = line.find(" class=\"");
+    if (months.empty() || !line.starts_with("    <TD") || classAt == std::string::npos) continue;
+    const std::string classes =
+        " " + line.substr(classAt + 8, line.find('"', classAt + 8) - classAt - 8) + " ";
+    if (classes.find(" " + className + " ") == std::string::npos) continue;
+    const std::size_t close = line.rfind("</TD>");
+    const std::size_t open = line.rfind('>', close) + 1;
+    months.back().push_back(std::stoi(line.substr(open, close - open)));
+  }
+  return months;
+}
+
+// Japanese text as an input method gives it to the focused box: one commit.
+void TypeText(QWidget* box, const QString& text) {
+  box->setFocus();
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(box, &commit);
+}
+
+// A dialog the window system has made active, as it does for a user.
+void Activate(QWidget* dialog) {
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+}
+
+class BusinessDaysWindowTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  // Opens 書式 → 営業日 and runs `act` on the dialog while it is up.
+  void InDialog(const std::function<void(TBusinessDaysDialog*)>& act) {
+    bool shown = false;
+    ModalDriver::OnNext<TBusinessDaysDialog>([&](TBusinessDaysDialog* dialog) {
+      shown = true;
+      act(dialog);
+    });
+    window_->businessDaysAction->trigger();
+    ModalDriver::CancelPending();
+    EXPECT_TRUE(shown);
+  }
+
+  // The shop's rules set in the dialog by clicks, and OK.
+  void ChooseShopRules() {
+    InDialog([](TBusinessDaysDialog* dialog) {
+      BusinessDaysForm form = FormOf({true, ShopRulesAlone()});
+      dialog->Load(form);
+      dialog->bbtOK->click();
+    });
+  }
+
+  // The calendar's cell of `day` in the month shown.
+  QRect CellOfDay(int day) const {
+    for (int row = 1; row < 7; ++row) {
+      for (int column = 0; column < 7; ++column) {
+        if (window_->calMain->DisplayText(column, row) == QString::number(day)) {
+          return window_->calMain->CellRect(column, row);
+        }
+      }
+    }
+    ADD_FAILURE() << "no day " << day;
+    return {};
+  }
+
+  // The day menu's entry `key` picked, and the note dialog that follows
+  // answered with `note` and Enter (or not shown, with `note` null).
+  void PickInDayMenu(Qt::Key key, const char* note) {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->dayMenu->isVisible(); }));
+    bool asked = false;
+    if (note != nullptr) {
+      ModalDriver::OnNext<QInputDialog>([&asked, note](QInputDialog* ask) {
+        asked = true;
+        auto* box = ask->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        TypeText(box, QString::fromUtf8(note));
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+    }
+    QTest::keyClick(window_->dayMenu, key);
+    ModalDriver::CancelPending();
+    EXPECT_EQ(asked, note != nullptr);
+    EXPECT_FALSE(window_->dayMenu->isVisible());
+  }
+
+  // Right-clicks `day`'s cell as the window system tells a widget of it.
+  void RightClickDay(int day) {
+    const QPoint at = CellOfDay(day).center();
+    QTest::mousePress(window_->calMain, Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, window_->calMain->mapToGlobal(at));
+    QApplication::sendEvent(window_->calMain, &menu);
+    QTest::mouseRelease(window_->calMain, Qt::RightButton, {}, at);
+  }
+
+  std::string WrittenText() { return page::DecodeShiftJis(WriteThroughWindow()); }
+
+  static page::PageRequest ShopRequest(page::PageEncoding encoding) {
+    page::PageRequest request = DefaultRequest(encoding);
+    request.choices.businessDays = true;
+    request.choices.businessRules = sample::ShopRules();
+    return request;
+  }
+};
+
+// ---- the dialog ----
+
+TEST_F(BusinessDaysWindowTest, DialogTakesTheShopsRulesByKeyboard) {
+  // 書式 by its key, then the entry's.
+  ModalDriver::OnNext<TBusinessDaysDialog>([](TBusinessDaysDialog* dialog) {
+    Activate(dialog);
+    EXPECT_FALSE(dialog->ckShow->isChecked()) << "off at start";
+    EXPECT_FALSE(dialog->gbClosing->isEnabled()) << "the switch is off";
+    EXPECT_TRUE(dialog->rgHolidays->Item(1)->isChecked()) << "祝日: 営業 by default";
+    const auto key = [dialog](Qt::Key k) {
+      QWidget* focused = dialog->focusWidget();
+      QTest::keyClick(focused != nullptr ? focused : dialog, k);
+    };
+    // An access key focuses its box and clicks it, shown pressed for a moment first.
+    const auto alt = [dialog](Qt::Key k, QAbstractButton* box, bool checked) {
+      QWidget* focused = dialog->focusWidget();
+      QTest::keyClick(focused != nullptr ? focused : dialog, k, Qt::AltModifier);
+      EXPECT_TRUE(QTest::qWaitFor([box, checked] { return box->isChecked() == checked; }))
+          << box->text().toStdString();
+      EXPECT_TRUE(box->hasFocus()) << box->text().toStdString();
+    };
+    alt(Qt::Key_S, dialog->ckShow, true);
+    EXPECT_TRUE(dialog->gbClosing->isEnabled());
+    alt(Qt::Key_W, dialog->ckWeekly[Wednesday.c_encoding()], true);
+    alt(Qt::Key_U, dialog->ckWeekly[Sunday.c_encoding()], true);
+    alt(Qt::Key_T, dialog->ckWeekly[kTuesday], true);
+    EXPECT_FALSE(dialog->ckNth[kTuesday][1]->isEnabled()) << "the weekday wins";
+    key(Qt::Key_Space);  // and off again
+    EXPECT_FALSE(dialog->ckWeekly[kTuesday]->isChecked());
+    key(Qt::Key_Tab);  // 第1火
+    key(Qt::Key_Tab);  // 第2火
+    EXPECT_TRUE(dialog->ckNth[kTuesday][1]->hasFocus());
+    key(Qt::Key_Space);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);  // 第4火
+    key(Qt::Key_Space);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(dialog->edPeriods->hasFocus());
+    TypeText(dialog->edPeriods, QStringLiteral("１２／２９～１／３ 年末年始休業"));
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_K, Qt::AltModifier);  // 祝日: 休み
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->rgHolidays->Item(0)->isChecked(); }));
+    key(Qt::Key_Return);  // OK is the default button
+  });
+  QTest::keyClick(window_.get(), Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window_->formatMenu->isVisible(); }));
+  QTest::keyClick(window_->formatMenu, Qt::Key_B);
+  ModalDriver::CancelPending();
+
+  EXPECT_TRUE(window_->BusinessDays().shown);
+  EXPECT_EQ(window_->BusinessDays().rules, ShopRulesAlone());
+  EXPECT_EQ(window_->calMain->BusinessKind(3, 3), koyomi::DayKind::kWeeklyClosing)
+      << "15 May, a Wednesday, is closed in the calendar";
+}
+
+TEST_F(BusinessDaysWindowTest, UnreadableLineKeepsTheDialogOpenUntilMended) {
+  ModalDriver::MessageRecord error;
+  bool openAfterError = false;
+  QString selected;
+  InDialog([&](TBusinessDaysDialog* dialog) {
+    dialog->ckShow->click();
+    dialog->ckWeekly[Wednesday.c_encoding()]->click();
+    dialog->edPeriods->setPlainText(QStringLiteral("12/29-1/3 年末年始休業\n2/30 創立記念日"));
+    ModalDriver::Answer(QMessageBox::Ok, &error);
+    dialog->bbtOK->click();
+    openAfterError = dialog->isVisible();
+    selected = dialog->edPeriods->textCursor().selectedText();
+    EXPECT_EQ(window_->BusinessDays(), BusinessDaysChoice{}) << "nothing changed yet";
+    dialog->edPeriods->setPlainText(QStringLiteral("12/29-1/3 年末年始休業\n5/19 創立記念日"));
+    dialog->bbtOK->click();
+  });
+  EXPECT_TRUE(error.shown);
+  EXPECT_EQ(error.text, ErrorBox::Text(QStringLiteral("2行目: 2月30日はありません。")));
+  EXPECT_TRUE(openAfterError);
+  EXPECT_EQ(selected, "2/30 創立記念日") << "the faulty line is selected";
+  EXPECT_TRUE(window_->BusinessDays().shown);
+  EXPECT_EQ(window_->BusinessDays().rules.periods.size(), 2U);
+}
+
+TEST_F(BusinessDaysWindowTest, EscapeLeavesEverythingAsItWas) {
+  ChooseShopRules();
+  const BusinessDaysChoice before = window_->BusinessDays();
+  InDialog([](TBusinessDaysDialog* dialog) {
+    Activate(dialog);
+    dialog->ckShow->click();
+    dialog->edPeriods->setPlainText(QStringLiteral("8/13-8/16 夏季休業"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_EQ(window_->BusinessDays(), before);
+  InDialog([](TBusinessDaysDialog* dialog) {
+    EXPECT_TRUE(dialog->ckShow->isChecked()) << "the dialog shows what holds";
+    EXPECT_EQ(dialog->edPeriods->toPlainText(), "12/29-1/3 年末年始休業");
+    EXPECT_TRUE(dialog->ckNth[kTuesday][3]->isChecked());
+    dialog->bbtCancel->click();
+  });
+}
+
+TEST_F(BusinessDaysWindowTest, WeekdayBoxWinsAndTheDialogShowsIt) {
+  InDialog([](TBusinessDaysDialog* dialog) {
+    dialog->ckShow->click();
+    QCheckBox* second = dialog->ckNth[kTuesday][1];
+    QCheckBox* third = dialog->ckNth[kTuesday][2];
+    second->click();
+    dialog->ckWeekly[kTuesday]->click();
+    for (QCheckBox* nth : dialog->ckNth[kTuesday]) {
+      EXPECT_TRUE(nth->isChecked());
+      EXPECT_FALSE(nth->isEnabled());
+    }
+    EXPECT_TRUE(dialog->ckNth[Monday.c_encoding()][1]->isEnabled()) << "other weekdays stay";
+    dialog->ckWeekly[kTuesday]->click();
+    EXPECT_TRUE(second->isChecked()) << "its own choice is back";
+    EXPECT_FALSE(third->isChecked());
+    EXPECT_TRUE(third->isEnabled());
+    dialog->ckShow->click();
+    EXPECT_FALSE(dialog->gbClosing->isEnabled()) << "the switch is for everything below";
+    EXPECT_FALSE(dialog->edPeriods->isEnabled());
+    dialog->bbtCancel->click();
+  });
+}
+
+TEST_F(BusinessDaysWindowTest, DialogIsCentredOverTheWindowOnItsScreen) {
+  InDialog([this](TBusinessDaysDialog* dialog) {
+    const QPoint offset = dialog->frameGeometry().center() - window_->frameGeometry().center();
+    EXPECT_LE(std::abs(offset.x()), 40);
+    EXPECT_LE(std::abs(offset.y()), 40);
+    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->geometry()));
+    dialog->reject();
+  });
+}
+
+// ---- the day menu ----
+
+struct OpenCase : NamedCase {
+  void (*open)(BusinessDaysWindowTest& test, TfrmMain& window);  // with 15 May selected
+  int day;                                                       // the day it acts on
+};
+
+class DayMenuTest : public BusinessDaysWindowTest, public testing::WithParamInterface<OpenCase> {
+ public:
+  using BusinessDaysWindowTest::RightClickDay;
+};
+
+TEST_P(DayMenuTest, SetsTheDayItIsOpenedOn) {
+  ChooseShopRules();
+  window_->calMain->setFocus();
+  GetParam().open(*this, *window_);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window_->dayMenu->isVisible(); }));
+  EXPECT_EQ(window_->calMain->Day(), GetParam().day);
+  EXPECT_TRUE(window_->dayNormalAction->isChecked());
+  PickInDayMenu(Qt::Key_C, "棚卸し");
+  const year_month_day date = 2024y / May / day{static_cast<unsigned>(GetParam().day)};
+  EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(date),
+            (koyomi::SingleDay{koyomi::SingleDayKind::kClosed, "棚卸し"}));
+
+  // Open again: the entry shows, the note is offered again, 通常 takes it away.
+  GetParam().open(*this, *window_);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window_->dayMenu->isVisible(); }));
+  EXPECT_TRUE(window_->dayClosedAction->isChecked());
+  PickInDayMenu(Qt::Key_O, "午前のみ");
+  EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(date),
+            (koyomi::SingleDay{koyomi::SingleDayKind::kOpen, "午前のみ"}));
+  GetParam().open(*this, *window_);
+  PickInDayMenu(Qt::Key_N, nullptr);
+  EXPECT_EQ(window_->BusinessDays().rules.singleDays.count(date), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DayMenuTest,
+                         testing::Values(OpenCase{{"RightClick"},
+                                                  [](BusinessDaysWindowTest& test, TfrmMain&) {
+                                                    static_cast<DayMenuTest&>(test).RightClickDay(
+                                                        10);
+                                                  },
+                                                  10},
+                                         OpenCase{{"MenuKey"},
+                                                  [](BusinessDaysWindowTest&, TfrmMain& w) {
+                                                    QTest::keyClick(w.calMain, Qt::Key_Menu);
+                                                  },
+                                                  15},
+                                         OpenCase{{"ShiftF10"},
+                                                  [](BusinessDaysWindowTest&, TfrmMain& w) {
+                                                    QTest::keyClick(w.calMain, Qt::Key_F10,
+                                                                    Qt::ShiftModifier);
+                                                  },
+                                                  15}),
+                         CaseName());
+
+TEST_F(BusinessDaysWindowTest, DayMenuWaitsForTheSwitch) {
+  window_->calMain->setFocus();
+  QTest::keyClick(window_->calMain, Qt::Key_Menu);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window_->dayMenu->isVisible(); }));
+  EXPECT_FALSE(window_->dayClosedAction->isEnabled());
+  EXPECT_TRUE(window_->dayMenu->actions().contains(window_->businessDaysAction))
+      << "the way to the switch";
+  window_->dayMenu->close();
+}
+
+TEST_F(BusinessDaysWindowTest, NoteLongerThanTwentyCannotBeTyped) {
+  ChooseShopRules();
+  window_->calMain->setFocus();
+  QTest::keyClick(window_->calMain, Qt::Key_Menu);
+  PickInDayMenu(Qt::Key_C, "一二三四五六七八九十一二三四五六七八九十超");
+  EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(2024y / May / 15).note,
+            "一二三四五六七八九十一二三四五六七八九十");
+}
+
+TEST_F(BusinessDaysWindowTest, SingleDaysOfEveryMonthHoldForTheRun) {
+  ChooseShopRules();
+  RightClickDay(10);
+  PickInDayMenu(Qt::Key_C, "棚卸し");
+  TypeOver(window_->edMonth, QStringLiteral("6"));
+  RightClickDay(3);
+  PickInDayMenu(Qt::Key_O, "");
+  EXPECT_EQ(window_->calMain->BusinessKind(1, 1), koyomi::DayKind::kOpen) << "3 June";
+  TypeOver(window_->edMonth, QStringLiteral("5"));
+  EXPECT_EQ(window_->calMain->DescriptionText(5, 2), "2024年5月10日 臨時休業 棚卸し");
+  EXPECT_EQ(window_->BusinessDays().rules.singleDays.size(), 2U);
+  EXPECT_NE(WrittenText().find("臨時営業: 2024-06-03"), std::string::npos)
+      << "the comment keeps the other month's day";
+}
+
+// ---- what the calendar says ----
+
+TEST_F(BusinessDaysWindowTest, TooltipAndDescriptionGiveTheReason) {
+  ChooseShopRules();
+  RightClickDay(10);
+  PickInDayMenu(Qt::Key_C, "棚卸し");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window_->calMain);
+  ASSERT_NE(table, nullptr);
+  const auto hover = [this](int day) {
+    const QPoint at = CellOfDay(day).center();
+    QHelpEvent help(QEvent::ToolTip, at, window_->calMain->mapToGlobal(at));
+    QApplication::sendEvent(window_->calMain, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  // May 2024 starts on a Wednesday: day d is child 7 * ((d + 2) / 7 + 1) + (d + 2) % 7.
+  const auto described = [table](int day) {
+    return table->child(7 * ((day + 2) / 7 + 1) + (day + 2) % 7)->text(QAccessible::Description);
+  };
+  for (const auto& [day, text] :
+       std::vector<std::pair<int, QString>>{{15, QStringLiteral("2024年5月15日 定休日")},
+                                            {10, QStringLiteral("2024年5月10日 臨時休業 棚卸し")},
+                                            {3, QStringLiteral("2024年5月3日 憲法記念日 休業日")},
+                                            {16, QStringLiteral("2024年5月16日")}}) {
+    EXPECT_EQ(described(day), text) << day;
+    if (day != 16) {
+      EXPECT_EQ(hover(day), text) << day;
+    }
+  }
+  TypeOver(window_->edMonth, QStringLiteral("12"));
+  EXPECT_EQ(window_->calMain->DescriptionText(0, 5), "2024年12月29日 年末年始休業");
+}
+
+// ---- the pages ----
+
+TEST_F(BusinessDaysWindowTest, ShopsMayPageThroughTheWindow) {
+  ChooseShopRules();
+  RightClickDay(10);
+  PickInDayMenu(Qt::Key_C, "棚卸し");
+  RightClickDay(26);
+  PickInDayMenu(Qt::Key_O, "");
+  EXPECT_EQ(window_->BusinessDays().rules, sample::ShopRules());
+
+  const std::string written = WriteThroughWindow();
+  EXPECT_EQ(written, page::MakePage(ShopRequest(page::PageEncoding::kShiftJis)));
+  const std::string text = page::DecodeShiftJis(written);
+  EXPECT_EQ(DaysWithClass(text, "closed"),
+            (std::vector<std::vector<int>>{{1, 3, 4, 5, 6, 8, 10, 12, 14, 15, 19, 22, 28, 29}}));
+  EXPECT_EQ(DaysWithClass(text, "open"), (std::vector<std::vector<int>>{{26}}));
+  for (const char* shown : {">5</TD>", "title=\"こどもの日\"", "title=\"臨時休業：棚卸し\"",
+                            "title=\"臨時営業\"", "</SPAN>休業日 ", "</SPAN>臨時営業</P>",
+                            "\r\n臨時休業: 2024-05-10 棚卸し\r\n臨時営業: 2024-05-26\r\n-->\r\n"}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown;
+  }
+  EXPECT_TRUE(text.ends_with("-->\r\n"));
+
+  // Off again: the page of old, though the rules are kept for the run.
+  InDialog([](TBusinessDaysDialog* dialog) {
+    dialog->ckShow->click();
+    dialog->bbtOK->click();
+  });
+  EXPECT_EQ(WriteThroughWindow(), page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis)));
+  EXPECT_EQ(window_->calMain->BusinessKind(3, 3), koyomi::DayKind::kOpen);
+  EXPECT_EQ(window_->BusinessDays().rules, sample::ShopRules());
+}
+
+TEST_F(BusinessDaysWindowTest, ThreeMonthsFromDecemberCloseTheYearsEnd) {
+  ChooseShopRules();
+  TypeOver(window_->edMonth, QStringLiteral("12"));
+  for (QAction* months : window_->monthCountGroup->actions()) {
+    if (months->data().toInt() == 3) months->trigger();
+  }
+  const std::string text = WrittenText();
+  const std::vector<std::vector<int>> closed = DaysWithClass(text, "closed");
+  ASSERT_EQ(closed.size(), 3U);
+  for (const int day : {29, 30, 31}) {
+    EXPECT_NE(std::find(closed[0].begin(), closed[0].end(), day), closed[0].end()) << day;
+  }
+  EXPECT_EQ(std::vector<int>(closed[1].begin(), closed[1].begin() + 3),
+            (std::vector<int>{1, 2, 3}));
+  EXPECT_NE(text.find("title=\"元日・年末年始休業\">1</TD>"), std::string::npos);
+  EXPECT_NE(text.find("title=\"年末年始休業\">3</TD>"), std::string::npos);
+}
+
+TEST_F(BusinessDaysWindowTest, CopyAndPreviewShowTheSamePage) {
+  ChooseShopRules();
+  RightClickDay(10);
+  PickInDayMenu(Qt::Key_C, "棚卸し");
+  RightClickDay(26);
+  PickInDayMenu(Qt::Key_O, "");
+  const QString expected =
+      QString::fromStdString(page::MakePage(ShopRequest(page::PageEncoding::kUtf8)));
+
+  QGuiApplication::clipboard()->clear();
+  window_->copyPageAction->trigger();
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->text(), expected);
+
+  window_->previewAction->trigger();
+  ASSERT_NE(window_->previewWindow, nullptr);
+  QTextDocument drawn;
+  drawn.setHtml(DrawableMarkup(expected));
+  EXPECT_EQ(window_->previewWindow->txtPage->toPlainText(), drawn.toPlainText());
+  EXPECT_TRUE(window_->previewWindow->txtPage->toPlainText().contains(QStringLiteral("休業日")));
+
+  // The preview follows a single day set while it is open.
+  RightClickDay(16);
+  PickInDayMenu(Qt::Key_C, "研修");
+  page::PageRequest request = ShopRequest(page::PageEncoding::kUtf8);
+  request.choices.businessRules.singleDays[2024y / May / 16] = {koyomi::SingleDayKind::kClosed,
+                                                                "研修"};
+  QTextDocument redrawn;
+  redrawn.setHtml(DrawableMarkup(QString::fromStdString(page::MakePage(request))));
+  EXPECT_EQ(window_->previewWindow->txtPage->toHtml(), redrawn.toHtml());
+  EXPECT_NE(redrawn.toHtml(), drawn.toHtml()) << "the 16th's fill shows";
+}
+
+// ---- the calendar's look, in light and dark ----
+
+struct LookCase : NamedCase {
+  QPalette (*palette)();
+};
+
+// May 2024 under the shop's rules, the 15th (a closed Wednesday) selected.
+class BusinessLookTest : public testing::TestWithParam<LookCase> {
+ protected:
+  void SetUp() override {
+    calendar_.setPalette(GetParam().palette());
+    calendar_.resize(281, 177);
+    calendar_.SetBusinessRules(sample::ShopRules());
+    image_ = calendar_.grab().toImage();
+    colours_ = CalendarColours::From(calendar_.palette());
+  }
+
+  QRect Cell(int day) const {
+    const int index = day + 2;  // 1 May is a Wednesday
+    return calendar_.CellRect(index % 7, index / 7 + 1);
+  }
+  // The cell's background, below its mark and left of its number.
+  QColor Background(int day) const {
+    return image_.pixelColor(Cell(day).bottomLeft() + QPoint(3, -3));
+  }
+  // A pixel inside the top right corner, where a closed day's triangle stands.
+  QColor Corner(int day) const { return image_.pixelColor(Cell(day).topRight() + QPoint(-2, 3)); }
+  // The middle of a special opening's ring, a little further in.
+  QColor RingMiddle(int day) const {
+    return image_.pixelColor(Cell(day).topRight() + QPoint(-5, 5));
+  }
+
+  TCalendar calendar_{[] { return 2024y / May / 15; },
+                      WeekdayNames::FromLocale(QLocale(QLocale::Japanese))};
+  QImage image_;
+  CalendarColours colours_;
+};
+
+TEST_P(BusinessLookTest, FillsShowAgainstAnOpenDay) {
+  for (const CalendarColours::Filled* filled : {&colours_.closed, &colours_.open}) {
+    EXPECT_GE(ContrastRatio(filled->fill, colours_.cell), kMinimumLineContrast);
+    for (const QColor& ink : {filled->text, filled->sunday, filled->saturday}) {
+      EXPECT_GE(ContrastRatio(ink, filled->fill), kMinimumContrast);
+    }
+  }
+  EXPECT_NE(colours_.closed.fill.rgb(), colours_.open.fill.rgb());
+  EXPECT_EQ(Background(1).rgb(), colours_.closed.fill.rgb()) << "定休日";
+  EXPECT_EQ(Background(3).rgb(), colours_.closed.fill.rgb()) << "a holiday under 祝日: 休み";
+  EXPECT_EQ(Background(10).rgb(), colours_.closed.fill.rgb()) << "臨時休業";
+  EXPECT_EQ(Background(26).rgb(), colours_.open.fill.rgb()) << "臨時営業";
+  EXPECT_EQ(Background(2).rgb(), colours_.cell.rgb()) << "an open day";
+  EXPECT_EQ(Background(15).rgb(), colours_.selection.background.rgb()) << "the highlight wins";
+}
+
+TEST_P(BusinessLookTest, MarksNeedNoColour) {
+  // A closed day's corner is solid in its ink; a special opening's ring leaves it empty.
+  EXPECT_EQ(Corner(1).rgb(), colours_.closed.text.rgb());
+  EXPECT_EQ(Corner(10).rgb(), colours_.closed.text.rgb());
+  EXPECT_EQ(RingMiddle(26).rgb(), colours_.open.fill.rgb());
+  EXPECT_EQ(Corner(2).rgb(), colours_.cell.rgb());
+  EXPECT_EQ(Corner(15).rgb(), colours_.selection.text.rgb()) << "the selected day keeps its mark";
+  int ring = 0;
+  const QRect corner(Cell(26).topRight() + QPoint(-Cell(26).height() / 3, 0),
+                     QSize(Cell(26).height() / 3, Cell(26).height() / 3));
+  for (int y = corner.top(); y <= corner.bottom(); ++y) {
+    for (int x = corner.left(); x <= corner.right(); ++x) {
+      ring += ContrastRatio(image_.pixelColor(x, y), colours_.open.fill) >= kMinimumLineContrast;
+    }
+  }
+  EXPECT_GT(ring, 4) << "the ring shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, BusinessLookTest,
+                         testing::Values(LookCase{{"Light"}, LightPalette},
+                                         LookCase{{"Dark"}, DarkPalette}),
+                         CaseName());
+
+}  // namespace
