@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's screenshot of the HTML5 page: one sample host page in headless
+# Takes the README's screenshots of the HTML5 page: one sample host page in headless
 # Chromium (no display needed), with the Japanese font.
-# Usage: scripts/screenshot-html5.sh [OUTPUT.png] (default docs/html5.png)
+# Usage: scripts/screenshot-html5.sh [OUTPUT.png [CASE]] (default docs/html5.png of the
+# mark-days-utf8 sample); docs/business-days.png is the business-days-utf8 sample.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 out=$(realpath -m "${1:-$ROOT/docs/html5.png}")
@@ -12,4 +13,5 @@ tree="$ROOT/build-samples"
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_BUILD_APP=OFF >/dev/null
 cmake --build "$tree" --target page_samples >/dev/null
 mkdir -p "$(dirname "$out")"
-node "$ROOT/tests/web/check-pages.mjs" --samples "$tree/tests/web/page_samples" --screenshot "$out"
+node "$ROOT/tests/web/check-pages.mjs" --samples "$tree/tests/web/page_samples" --screenshot "$out" \
+  --case "${2:-mark-days-utf8}"

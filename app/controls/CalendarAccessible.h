@@ -8,7 +8,9 @@ class TCalendar;
 
 // What a screen reader sees of the month calendar: a table of 7 x 7 cells,
 // the heading row as column headers, each day cell named by its number with
-// the whole date as its description, and the current day selected.
+// the whole date as its description (with the holiday and, when the calendar
+// shows business days, why the day is closed or open), and the current day
+// selected.
 class CalendarAccessible : public QAccessibleWidget {
  public:
   explicit CalendarAccessible(TCalendar* calendar);

@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -297,6 +298,48 @@ TEST_F(BusinessDaysWindowTest, DialogIsCentredOverTheWindowOnItsScreen) {
     EXPECT_LE(std::abs(offset.x()), 40);
     EXPECT_LE(std::abs(offset.y()), 40);
     EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->geometry()));
+    dialog->reject();
+  });
+}
+
+TEST_F(BusinessDaysWindowTest, EveryBoxIsNamedAndEveryKeyIsItsOwn) {
+  InDialog([](TBusinessDaysDialog* dialog) {
+    dialog->ckShow->click();
+    int named = 0;
+    QList<QKeySequence> keys;
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+      if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+      ASSERT_NE(face, nullptr);
+      EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << widget->objectName().toStdString();
+      ++named;
+      if (const auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty()) continue;
+        EXPECT_FALSE(keys.contains(key)) << button->text().toStdString();
+        keys << key;
+      }
+    }
+    EXPECT_EQ(named, 1 + 7 + 35 + 2 + 1 + 2)
+        << "switch, weekdays, nth boxes, 祝日, periods, buttons";
+    EXPECT_EQ(keys.size(), 1 + 7 + 2);
+    EXPECT_EQ(dialog->lbPeriods->buddy(), dialog->edPeriods);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(dialog->ckNth[kTuesday][1])->text(QAccessible::Name),
+        "第2火曜");
+    // Tab goes row by row: a weekday, then its 第1-第5.
+    dialog->ckWeekly[Monday.c_encoding()]->setFocus();
+    std::vector<QWidget*> order;
+    for (QWidget* at = dialog->ckWeekly[Monday.c_encoding()]; order.size() < 7;
+         at = at->nextInFocusChain()) {
+      if (at->focusPolicy() & Qt::TabFocus) order.push_back(at);
+    }
+    EXPECT_EQ(order,
+              (std::vector<QWidget*>{
+                  dialog->ckWeekly[Monday.c_encoding()], dialog->ckNth[Monday.c_encoding()][0],
+                  dialog->ckNth[Monday.c_encoding()][1], dialog->ckNth[Monday.c_encoding()][2],
+                  dialog->ckNth[Monday.c_encoding()][3], dialog->ckNth[Monday.c_encoding()][4],
+                  dialog->ckWeekly[kTuesday]}));
     dialog->reject();
   });
 }
