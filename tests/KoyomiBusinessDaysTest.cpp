@@ -233,6 +233,10 @@ TEST(DayStatusTest, GivesThePartsOfTheReason) {
   EXPECT_EQ(special.note, "棚卸し");
   EXPECT_EQ(special.holiday, std::nullopt);
   EXPECT_EQ(koyomi::DayReason(special), "臨時休業：棚卸し");
+  EXPECT_EQ(koyomi::DayReason(special, " "), "臨時休業 棚卸し");
+  const DayStatus onHoliday = koyomi::StatusOf(
+      ShopWith(2024y / May / 3, {SingleDayKind::kOpen, "午前のみ"}), 2024y / May / 3);
+  EXPECT_EQ(koyomi::DayTitle(onHoliday, " "), "憲法記念日・臨時営業 午前のみ");
   EXPECT_EQ(koyomi::DayReason(koyomi::StatusOf(ShopRules(), 2024y / May / 5)), "こどもの日");
 }
 
