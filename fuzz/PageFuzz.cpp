@@ -13,8 +13,8 @@
 #include "SampleRequest.h"
 #include "koyomi/BusinessDays.h"
 #include "page/CalendarPage.h"
-#include "page/PageRequest.h"
-#include "page/ShiftJis.h"
+#include "page/MakePage.h"
+#include "page/encoding/ShiftJis.h"
 
 namespace {
 

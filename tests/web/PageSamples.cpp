@@ -19,8 +19,9 @@
 #include <vector>
 
 #include "SampleRequest.h"
-#include "page/PageRequest.h"
-#include "page/ShiftJis.h"
+#include "SampleRules.h"
+#include "page/MakePage.h"
+#include "page/encoding/ShiftJis.h"
 
 namespace {
 
