@@ -136,7 +136,7 @@ class LineReader {
         return number;
       }
       rest_.remove_prefix(c.length);
-      number = std::min(number.value_or(0) * 10 + digit, 1000u);  // large enough to be wrong
+      number = std::min(number.value_or(0) * 10 + digit, 99999u);  // any year, still wrong
     }
   }
 

@@ -317,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "2行目: 2月30日はありません。"},
         PeriodErrorCase{
             {"NoSuchMonthAfterBlankLines"}, "\r\n\r\n13/1 棚卸し", 3, "3行目: 13月はありません。"},
+        PeriodErrorCase{
+            {"YearBeforeTheDate"}, "2024/5/10 棚卸し", 1, "1行目: 2024月はありません。"},
         PeriodErrorCase{{"NoSuchEndDay"}, "8/13～8/32 夏季休業", 1, "1行目: 8月32日はありません。"},
         PeriodErrorCase{{"NoEndDate"},
                         "12/29- 年末年始休業",
