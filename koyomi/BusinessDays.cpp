@@ -101,6 +101,13 @@ std::string IsoDate(const year_month_day date) {
   return text;
 }
 
+// "M/D", or "M/D-M/D" for a period of more than a day.
+std::string PeriodDates(const ClosurePeriod& period) {
+  std::string dates = MonthDayText(period.first);
+  if (period.last != period.first) dates.append("-").append(MonthDayText(period.last));
+  return dates;
+}
+
 bool InPeriod(const month_day date, const ClosurePeriod& period) {
   if (period.first <= period.last) return period.first <= date && date <= period.last;
   return date >= period.first || date <= period.last;  // into the next year
@@ -136,7 +143,7 @@ class LineReader {
         return number;
       }
       rest_.remove_prefix(c.length);
-      number = std::min(number.value_or(0) * 10 + digit, 1000u);  // large enough to be wrong
+      number = std::min(number.value_or(0) * 10 + digit, 99999u);  // any year, still wrong
     }
   }
 
@@ -472,9 +479,9 @@ DayStatus StatusOf(const BusinessRules& rules, const year_month_day date) {
   return status;
 }
 
-std::string DayReason(const DayStatus& status) {
-  const auto withNote = [&status](std::string word) {
-    return status.note.empty() ? word : word + "：" + status.note;
+std::string DayReason(const DayStatus& status, const std::string_view noteSeparator) {
+  const auto withNote = [&status, noteSeparator](std::string word) {
+    return status.note.empty() ? word : word.append(noteSeparator).append(status.note);
   };
   switch (status.kind) {
     case DayKind::kOpen:
@@ -493,12 +500,12 @@ std::string DayReason(const DayStatus& status) {
   return {};
 }
 
-std::string DayTitle(const DayStatus& status) {
-  if (!status.holiday) return DayReason(status);
+std::string DayTitle(const DayStatus& status, const std::string_view noteSeparator) {
+  if (!status.holiday) return DayReason(status, noteSeparator);
   if (status.kind == DayKind::kOpen || status.kind == DayKind::kHolidayClosing) {
     return *status.holiday;
   }
-  return *status.holiday + "・" + DayReason(status);
+  return *status.holiday + "・" + DayReason(status, noteSeparator);
 }
 
 std::vector<ClosurePeriod> ParseClosurePeriods(const std::string_view text) {
@@ -516,9 +523,7 @@ std::string ClosurePeriodLines(const std::vector<ClosurePeriod>& periods) {
   std::string lines;
   for (const ClosurePeriod& period : periods) {
     if (!lines.empty()) lines += '\n';
-    lines += MonthDayText(period.first);
-    if (period.last != period.first) lines += "-" + MonthDayText(period.last);
-    lines += " " + period.name;
+    lines.append(PeriodDates(period)).append(" ").append(period.name);
   }
   return lines;
 }
@@ -558,9 +563,7 @@ std::string WriteRulesComment(const BusinessRules& given) {
       throw BusinessDaysError(0, "休業期間「" + period.name + "」の日付がありません。");
     }
     CheckName(period.name, 0);
-    std::string dates = MonthDayText(period.first);
-    if (period.last != period.first) dates += "-" + MonthDayText(period.last);
-    addLine(kPeriodKey, dates + " " + Escaped(period.name));
+    addLine(kPeriodKey, PeriodDates(period) + " " + Escaped(period.name));
   }
 
   for (const SingleDayKind kind : {SingleDayKind::kClosed, SingleDayKind::kOpen}) {

@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: BusinessMark.h
+// -----------------------------------------------------------------------------
+//
 // How a day cell shows the business's days when the page shows them: the
 // class and fill each mark gives the cell in both forms, and the legend's
 // word for it. Internal to the page library.

@@ -7,8 +7,8 @@
 #include "koyomi/Era.h"
 #include "koyomi/Holidays.h"
 #include "page/CalendarPage.h"
-#include "page/encoding/EncodingError.h"
 #include "page/PageText.h"
+#include "page/encoding/EncodingError.h"
 
 namespace page {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CaseName.h"
-#include "SampleRequest.h"
+#include "SampleRules.h"
 #include "koyomi/BusinessDays.h"
 
 namespace {
@@ -233,6 +233,10 @@ TEST(DayStatusTest, GivesThePartsOfTheReason) {
   EXPECT_EQ(special.note, "棚卸し");
   EXPECT_EQ(special.holiday, std::nullopt);
   EXPECT_EQ(koyomi::DayReason(special), "臨時休業：棚卸し");
+  EXPECT_EQ(koyomi::DayReason(special, " "), "臨時休業 棚卸し");
+  const DayStatus onHoliday = koyomi::StatusOf(
+      ShopWith(2024y / May / 3, {SingleDayKind::kOpen, "午前のみ"}), 2024y / May / 3);
+  EXPECT_EQ(koyomi::DayTitle(onHoliday, " "), "憲法記念日・臨時営業 午前のみ");
   EXPECT_EQ(koyomi::DayReason(koyomi::StatusOf(ShopRules(), 2024y / May / 5)), "こどもの日");
 }
 
@@ -313,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "2行目: 2月30日はありません。"},
         PeriodErrorCase{
             {"NoSuchMonthAfterBlankLines"}, "\r\n\r\n13/1 棚卸し", 3, "3行目: 13月はありません。"},
+        PeriodErrorCase{
+            {"YearBeforeTheDate"}, "2024/5/10 棚卸し", 1, "1行目: 2024月はありません。"},
         PeriodErrorCase{{"NoSuchEndDay"}, "8/13～8/32 夏季休業", 1, "1行目: 8月32日はありません。"},
         PeriodErrorCase{{"NoEndDate"},
                         "12/29- 年末年始休業",

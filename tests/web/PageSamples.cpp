@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "page/MakePage.h"
 #include "page/encoding/ShiftJis.h"
 

@@ -8,9 +8,10 @@
 
 #include "CaseName.h"
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "koyomi/BusinessDays.h"
-#include "page/PageRequest.h"
 #include "page/MakePage.h"
+#include "page/PageRequest.h"
 #include "page/encoding/ShiftJis.h"
 
 namespace {
