@@ -7,11 +7,6 @@ namespace {
 // The word for a national holiday closed under 祝日: 休み, after its name.
 constexpr char kHolidayClosedWord[] = "休業日";
 
-std::string WithNote(std::string word, const std::string& note) {
-  if (!note.empty()) word.append(" ").append(note);
-  return word;
-}
-
 }  // namespace
 
 BusinessDaysForm FormOf(const BusinessDaysChoice& held) {
@@ -70,26 +65,11 @@ koyomi::BusinessRules WithSingleDay(koyomi::BusinessRules rules,
 }
 
 std::string StatusWords(const koyomi::DayStatus& status) {
-  std::string reason;
-  switch (status.kind) {
-    case koyomi::DayKind::kOpen:
-      break;
-    case koyomi::DayKind::kWeeklyClosing:
-      reason = "定休日";
-      break;
-    case koyomi::DayKind::kPeriodClosing:
-      reason = status.name;
-      break;
-    case koyomi::DayKind::kHolidayClosing:
-      reason = kHolidayClosedWord;
-      break;
-    case koyomi::DayKind::kSpecialClosing:
-      reason = WithNote("臨時休業", status.note);
-      break;
-    case koyomi::DayKind::kSpecialOpening:
-      reason = WithNote("臨時営業", status.note);
-      break;
-  }
+  // The core names a holiday closed under 祝日: 休み by the holiday alone, which
+  // the window's words already start with.
+  const std::string reason = status.kind == koyomi::DayKind::kHolidayClosing
+                                 ? std::string{kHolidayClosedWord}
+                                 : koyomi::DayReason(status, " ");
   const std::string holiday = status.holiday.value_or(std::string{});
   if (holiday.empty() || reason.empty()) return holiday + reason;
   return holiday + " " + reason;

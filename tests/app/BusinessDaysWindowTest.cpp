@@ -36,6 +36,7 @@
 #include "ModalDriver.h"
 #include "PreviewWindow.h"
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "TBusinessDaysDialog.h"
 #include "TestPalettes.h"
 #include "controls/TCalendar.h"
