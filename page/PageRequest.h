@@ -2,11 +2,10 @@
 // File: PageRequest.h
 // -----------------------------------------------------------------------------
 //
-// The whole page as the window asks for it: the boxes' texts as they stand
-// (UTF-8), the calendar's month, and the choices of the 書式 menu and the save
-// dialog. MakePage encodes the texts once, in the chosen encoding, and returns
-// the page's bytes. With every choice at its default the result is, byte for
-// byte, FormatPage of the same settings in Shift_JIS.
+// The words in which the window asks for a page: the boxes' texts as they
+// stand (UTF-8), the calendar's month, the choices of the 書式 menu and the
+// save dialog, and the error that names a box whose text cannot be written.
+// MakePage (page/MakePage.h) turns a request into the page's bytes.
 
 #ifndef PAGE_PAGEREQUEST_H_
 #define PAGE_PAGEREQUEST_H_
@@ -22,6 +21,24 @@ enum class PageEncoding { kShiftJis, kUtf8 };
 // kClassic is the page of old (upper-case tags, align attributes); kHtml5 one
 // accessible <table> with a caption, header cells and CSS.
 enum class PageForm { kClassic, kHtml5 };
+
+// Where the page stands: the alignment radio group's ItemIndex, 0 left,
+// 1 centre, 2 right. Any other index (the group yields none once an item is
+// chosen) leaves the page without an alignment of its own.
+enum class Alignment { kLeft, kCentre, kRight, kNone };
+
+[[nodiscard]] constexpr Alignment AlignmentOfIndex(int index) {
+  switch (index) {
+    case 0:
+      return Alignment::kLeft;
+    case 1:
+      return Alignment::kCentre;
+    case 2:
+      return Alignment::kRight;
+    default:
+      return Alignment::kNone;
+  }
+}
 
 // The boxes whose texts go into the page; errors name them.
 enum class PageBox { kYear, kMonth, kBorder, kFill };
@@ -42,7 +59,7 @@ struct PageChoices {
 struct PageRequest {
   // The boxes' texts (UTF-8), unconverted.
   std::string yearText, monthText, borderText, fillText;
-  int alignIndex = 0;      // 0 left, 1 centre, 2 right, anything else: none
+  int alignIndex = 0;      // the alignment group's ItemIndex: see AlignmentOfIndex
   bool fullWidth = false;  // 全角: cell texts through the full-width converter
   // The month the calendar shows, the first of the page.
   int year = 1900, month = 1;
@@ -64,13 +81,6 @@ class BoxEncodingError : public std::runtime_error {
   PageBox box_;
   std::string character_;
 };
-
-// Returns the page's bytes in `request.choices.encoding`, CR LF line ends:
-// `monthCount` months one after another, each as its one-month page would be
-// (later headings carry their own year and month numbers). Throws
-// BoxEncodingError before anything is formatted when a box's text cannot be
-// written; std::out_of_range for a month or a month count outside 1-12.
-[[nodiscard]] std::string MakePage(const PageRequest& request);
 
 }  // namespace page
 

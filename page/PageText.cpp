@@ -1,9 +1,9 @@
 #include "page/PageText.h"
 
 #include "henkan/HenkanJ.h"
-#include "page/EncodingError.h"
-#include "page/ShiftJis.h"
-#include "page/Utf8.h"
+#include "page/encoding/EncodingError.h"
+#include "page/encoding/ShiftJis.h"
+#include "page/encoding/Utf8.h"
 
 namespace page {
 namespace {
@@ -40,15 +40,6 @@ std::string Utf8Text(std::string_view utf8, bool fullWidth) {
     utf8.remove_prefix(run.size() + kept.size());
   }
   return out;
-}
-
-bool IsValidUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const std::size_t length = Utf8SequenceLength(text);
-    if (length == 0) return false;
-    text.remove_prefix(length);
-  }
-  return true;
 }
 
 }  // namespace
