@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
@@ -498,6 +501,27 @@ TEST_F(BusinessDaysWindowTest, ShopsMayPageThroughTheWindow) {
   EXPECT_EQ(WriteThroughWindow(), page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis)));
   EXPECT_EQ(window_->calMain->BusinessKind(3, 3), koyomi::DayKind::kOpen);
   EXPECT_EQ(window_->BusinessDays().rules, sample::ShopRules());
+}
+
+TEST_F(BusinessDaysWindowTest, NoteShiftJisCannotHoldIsNamedAndNoFileIsWritten) {
+  ChooseShopRules();
+  RightClickDay(10);
+  PickInDayMenu(Qt::Key_C, "♡感謝祭");
+  const QString path = PathFor(QStringLiteral("heart.htm"));
+  const WriteOutcome outcome = WriteTo(path);
+  ASSERT_TRUE(outcome.error.shown);
+  EXPECT_TRUE(outcome.error.text.contains(QStringLiteral("メモ「♡感謝祭」")))
+      << outcome.error.text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path));
+  // UTF-8 holds it.
+  SaveAs(path, [](QFileDialog* dialog) {
+    auto* encoding = dialog->findChild<QComboBox*>(QStringLiteral("cbEncoding"));
+    ASSERT_NE(encoding, nullptr);
+    encoding->setCurrentIndex(1);
+  });
+  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  ModalDriver::CancelPending();
+  EXPECT_NE(ReadFile(path).find("臨時休業: 2024-05-10 ♡感謝祭"), std::string::npos);
 }
 
 TEST_F(BusinessDaysWindowTest, ThreeMonthsFromDecemberCloseTheYearsEnd) {
