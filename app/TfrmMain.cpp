@@ -492,10 +492,7 @@ void TfrmMain::businessDaysAccept() {
 // business days are shown, where their effect can be seen.
 void TfrmMain::calMainDayMenu(const QPoint& at) {
   if (dayMenu->isVisible()) return;  // a window system may ask twice for one key
-  const std::chrono::year_month_day date{
-      std::chrono::year{calMain->Year()},
-      std::chrono::month{static_cast<unsigned>(calMain->Month())},
-      std::chrono::day{static_cast<unsigned>(calMain->Day())}};
+  const std::chrono::year_month_day date = calMain->Date();
   const SingleDayChoice choice = SingleDayChoiceOf(businessDays_.rules, date);
   dayNormalAction->setChecked(choice == SingleDayChoice::kNormal);
   dayClosedAction->setChecked(choice == SingleDayChoice::kClosed);
@@ -519,10 +516,7 @@ void TfrmMain::dayOpenClick() {
 }
 
 void TfrmMain::SetSelectedDay(const SingleDayChoice choice) {
-  const std::chrono::year_month_day date{
-      std::chrono::year{calMain->Year()},
-      std::chrono::month{static_cast<unsigned>(calMain->Month())},
-      std::chrono::day{static_cast<unsigned>(calMain->Day())}};
+  const std::chrono::year_month_day date = calMain->Date();
   QString note;
   if (choice != SingleDayChoice::kNormal) {
     QInputDialog ask(this);

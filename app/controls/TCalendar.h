@@ -46,6 +46,7 @@ class TCalendar : public QWidget {
   int Year() const;
   int Month() const;
   int Day() const;
+  std::chrono::year_month_day Date() const { return date_; }
   void SetYear(int year);
   void SetMonth(int month);
 
