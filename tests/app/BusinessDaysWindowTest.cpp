@@ -414,6 +414,24 @@ TEST_F(BusinessDaysWindowTest, DayMenuWaitsForTheSwitch) {
   window_->dayMenu->close();
 }
 
+TEST_F(BusinessDaysWindowTest, CancelledNoteLeavesTheDayAsItWas) {
+  ChooseShopRules();
+  RightClickDay(10);
+  PickInDayMenu(Qt::Key_C, "棚卸し");
+  RightClickDay(10);
+  bool asked = false;
+  ModalDriver::OnNext<QInputDialog>([&asked](QInputDialog* ask) {
+    asked = true;
+    EXPECT_EQ(ask->textValue(), "棚卸し") << "the note is offered again";
+    QTest::keyClick(ask, Qt::Key_Escape);
+  });
+  QTest::keyClick(window_->dayMenu, Qt::Key_O);
+  ModalDriver::CancelPending();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(2024y / May / 10),
+            (koyomi::SingleDay{koyomi::SingleDayKind::kClosed, "棚卸し"}));
+}
+
 TEST_F(BusinessDaysWindowTest, NoteLongerThanTwentyCannotBeTyped) {
   ChooseShopRules();
   window_->calMain->setFocus();
