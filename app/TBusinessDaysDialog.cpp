@@ -131,11 +131,9 @@ void TBusinessDaysDialog::CreateControls() {
 }
 
 void TBusinessDaysDialog::Load(const BusinessDaysForm& form) {
-  refreshing_ = true;
+  nthOwn_ = form.nth;  // first: the boxes' toggles below refresh the nth boxes from it
   ckShow->setChecked(form.shown);
   for (unsigned w = 0; w < 7; ++w) ckWeekly[w]->setChecked(form.weekly[w]);
-  refreshing_ = false;
-  nthOwn_ = form.nth;
   rgHolidays->SetItemIndex(form.holidaysClosed ? 0 : 1);
   edPeriods->setPlainText(QString::fromStdString(form.periodLines));
   Refresh();
