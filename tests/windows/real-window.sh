@@ -2,7 +2,9 @@
 # The Windows program's real window under Wine on a virtual X display: it maps with the
 # designed client area below its menu bar, as the Linux program's does, and a page
 # written through its save dialog, driven by xdotool as a user would, has the bytes of
-# the page the Linux program writes the same way.
+# the page the Linux program writes the same way. Before the write, business days are set
+# by keyboard and mouse (書式 → 営業日, a day's menu by right click and by the Menu key), so
+# that the page holds them and Windows' own menu key path is taken.
 # Usage: real-window.sh WINDOWS_PROGRAM.exe QT_BIN_FOLDER LINUX_PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
@@ -57,6 +59,67 @@ check_client_area() {
 
 visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort; }
 
+# new_window BEFORE: the one window visible now that was not in BEFORE.
+new_window() {
+  local window=""
+  for _ in $(seq 300); do
+    window=$(comm -13 <(echo "$1") <(visible_windows) | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  echo "$window"
+}
+
+# set_business_days WINDOW HEIGHT NAME: 営業日を示す with 水 and 日 closed, by keyboard in
+# the dialog; then the calendar's third-week Tuesday 臨時休業 "stock" (right click) and the
+# next day 臨時営業 (the Menu key). An access key clicks after a moment: hence the pauses.
+set_business_days() {
+  local window=$1 height=$2 name=$3 before dialog
+  local top=$((height - client_height))
+  before=$(visible_windows)
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key alt+o
+  sleep 0.5
+  xdotool key b
+  dialog=$(new_window "$before")
+  [ -n "$dialog" ] || fail "$name: no 営業日 dialog"
+  sleep 1
+  for key in alt+s alt+w alt+u; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+  xdotool key Return
+  wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $dialog" ||
+    fail "$name: the 営業日 dialog stays open"
+  sleep 0.5
+  # The calendar's cells are 40 x 25 from 40, 40; column 2 of the third week holds a day.
+  local x=$((40 + 2 * 40 + 20)) y=$((top + 40 + 3 * 25 + 12))
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+  sleep 0.3
+  before=$(visible_windows)
+  xdotool mousemove --window "$window" "$x" "$y" click 3
+  sleep 0.5
+  xdotool key c
+  dialog=$(new_window "$before")
+  [ -n "$dialog" ] || fail "$name: no note dialog after a right click"
+  sleep 0.5
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool type --delay 20 stock
+  xdotool key Return
+  sleep 0.5
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Right Menu
+  sleep 0.5
+  before=$(visible_windows)
+  xdotool key o
+  dialog=$(new_window "$before")
+  [ -n "$dialog" ] || fail "$name: no note dialog after the Menu key"
+  sleep 0.5
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool key Return
+  sleep 0.5
+}
+
 # write_page NAME PATH_AS_TYPED PROGRAM...: starts PROGRAM, checks its window, writes a
 # page through the save dialog to PATH_AS_TYPED, which is NAME/page.htm in the work
 # folder, ends the program; the window's size goes to NAME.size.
@@ -77,6 +140,7 @@ write_page() {
   [ "$width" -eq "$client_width" ] || fail "window width $width, designed $client_width"
   sleep 1 # let it paint and settle before the click
   check_client_area "$window" "$width" "$height" "$name"
+  set_business_days "$window" "$height" "$name"
   local before
   before=$(visible_windows)
   xdotool mousemove --window "$window" "$write_button_x" \
@@ -109,6 +173,10 @@ write_page windows "Z:$work/windows/page.htm" \
   env WINEPATH="Z:$qt_bin" wine "$windows_program"
 
 cmp "$work/linux/page.htm" "$work/windows/page.htm" || fail "the pages differ"
+for held in '^定休日: 水 日' '^臨時休業: [0-9-]* stock' '^臨時営業: [0-9-]*.$'; do
+  iconv -f CP932 -t UTF-8 "$work/windows/page.htm" | grep -q "$held" ||
+    fail "the page has no line $held of the business days set"
+done
 echo "real window under Wine: $(cat "$work/windows.size"), page of $(stat -c %s "$work/windows/page.htm") bytes as on Linux"
 # The prefix's Wine server saves its registry as it ends: let it end before the prefix goes.
 wineserver -k 2>/dev/null || true
