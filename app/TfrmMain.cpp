@@ -342,7 +342,7 @@ void TfrmMain::bbtWriteClick() {
   const std::string pageBytes = page::MakePage(CurrentRequest(dialog->Encoding()));
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
-  writeNotice->Show(QFileInfo(fileName).fileName() + QStringLiteral(" を書き出しました"));
+  writeNotice->ShowWritten(QFileInfo(fileName).fileName());
 }
 
 bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
@@ -403,6 +403,7 @@ void TfrmMain::showPreview() {
 }
 
 void TfrmMain::pageChanged() {
+  writeNotice->hide();  // it told of the page as it was
   if (previewWindow == nullptr || !previewWindow->isVisible()) return;
   try {
     previewWindow->ShowPage(CurrentPageText());
