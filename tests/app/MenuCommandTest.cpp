@@ -391,9 +391,10 @@ class NoticeStaysTest : public MenuCommandTest,
 TEST_P(NoticeStaysTest, UntilTheNextChangeOfASettingOrTenSeconds) {
   WriteTo(PathFor(QStringLiteral("5月.htm")));
   ASSERT_TRUE(window_->writeNotice->isVisible());
-  // The clock has just started: more than the 5 s it used to stay, at most 10 s.
+  // The clock has just started: more than the 5 s it used to stay, 10 s (which a
+  // coarse timer may stretch by 5 %).
   EXPECT_GT(window_->writeNotice->RemainingMilliseconds(), 5000);
-  EXPECT_LE(window_->writeNotice->RemainingMilliseconds(), 10000);
+  EXPECT_LE(window_->writeNotice->RemainingMilliseconds(), 10500);
   QTest::qWait(50);  // events after the write change no setting
   EXPECT_TRUE(window_->writeNotice->isVisible());
   GetParam().change(*window_);
