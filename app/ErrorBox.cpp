@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "look/Appearance.h"
+#include "runtime/WindowPlacement.h"
 
 namespace {
 // The title bar's icon, its close button, the space between them and the
@@ -43,5 +44,6 @@ void ErrorBox::Show(QWidget* parent, const QString& message) {
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
+  PlaceOnScreen(box);
   box.exec();
 }

@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "runtime/ExistingPageEncoding.h"
+#include "runtime/WindowPlacement.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
     connect(name, &QLineEdit::textChanged, this, &TSaveDialog::FollowName);
   }
   connect(this, &QFileDialog::currentChanged, this, &TSaveDialog::FollowName);
+  PlaceOnScreen(*this);  // after FitSize has grown it: no larger than the screen's free area
 }
 
 QComboBox* TSaveDialog::AddChoiceRow(const QString& caption, const char* name,

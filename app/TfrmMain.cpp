@@ -73,9 +73,6 @@ constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
 // Where the write notice stands: the free strip left of the buttons.
 constexpr QRect kNoticeGeometry{8, 234, 240, 21};
 
-// The frame a window manager adds, before it has said: a border this wide.
-constexpr int kExpectedBorder = 4;
-
 }  // namespace
 
 template <typename Handler>
@@ -353,6 +350,7 @@ bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
   question.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
   question.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   question.setDefaultButton(QMessageBox::Yes);
+  ::PlaceOnScreen(question);
   return question.exec() == QMessageBox::Yes;
 }
 
@@ -487,18 +485,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 // The designed place where the whole window, frame included, fits the screen's
-// free area; else the least move that makes it fit.
+// free area; else the least move that makes it fit (the rule of every window).
 void TfrmMain::PlaceOnScreen() {
-  QScreen* target = QGuiApplication::screenAt(kScreenPosition);
-  if (target == nullptr) target = screen();
-  const QRect inner = geometry();
-  const QRect outer = frameGeometry();
-  const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
-                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  const QMargins frame = ExpectedFrameMargins(
-      known, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), kExpectedBorder);
-  const QRect designed(kScreenPosition, size().grownBy(frame));
-  move(FittedFramePosition(designed, target->availableGeometry()));
+  FitOnScreen(*this, kScreenPosition);
 }
 
 // Typed characters of the three numeric boxes go through their key handlers.
