@@ -11,6 +11,7 @@
 #include "CaseName.h"
 #include "ErrorBox.h"
 #include "TestPalettes.h"
+#include "controls/AccessKeyCaption.h"
 #include "controls/ElidedFileName.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "look/CalendarColours.h"
@@ -88,6 +89,32 @@ INSTANTIATE_TEST_SUITE_P(
         ElisionCase{{"NoExtension"}, "a-long-name-without-any-extension-at-all", 16, "l"},
         // The extension alone would fill the room: the whole name is cut instead.
         ElisionCase{{"ExtensionLongerThanTheRoom"}, "page.averyveryverylongextension", 10, "n"}),
+    CaseName());
+
+struct CaptionCase : NamedCase {
+  const char* caption;
+  char key;
+  int extraRoom;  // pixels beyond what the caption with its key needs
+  const char* expected;
+};
+
+class AccessKeyCaptionTest : public testing::TestWithParam<CaptionCase> {};
+
+TEST_P(AccessKeyCaptionTest, ShowsTheKeyOnlyWhereItFits) {
+  const QFontMetrics metrics(QApplication::font());
+  const QString caption = QString::fromUtf8(GetParam().caption);
+  const QChar key = QLatin1Char(GetParam().key);
+  const int needed = metrics.horizontalAdvance(caption + QLatin1Char('(') + key + QLatin1Char(')'));
+  EXPECT_EQ(AccessKeyCaption(caption, key, metrics, needed + GetParam().extraRoom),
+            QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, AccessKeyCaptionTest,
+    testing::Values(CaptionCase{{"RoomToSpare"}, "月", 'M', 10, "月(&M)"},
+                    CaptionCase{{"JustEnough"}, "充填文字", 'J', 0, "充填文字(&J)"},
+                    CaptionCase{{"OnePixelShort"}, "ボーダー", 'B', -1, "ボーダー"},
+                    CaptionCase{{"NoRoomAtAll"}, "年", 'Y', -1000, "年"}),
     CaseName());
 
 struct IntegerCase : NamedCase {
