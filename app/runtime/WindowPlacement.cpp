@@ -57,8 +57,16 @@ QRect FittedFrame(const QRect& frame, const QRect& available, const QSize& small
 }
 
 QMargins ExpectedFrameMargins(const QMargins& known, int titleBarHeight, int border) {
-  if (!known.isNull()) return known;
-  return {border, titleBarHeight + border, border, border};
+  const QMargins allowance(border, titleBarHeight + border, border, border);
+  if (known.isNull()) return allowance;
+  // No frame is narrower than its window: a side below zero is a guess that went
+  // wrong (Qt under Wine at 200 % has (-1, 20, -1, -1) before the first showing).
+  if (known.left() < 0 || known.top() < 0 || known.right() < 0 || known.bottom() < 0) {
+    return {std::max(known.left(), allowance.left()), std::max(known.top(), allowance.top()),
+            std::max(known.right(), allowance.right()),
+            std::max(known.bottom(), allowance.bottom())};
+  }
+  return known;
 }
 
 void FitOnScreen(QWidget& window, std::optional<QPoint> designedPlace) {

@@ -32,7 +32,8 @@ class QWidget;
 
 // The frame margins a window will get, when the window system has not told
 // yet: the real ones once known, else an allowance for a title bar of
-// `titleBarHeight` and a border of `border` pixels.
+// `titleBarHeight` and a border of `border` pixels. Known margins with a side
+// below zero are a wrong guess: each side is then at least the allowance's.
 [[nodiscard]] QMargins ExpectedFrameMargins(const QMargins& known, int titleBarHeight, int border);
 
 // Fits `window` (a top-level window) on its screen now, by the rules above:

@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, FittedFrameTest,
 TEST(WindowPlacementTest, FrameMarginsAreTheKnownOnesOrAnAllowance) {
   EXPECT_EQ(ExpectedFrameMargins({1, 30, 1, 1}, 20, 4), QMargins(1, 30, 1, 1));
   EXPECT_EQ(ExpectedFrameMargins({}, 20, 4), QMargins(4, 24, 4, 4));
+  // What Qt guesses under Wine at 200 % before the window is shown.
+  EXPECT_EQ(ExpectedFrameMargins({-1, 20, -1, -1}, 20, 4), QMargins(4, 24, 4, 4));
+  EXPECT_EQ(ExpectedFrameMargins({-1, 30, 2, 0}, 20, 4), QMargins(4, 30, 4, 4))
+      << "each side at least the allowance, a taller title bar kept";
 }
 
 struct EncodingCase : NamedCase {
