@@ -13,8 +13,11 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
+#include "ErrorBox.h"
+#include "page/file/PageFile.h"
 #include "runtime/ExistingPageEncoding.h"
 #include "runtime/WindowPlacement.h"
 
@@ -84,6 +87,19 @@ QComboBox* TSaveDialog::AddChoiceRow(const QString& caption, const char* name,
   grid->addWidget(label, row, 0);
   grid->addWidget(combo, row, 1);
   return combo;
+}
+
+void TSaveDialog::accept() {
+  const QString name = selectedFiles().value(0);
+  if (!name.isEmpty()) {
+    const std::optional<std::string> tooLong =
+        page::NameTooLongMessage(std::filesystem::path(name.toStdU16String()));
+    if (tooLong) {
+      ErrorBox::Show(this, QString::fromStdString(*tooLong));
+      return;
+    }
+  }
+  QFileDialog::accept();
 }
 
 page::PageEncoding TSaveDialog::Encoding() const {

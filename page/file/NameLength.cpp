@@ -1,5 +1,7 @@
 #include "page/file/NameLength.h"
 
+#include "page/file/PageFile.h"
+
 namespace page {
 namespace {
 
@@ -36,6 +38,12 @@ std::string TooLongMessage(const std::optional<TooLongPart>& part) {
                                                                     : "ﾊﾟｽ";
   return std::string(what) + "が長すぎます (" + std::to_string(part->length) + " " + kUnit +
          "、最大 " + std::to_string(part->limit) + " " + kUnit + ")";
+}
+
+std::optional<std::string> NameTooLongMessage(const std::filesystem::path& path) {
+  const std::optional<TooLongPart> part = FindTooLongPart(path, NameLimitsFor(path));
+  if (!part) return std::nullopt;
+  return TooLongMessage(part);
 }
 
 }  // namespace page
