@@ -21,7 +21,9 @@ int FittedStart(int start, int length, int first, int room) {
 }
 
 // Fits its window each time it is shown. The window's own showEvent runs
-// first, as it would without the keeper, so that the size it sets there counts.
+// first, as it would without the keeper, so that the size it sets there counts:
+// the keeper hands the Show event on itself, which application-wide event
+// filters therefore see twice.
 class ScreenKeeper : public QObject {
  public:
   ScreenKeeper(QWidget& window, std::optional<QPoint> designedPlace)
