@@ -3,14 +3,11 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -35,9 +32,6 @@ constexpr std::array<WeekdayRow, 7> kWeekdayRows{{{1, "月(&M)", "月曜"},
                                                   {6, "土(&A)", "土曜"},
                                                   {0, "日(&U)", "日曜"}}};
 
-// The frame a window manager adds, before it has said: a border this wide.
-constexpr int kExpectedBorder = 4;
-
 }  // namespace
 
 TBusinessDaysDialog::TBusinessDaysDialog(QWidget* parent)
@@ -48,6 +42,7 @@ TBusinessDaysDialog::TBusinessDaysDialog(QWidget* parent)
   setFont(JapaneseFont(12));
   CreateControls();
   Refresh();
+  PlaceOnScreen(*this);  // Qt centres it over the main window; kept whole on the screen
 }
 
 // Made in the tab order: the switch, the weekday rows (each weekday, then its
@@ -174,23 +169,4 @@ void TBusinessDaysDialog::ShowFaultyLine(const int line) {
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   edPeriods->setTextCursor(cursor);
   edPeriods->setFocus(Qt::OtherFocusReason);
-}
-
-// Over the main window's middle, moved as little as needed to fit the screen,
-// as the main window is placed.
-void TBusinessDaysDialog::showEvent(QShowEvent* event) {
-  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-  const QScreen* target = owner != nullptr ? owner->screen() : screen();
-  if (target != nullptr) {
-    const QRect inner = geometry();
-    const QRect outer = frameGeometry();
-    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    const QMargins frame = ExpectedFrameMargins(
-        known, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), kExpectedBorder);
-    const QSize frameSize = sizeHint().grownBy(frame);
-    const QRect over = owner != nullptr ? owner->frameGeometry() : target->availableGeometry();
-    move(CentredFramePosition(over, frameSize, target->availableGeometry()));
-  }
-  QDialog::showEvent(event);
 }

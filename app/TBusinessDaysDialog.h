@@ -44,9 +44,6 @@ class TBusinessDaysDialog : public QDialog {
  signals:
   void AcceptRequested();
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void CreateControls();
   void Refresh();  // enables and checks the boxes as the switch and weekdays say

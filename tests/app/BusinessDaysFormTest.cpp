@@ -1,6 +1,6 @@
 // The business days as the window holds them, without a window: the dialog's
 // boxes and the rules, the nth boxes under a weekday closed every week, the
-// day menu's single days, the calendar's words and where the dialog goes.
+// day menu's single days and the calendar's words.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +9,6 @@
 
 #include "CaseName.h"
 #include "runtime/BusinessDaysForm.h"
-#include "runtime/WindowPlacement.h"
 
 namespace {
 
@@ -218,38 +217,5 @@ TEST(StatusWordsTest, OpenHolidayIsItsName) {
   const koyomi::BusinessRules rules;  // 祝日: 営業
   EXPECT_EQ(StatusWords(koyomi::StatusOf(rules, 2024y / May / 3)), "憲法記念日");
 }
-
-struct CentredCase : NamedCase {
-  QRect over;
-  QSize frame;
-  QRect available;
-  QPoint expected;
-};
-
-class CentredPlacementTest : public testing::TestWithParam<CentredCase> {};
-
-TEST_P(CentredPlacementTest, OverTheOwnerAndOnTheScreen) {
-  EXPECT_EQ(CentredFramePosition(GetParam().over, GetParam().frame, GetParam().available),
-            GetParam().expected);
-}
-
-// The main window's frame at its designed place is 345, 227, 467 x 323.
-INSTANTIATE_TEST_SUITE_P(Screens, CentredPlacementTest,
-                         testing::Values(CentredCase{{"CentredOverTheWindow"},
-                                                     {345, 227, 467, 323},
-                                                     {301, 401},
-                                                     {0, 0, 1366, 740},
-                                                     {428, 188}},
-                                         CentredCase{{"MovedDownOffTheTopPanel"},
-                                                     {345, 0, 467, 323},
-                                                     {301, 401},
-                                                     {0, 28, 1366, 740},
-                                                     {428, 28}},
-                                         CentredCase{{"TallerThanTheScreen"},
-                                                     {0, 0, 467, 323},
-                                                     {301, 401},
-                                                     {0, 24, 683, 370},
-                                                     {83, 24}}),
-                         CaseName());
 
 }  // namespace
