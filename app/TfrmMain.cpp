@@ -33,6 +33,7 @@
 #include "PreviewWindow.h"
 #include "TAboutBox.h"
 #include "TSaveDialog.h"
+#include "controls/AccessKeyText.h"
 #include "controls/CalendarAccessible.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "controls/SingleLineValidator.h"
@@ -41,6 +42,7 @@
 #include "controls/WriteNotice.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
+#include "page/PageOutline.h"
 #include "page/file/PageFile.h"
 #include "runtime/RunTime.h"
 #include "runtime/WindowPlacement.h"
@@ -97,6 +99,7 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
   CreateMenus();
   CreateControls();
   AddAccessKeys();
+  NameWithoutAccessKeys(this);  // the keys are the controls' key bindings
   ConnectHandlers();
   move(kScreenPosition);
   Guarded([this] { FormCreate(); });
@@ -406,6 +409,7 @@ void TfrmMain::pageChanged() {
   if (previewWindow == nullptr || !previewWindow->isVisible()) return;
   try {
     previewWindow->ShowPage(CurrentPageText());
+    previewWindow->ShowOutline(page::OutlinePage(CurrentRequest(page::PageEncoding::kUtf8)));
   } catch (const page::BoxEncodingError& error) {
     // Said in the preview, not in a box at every key while the user types.
     previewWindow->ShowProblem(QString::fromUtf8(error.what()));

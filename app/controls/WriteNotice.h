@@ -5,8 +5,8 @@
 #include <QTimer>
 
 // A short-lived word in the window ("5月.htm を書き出しました"): shown without
-// taking the focus or waiting for an answer, announced to screen readers, and
-// gone again after a few seconds.
+// taking the focus or waiting for an answer, announced to screen readers once
+// per Show (see NoticeAnnouncement.h), and gone again after a few seconds.
 class WriteNotice : public QLabel {
   Q_OBJECT
 
