@@ -35,6 +35,7 @@
 #include "TSaveDialog.h"
 #include "controls/AccessKeyText.h"
 #include "controls/CalendarAccessible.h"
+#include "controls/MenuItemAccessible.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "controls/SingleLineValidator.h"
 #include "controls/TCalendar.h"
@@ -106,6 +107,7 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
 }
 
 void TfrmMain::CreateMenus() {
+  MenuItemAccessible::Install();  // entries named without their access keys
   mnMain = menuBar();
   mnMain->setObjectName(QStringLiteral("mnMain"));
   const auto entry = [](QMenu* menu, const char* name, const QString& text) {

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -413,6 +415,41 @@ TEST_F(ScreenReaderTest, ButtonsAndGroupsAreNamedWithoutTheirKeys) {
               QStringList{QString::fromUtf8(c.key)})
         << c.name;
   }
+}
+
+TEST_F(ScreenReaderTest, MenuEntriesAreNamedWithoutTheirKeys) {
+  struct Entry {
+    QAction* action;
+    const char* name;
+    QStringList keys;  // the access key, then the shortcut
+  };
+  const QString save = QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText);
+  for (const Entry& c :
+       {Entry{window_->fileMenu->menuAction(), "ファイル", {QStringLiteral("Alt+F")}},
+        Entry{window_->writeAction, "書き出し...", {QStringLiteral("W"), save}},
+        Entry{window_->copyPageAction,
+              "ページをコピー",
+              {QStringLiteral("C"), QStringLiteral("Ctrl+Shift+C")}},
+        Entry{window_->mondayFirstAction, "月曜始まり", {QStringLiteral("M")}},
+        Entry{window_->About1, "About", {QStringLiteral("Alt+A")}}}) {
+    QAccessibleInterface* face = Face(c.action);
+    ASSERT_NE(face, nullptr) << c.name;
+    EXPECT_EQ(face->role(), QAccessible::MenuItem);
+    EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(c.name));
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_FALSE(actions->actionNames().isEmpty());
+    EXPECT_EQ(actions->keyBindingsForAction(actions->actionNames().front()), c.keys) << c.name;
+  }
+  // Reached from the menu bar, as a screen reader walks it.
+  QAccessibleInterface* bar = Face(window_->mnMain);
+  ASSERT_GT(bar->childCount(), 0);
+  EXPECT_EQ(bar->child(0)->text(QAccessible::Name), "ファイル");
+  EXPECT_EQ(bar->child(0)->parent(), bar);
+  QAccessibleInterface* menu = bar->child(0)->child(0);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "書き出し...");
+  EXPECT_TRUE(Face(window_->mondayFirstAction)->state().checkable);
 }
 
 TEST_F(ScreenReaderTest, ErrorBoxIconSaysError) {
