@@ -358,6 +358,7 @@ bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
   question.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
   question.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   question.setDefaultButton(QMessageBox::Yes);
+  NameWithoutAccessKeys(&question);
   return question.exec() == QMessageBox::Yes;
 }
 

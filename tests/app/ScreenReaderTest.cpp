@@ -452,6 +452,20 @@ TEST_F(ScreenReaderTest, MenuEntriesAreNamedWithoutTheirKeys) {
   EXPECT_TRUE(Face(window_->mondayFirstAction)->state().checkable);
 }
 
+TEST_F(ScreenReaderTest, OverwriteQuestionsButtonsAreNamedWithoutTheirKeys) {
+  MakeFile(PathFor(QStringLiteral("old.htm")), "old");
+  QStringList names;
+  SaveAs(PathFor(QStringLiteral("old.htm")));
+  ModalDriver::OnNext<QMessageBox>([&names](QMessageBox* box) {
+    for (const QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No}) {
+      names.append(Face(box->button(button))->text(QAccessible::Name));
+    }
+    box->button(QMessageBox::No)->click();
+  });
+  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  EXPECT_EQ(names, (QStringList{QStringLiteral("はい"), QStringLiteral("いいえ")}));
+}
+
 TEST_F(ScreenReaderTest, ErrorBoxIconSaysError) {
   QString iconName;
   ModalDriver::OnNext<QMessageBox>([&iconName](QMessageBox* box) {
