@@ -86,7 +86,8 @@ class PageItem : public QAccessibleInterface,
     const page::OutlineCell& cell = month.weeks[WeekOf()][ColumnOf()];
     if (cell.day == 0) return {};  // the fill text, which the HTML5 page hides from readers too
     return DayReading(cell.day, QString::fromStdString(cell.weekday),
-                      QString::fromStdString(cell.holidayName));
+                      QString::fromStdString(cell.holidayName),
+                      QString::fromStdString(cell.reason));
   }
 
   // The month's table: six week rows, the weekday row its column headers.

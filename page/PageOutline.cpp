@@ -2,9 +2,24 @@
 
 #include <stdexcept>
 
+#include "koyomi/BusinessDays.h"
+#include "page/BusinessMark.h"
 #include "page/MonthGrid.h"
 
 namespace page {
+namespace {
+
+// A marked business day in words, as its title gives it: the holiday it is, if
+// any, and the reason; a day closed for its holiday is a 休業日.
+void Mark(OutlineCell& read, const PageRequest& request, std::chrono::year_month_day date) {
+  const koyomi::DayStatus status = koyomi::StatusOf(request.choices.businessRules, date);
+  if (status.holiday) read.holidayName = *status.holiday;
+  read.reason = status.kind == koyomi::DayKind::kHolidayClosing
+                    ? std::string(StyleOf(BusinessMark::kClosed).legendWord)
+                    : koyomi::DayReason(status, " ");
+}
+
+}  // namespace
 
 std::vector<MonthOutline> OutlinePage(const PageRequest& request) {
   const int count = request.choices.monthCount;
@@ -27,6 +42,7 @@ std::vector<MonthOutline> OutlinePage(const PageRequest& request) {
         if (cell.kind != CellKind::kDay) continue;
         read.day = static_cast<int>(static_cast<unsigned>(cell.date.day()));
         read.holidayName = cell.holidayName;
+        if (cell.business != BusinessMark::kNone) Mark(read, readable, cell.date);
       }
     }
   }

@@ -28,7 +28,8 @@ namespace page {
 struct OutlineCell {
   int day = 0;              // the day of the month; 0 for a cell the fill text fills
   std::string weekday;      // the column's full weekday name
-  std::string holidayName;  // where the page names the holiday (土日・祝日に色)
+  std::string holidayName;  // where the page names the holiday (土日・祝日に色, 営業日)
+  std::string reason;  // 営業日: why the day is marked (定休日, 臨時休業 棚卸し, 休業日)
 };
 
 struct MonthOutline {

@@ -2,10 +2,12 @@
 // headings as the page heads them, the weekday columns and where each day stands.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 
 #include "CaseName.h"
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "page/PageOutline.h"
 
 namespace {
@@ -89,6 +91,28 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     ""}),
     CaseName());
+
+// With 営業日, a marked day says why, as its title does (the sample shop's May 2024).
+TEST(PageOutlineBusinessTest, MarkedDaysSayWhy) {
+  page::PageRequest request = sample::May2024();
+  request.choices.businessDays = true;
+  request.choices.businessRules = sample::ShopRules();
+  const page::MonthOutline may = page::OutlinePage(request).front();
+  std::map<int, page::OutlineCell> days;
+  for (const auto& week : may.weeks) {
+    for (const page::OutlineCell& cell : week) days[cell.day] = cell;
+  }
+  struct Expected {
+    int day;
+    const char *holiday, *reason;
+  };
+  for (const Expected& e : {Expected{1, "", "定休日"}, Expected{6, "振替休日", "休業日"},
+                            Expected{7, "", ""}, Expected{10, "", "臨時休業 棚卸し"},
+                            Expected{14, "", "定休日"}, Expected{26, "", "臨時営業"}}) {
+    EXPECT_EQ(days[e.day].holidayName, e.holiday) << e.day;
+    EXPECT_EQ(days[e.day].reason, e.reason) << e.day;
+  }
+}
 
 TEST(PageOutlineErrorTest, ThrowsAsThePageDoes) {
   page::PageRequest request = sample::May2024();
