@@ -53,18 +53,18 @@ QAccessibleInterface* MenuItemAccessible::parent() const {
 }
 
 QAccessibleInterface* MenuItemAccessible::child(int index) const {
-  if (index == 0 && action_->menu() != nullptr) {
+  if (index == 0 && childCount() > 0) {
     return QAccessible::queryAccessibleInterface(action_->menu());
   }
   return nullptr;
 }
 
 int MenuItemAccessible::childCount() const {
-  return action_->menu() != nullptr ? 1 : 0;
+  return isValid() && action_->menu() != nullptr ? 1 : 0;
 }
 
 int MenuItemAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  return child != nullptr && child->object() == action_->menu() && childCount() > 0 ? 0 : -1;
+  return childCount() > 0 && child != nullptr && child->object() == action_->menu() ? 0 : -1;
 }
 
 QAccessibleInterface* MenuItemAccessible::childAt(int x, int y) const {
@@ -73,6 +73,7 @@ QAccessibleInterface* MenuItemAccessible::childAt(int x, int y) const {
 }
 
 QString MenuItemAccessible::text(QAccessible::Text t) const {
+  if (!isValid()) return {};
   if (t == QAccessible::Name) return WithoutAccessKey(action_->text());
   if (t == QAccessible::Accelerator) {
     if (!action_->shortcut().isEmpty()) return action_->shortcut().toString();
@@ -82,6 +83,7 @@ QString MenuItemAccessible::text(QAccessible::Text t) const {
 }
 
 QRect MenuItemAccessible::rect() const {
+  if (!isValid()) return {};
   QRect area;
   if (auto* bar = qobject_cast<QMenuBar*>(owner_)) area = bar->actionGeometry(action_);
   if (auto* menu = qobject_cast<QMenu*>(owner_)) area = menu->actionGeometry(action_);
@@ -89,11 +91,16 @@ QRect MenuItemAccessible::rect() const {
 }
 
 QAccessible::Role MenuItemAccessible::role() const {
-  return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+  return action_ != nullptr && action_->isSeparator() ? QAccessible::Separator
+                                                      : QAccessible::MenuItem;
 }
 
 QAccessible::State MenuItemAccessible::state() const {
   QAccessible::State state;
+  if (!isValid()) {
+    state.invalid = true;
+    return state;
+  }
   state.invisible = !owner_->testAttribute(Qt::WA_WState_Visible) || !action_->isVisible();
   if (auto* menu = qobject_cast<QMenu*>(owner_)) state.focused = menu->activeAction() == action_;
   if (auto* bar = qobject_cast<QMenuBar*>(owner_)) state.focused = bar->activeAction() == action_;
@@ -110,12 +117,12 @@ void* MenuItemAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QStringList MenuItemAccessible::actionNames() const {
-  if (action_->isSeparator()) return {};
+  if (!isValid() || action_->isSeparator()) return {};
   return {action_->menu() != nullptr ? showMenuAction() : pressAction()};
 }
 
 void MenuItemAccessible::doAction(const QString& actionName) {
-  if (!action_->isEnabled()) return;
+  if (!isValid() || !action_->isEnabled()) return;
   if (actionName == pressAction()) {
     action_->trigger();
   } else if (actionName == showMenuAction()) {
