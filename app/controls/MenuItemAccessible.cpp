@@ -136,18 +136,18 @@ void MenuItemAccessible::doAction(const QString& actionName) {
   }
 }
 
-// The access key (Alt+W in the menu bar, W in an open menu) and the shortcut.
+// The access key (Alt+W in the menu bar, W in an open menu), then, where there
+// is one, the shortcut third: AT-SPI's readers take the bindings, joined by
+// ";", as the access key, the keys from the menu bar and the shortcut.
 QStringList MenuItemAccessible::keyBindingsForAction(const QString& actionName) const {
   if (!actionNames().contains(actionName)) return {};
-  QStringList keys;
   const QKeySequence mnemonic = QKeySequence::mnemonic(action_->text());
+  QString key;
   if (!mnemonic.isEmpty()) {
-    keys.append(qobject_cast<QMenuBar*>(owner_) != nullptr
-                    ? mnemonic.toString(QKeySequence::NativeText)
-                    : QKeySequence(mnemonic[0].key()).toString(QKeySequence::NativeText));
+    key = qobject_cast<QMenuBar*>(owner_) != nullptr
+              ? mnemonic.toString(QKeySequence::NativeText)
+              : QKeySequence(mnemonic[0].key()).toString(QKeySequence::NativeText);
   }
-  if (!action_->shortcut().isEmpty()) {
-    keys.append(action_->shortcut().toString(QKeySequence::NativeText));
-  }
-  return keys;
+  if (action_->shortcut().isEmpty()) return key.isEmpty() ? QStringList{} : QStringList{key};
+  return {key, QString(), action_->shortcut().toString(QKeySequence::NativeText)};
 }

@@ -5,8 +5,8 @@ display: starts the program with Qt's Linux accessibility on, listens to the
 events Orca listens to, drives the window with xdotool as a user would and
 reads the accessibility tree. Checks, for the calendar, its table and the
 focus events of each move; for the write notice, one announcement per write;
-for the spinners, their values and value events; for the preview, its
-window and the structure of its page.
+for the spinners, their values and value events; names without access keys;
+for the preview, its window and the structure of its page.
 
 Usage: atspi_tree.py PROGRAM WORK_FOLDER
 """
@@ -220,10 +220,20 @@ if notices_after(mark) != ["may.htm を書き出しました", "june.htm を書�
     fail(f"the notices announced were {notices_after(mark)}")
 print("notice: one notification per write")
 
+# ---- names without access keys, which come as key bindings ----
+named = {}
+for role, name in ((pyatspi.ROLE_PUSH_BUTTON, "書き出し"), (pyatspi.ROLE_MENU_ITEM, "書き出し..."),
+                   (pyatspi.ROLE_MENU_ITEM, "プレビュー")):
+    node = find(frame, role, name)
+    if node is None:
+        fail(f"no {role.value_nick} named {name!r}")
+    named[name] = node.queryAction().getKeyBinding(0)
+if named != {"書き出し": "Alt+W", "書き出し...": "W;;Ctrl+S", "プレビュー": "V"}:
+    fail(f"the key bindings are {named}")
+print("names: without access keys, which are key bindings")
+
 # ---- the preview: a window whose page is headings and tables ----
-preview_item = find(frame, pyatspi.ROLE_MENU_ITEM, pattern=r"プレビュー.*")
-if preview_item is None:
-    fail("no menu entry プレビュー")
+preview_item = find(frame, pyatspi.ROLE_MENU_ITEM, "プレビュー")
 preview_item.queryAction().doAction(0)  # not modal: the call returns at once
 preview = wait_for("preview window", lambda: find(app, pyatspi.ROLE_FRAME,
                                                   "プレビュー - Make Sorvane"))

@@ -421,15 +421,15 @@ TEST_F(ScreenReaderTest, MenuEntriesAreNamedWithoutTheirKeys) {
   struct Entry {
     QAction* action;
     const char* name;
-    QStringList keys;  // the access key, then the shortcut
+    QStringList keys;  // the access key, then the shortcut third, as AT-SPI's readers take them
   };
   const QString save = QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText);
   for (const Entry& c :
        {Entry{window_->fileMenu->menuAction(), "ファイル", {QStringLiteral("Alt+F")}},
-        Entry{window_->writeAction, "書き出し...", {QStringLiteral("W"), save}},
+        Entry{window_->writeAction, "書き出し...", {QStringLiteral("W"), QString(), save}},
         Entry{window_->copyPageAction,
               "ページをコピー",
-              {QStringLiteral("C"), QStringLiteral("Ctrl+Shift+C")}},
+              {QStringLiteral("C"), QString(), QStringLiteral("Ctrl+Shift+C")}},
         Entry{window_->mondayFirstAction, "月曜始まり", {QStringLiteral("M")}},
         Entry{window_->About1, "About", {QStringLiteral("Alt+A")}}}) {
     QAccessibleInterface* face = Face(c.action);
