@@ -63,9 +63,16 @@ class TCalendar : public QWidget {
   std::chrono::weekday Weekday(int column) const;
   // The name of the national holiday in the cell, or an empty text.
   const QString& HolidayText(int column, int row) const { return holidays_[row][column]; }
+  // The day of the month in a day cell; 0 for the weekday row and empty cells.
+  int DayOfCell(int column, int row) const;
+  // The full name of the column's weekday (日曜日 ...), for screen readers.
+  const QString& FullWeekdayName(int column) const;
   // The day cell's date with the holiday's name and, with business rules set,
   // the reason it is closed or open ("2024年5月15日 定休日"); empty for other cells.
   const QString& DescriptionText(int column, int row) const { return descriptions_[row][column]; }
+  // With business rules set, why the day is closed or open, without the holiday's
+  // name ("定休日", "臨時休業 棚卸し"); empty for an open day and without rules.
+  const QString& ReasonText(int column, int row) const { return reasons_[row][column]; }
 
   // The rules the cells show, or none (nothing is filled).
   void SetBusinessRules(std::optional<koyomi::BusinessRules> rules);
@@ -90,11 +97,13 @@ class TCalendar : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void SetDate(const std::chrono::year_month_day& date);
   void FillCells();
   void TellGridChanged();
+  void TellCurrentCell();
   void MoveDay(int delta);
   QRect SelectedCellRect() const;
   void DrawBusinessMark(QPainter& painter, const QRect& cell, koyomi::DayKind kind) const;
@@ -106,6 +115,7 @@ class TCalendar : public QWidget {
   std::array<std::array<QString, 7>, 7> display_;  // decoded once, not on every paint
   std::array<std::array<QString, 7>, 7> holidays_;
   std::array<std::array<QString, 7>, 7> descriptions_;
+  std::array<std::array<QString, 7>, 7> reasons_;
   std::array<std::array<koyomi::DayKind, 7>, 7> kinds_{};
   std::optional<koyomi::BusinessRules> business_;
 };

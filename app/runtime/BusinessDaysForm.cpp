@@ -64,12 +64,15 @@ koyomi::BusinessRules WithSingleDay(koyomi::BusinessRules rules,
   return rules;
 }
 
-std::string StatusWords(const koyomi::DayStatus& status) {
+std::string ReasonWords(const koyomi::DayStatus& status) {
   // The core names a holiday closed under 祝日: 休み by the holiday alone, which
-  // the window's words already start with.
-  const std::string reason = status.kind == koyomi::DayKind::kHolidayClosing
-                                 ? std::string{kHolidayClosedWord}
-                                 : koyomi::DayReason(status, " ");
+  // the window's words give apart.
+  return status.kind == koyomi::DayKind::kHolidayClosing ? std::string{kHolidayClosedWord}
+                                                         : koyomi::DayReason(status, " ");
+}
+
+std::string StatusWords(const koyomi::DayStatus& status) {
+  const std::string reason = ReasonWords(status);
   const std::string holiday = status.holiday.value_or(std::string{});
   if (holiday.empty() || reason.empty()) return holiday + reason;
   return holiday + " " + reason;

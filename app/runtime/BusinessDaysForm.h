@@ -94,4 +94,8 @@ enum class SingleDayChoice {
 // under 祝日: 休み); the holiday's name alone or nothing on an open day.
 [[nodiscard]] std::string StatusWords(const koyomi::DayStatus& status);
 
+// The same without the holiday's name: the reason alone ("定休日", "臨時休業 棚卸し",
+// "休業日" for a holiday under 祝日: 休み); empty on an open day.
+[[nodiscard]] std::string ReasonWords(const koyomi::DayStatus& status);
+
 #endif  // APP_RUNTIME_BUSINESSDAYSFORM_H_

@@ -484,6 +484,9 @@ TEST_F(BusinessDaysWindowTest, TooltipAndDescriptionGiveTheReason) {
       EXPECT_EQ(hover(day), text) << day;
     }
   }
+  // The cell's name, which a reader says on each move, has the reason after the holiday.
+  EXPECT_EQ(table->child(7 * 3 + 3)->text(QAccessible::Name), "5月15日 水曜日 定休日");
+  EXPECT_EQ(table->child(7 * 1 + 5)->text(QAccessible::Name), "5月3日 金曜日 憲法記念日 休業日");
   TypeOver(window_->edMonth, QStringLiteral("12"));
   EXPECT_EQ(window_->calMain->DescriptionText(0, 5), "2024年12月29日 年末年始休業");
 }
