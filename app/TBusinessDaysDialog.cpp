@@ -85,12 +85,18 @@ void TBusinessDaysDialog::CreateControls() {
       });
     }
   }
-  layout->addWidget(gbClosing);
+  // The weekday rows on the left, 祝日 and 休業期間 on the right: a dialog no taller
+  // than a 1366 x 768 screen has room for at 200 %.
+  auto* columns = new QHBoxLayout;
+  auto* right = new QVBoxLayout;
+  columns->addWidget(gbClosing);
+  columns->addLayout(right);
+  layout->addLayout(columns);
 
   rgHolidays = new TRadioGroup(QStringLiteral("祝日"),
                                {QStringLiteral("休み(&K)"), QStringLiteral("営業(&E)")}, this);
   rgHolidays->setObjectName(QStringLiteral("rgHolidays"));
-  layout->addWidget(rgHolidays);
+  right->addWidget(rgHolidays);
 
   lbPeriods = new QLabel(QStringLiteral("休業期間(&P): 1行に1つ"), this);
   edPeriods = new QPlainTextEdit(this);
@@ -101,13 +107,17 @@ void TBusinessDaysDialog::CreateControls() {
   edPeriods->setFixedHeight(edPeriods->fontMetrics().lineSpacing() * 4 +
                             2 * edPeriods->frameWidth() + 8);
   lbPeriods->setBuddy(edPeriods);
-  lbPeriodsHint = new QLabel(
-      QStringLiteral("例: 12/29-1/3 年末年始休業、8/13～8/16 夏季休業、5/19 創立記念日"), this);
+  const QString example =
+      QStringLiteral("例: 12/29-1/3 年末年始休業、8/13～8/16 夏季休業、5/19 創立記念日");
+  lbPeriodsHint = new QLabel(example, this);
   lbPeriodsHint->setWordWrap(true);
-  edPeriods->setAccessibleDescription(lbPeriodsHint->text());
-  layout->addWidget(lbPeriods);
-  layout->addWidget(edPeriods);
-  layout->addWidget(lbPeriodsHint);
+  edPeriods->setAccessibleDescription(example);
+  edPeriods->setMinimumWidth(edPeriods->fontMetrics().horizontalAdvance(
+      QStringLiteral("12/29-1/3 年末年始休業・夏季休業")));
+  right->addWidget(lbPeriods);
+  right->addWidget(edPeriods);
+  right->addWidget(lbPeriodsHint);
+  right->addStretch();
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
