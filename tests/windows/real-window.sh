@@ -163,7 +163,12 @@ write_page() {
   wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $dialog" ||
     fail "the save dialog of $* stays open"
   sleep 1 # the main window active again
-  xdotool mousemove --window "$window" 400 $((height - client_height + 244)) click 1
+  # A click that only makes the window active again (as Wine's can, after a dialog) is
+  # followed by another.
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$window" 400 $((height - client_height + 244)) click 1
+    wait_for 10 bash -c "! kill -0 $pid" && break
+  done
   wait_for 30 bash -c "! kill -0 $pid" || fail "$* did not end on 終了"
 }
 
