@@ -19,10 +19,13 @@ constexpr std::array<std::pair<char, std::string_view>, 4> kReferences{{
     {'"', "&quot;"},
 }};
 
-// Text that screen readers read and nobody sees: the usual clipped box.
+// Text that screen readers read and nobody sees: a 1 px box that clips it,
+// taken out of the line by a float, as web editors' filters keep float and
+// overflow but drop position and clip. Its margins take back its pixel, so
+// that it takes no room.
 constexpr std::string_view kVisuallyHidden =
-    "position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; border: 0; "
-    "overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap";
+    "float: left; width: 1px; height: 1px; margin: -1px; padding: 0; border: 0; "
+    "overflow: hidden";
 
 // Declarations joined as a style attribute, or nothing when there are none.
 std::string StyleAttribute(const std::vector<std::string>& declarations) {
@@ -35,15 +38,16 @@ std::string StyleAttribute(const std::vector<std::string>& declarations) {
   return attribute.append("\"");
 }
 
-// The table's place on the page, as the classic form's <CENTER> and DIV.
+// The table's place on the page, as the classic form's <CENTER> and DIV. In
+// physical margins: web editors' filters drop the logical margin-inline.
 std::vector<std::string> TableStyle(int alignIndex, int borderWidth) {
   std::vector<std::string> declarations;
   if (borderWidth > 0) {
     declarations.emplace_back("border-collapse: collapse");
     declarations.push_back("border: " + std::to_string(borderWidth) + "px solid #808080");
   }
-  if (alignIndex == 1) declarations.emplace_back("margin-inline: auto");
-  if (alignIndex == 2) declarations.emplace_back("margin-inline-start: auto");
+  if (alignIndex == 1) declarations.emplace_back("margin-left: auto; margin-right: auto");
+  if (alignIndex == 2) declarations.emplace_back("margin-left: auto");
   declarations.emplace_back("text-align: center");
   return declarations;
 }

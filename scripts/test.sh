@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Make Sorvane and runs every test: a short fuzz run, the Windows stage under Wine,
 # the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package
-# and its checks, then the whole suite in a normal build with the web checkers.
+# and its checks, then the whole suite in a normal build with the web checkers (and
+# WordPress's post filter).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-14-dev
@@ -9,6 +10,9 @@ TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-
   man-db)
 # The page writer's tests mount file systems whose chmod is refused or ignored.
 TEST_PACKAGES+=(bindfs)
+# The web checks put the HTML5 page through WordPress's post filter: Debian's WordPress
+# (only its wp-includes is read) and PHP's command line.
+TEST_PACKAGES+=(wordpress php-cli)
 # (The Windows stage's packages are scripts/windows-common.sh's.)
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"

@@ -468,16 +468,15 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{{"CentreBorder3"},
                       1,
                       "3",
-                      "border-collapse: collapse; border: 3px solid #808080; margin-inline: auto; "
+                      "border-collapse: collapse; border: 3px solid #808080; margin-left: auto; "
+                      "margin-right: auto; text-align: center",
+                      kCellBorder},
+        PlacementCase{{"RightLeadingZeros"},
+                      2,
+                      "007",
+                      "border-collapse: collapse; border: 7px solid #808080; margin-left: auto; "
                       "text-align: center",
                       kCellBorder},
-        PlacementCase{
-            {"RightLeadingZeros"},
-            2,
-            "007",
-            "border-collapse: collapse; border: 7px solid #808080; margin-inline-start: auto; "
-            "text-align: center",
-            kCellBorder},
         PlacementCase{{"NoAlignmentBorderZero"}, 9, "0", "text-align: center", "<td>"},
         PlacementCase{{"EmptyBorder"}, 0, "", "text-align: center", "<td>"},
         PlacementCase{{"WordIsNoBorder"}, 0, "thin", "text-align: center", "<td>"},
@@ -721,7 +720,10 @@ TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
                                  [&](const std::string& l) { return l.starts_with(holiday); });
   ASSERT_NE(line, lines.end());
   EXPECT_TRUE(line->ends_with("\"> 振替休日</span></td>")) << *line;
-  EXPECT_NE(line->find("position: absolute"), std::string::npos) << "read, not seen";
+  EXPECT_NE(line->find("style=\"float: left; width: 1px; height: 1px; margin: -1px; padding: 0; "
+                       "border: 0; overflow: hidden\""),
+            std::string::npos)
+      << "read, not seen";
   EXPECT_EQ(Count(page, "class=\"holiday\""), 4u);
   EXPECT_EQ(
       Count(page,
