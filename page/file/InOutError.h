@@ -1,0 +1,48 @@
+#ifndef PAGE_FILE_INOUTERROR_H_
+#define PAGE_FILE_INOUTERROR_H_
+
+#include <stdexcept>
+#include <string>
+
+namespace page {
+
+// A file operation failed. The message (UTF-8) is the user-facing text for the
+// operating-system error code (errno on POSIX systems, GetLastError() on
+// Windows), which is kept for callers and tests.
+//
+// A few failures come after the new page is already in place; their messages
+// say so, and PageWritten() is true.
+class InOutError : public std::runtime_error {
+ public:
+  explicit InOutError(int errorCode);
+
+  // The new page took the old one's place, but syncing or closing afterwards
+  // failed with `errorCode`: the disk did not confirm it.
+  [[nodiscard]] static InOutError Unconfirmed(int errorCode);
+
+  // The new page is written, but the temporary file `fileName` (UTF-8) could not
+  // be removed (`errorCode`).
+  [[nodiscard]] static InOutError LeftBehind(int errorCode, const std::string& fileName);
+
+  // The old page is gone and the new one could not be given its name
+  // (`errorCode`): it is kept as the temporary file `fileName` (UTF-8).
+  [[nodiscard]] static InOutError KeptAside(int errorCode, const std::string& fileName);
+
+  [[nodiscard]] int ErrorCode() const { return errorCode_; }
+  [[nodiscard]] bool PageWritten() const { return pageWritten_; }
+
+  // The message shown for `errorCode`: one of the run-time library's texts, the
+  // program's own text with the code's number, or "I/O ｴﾗｰ (<code>)" for a code
+  // that has none.
+  [[nodiscard]] static std::string MessageFor(int errorCode);
+
+ private:
+  InOutError(int errorCode, const std::string& message, bool pageWritten);
+
+  int errorCode_;
+  bool pageWritten_ = false;
+};
+
+}  // namespace page
+
+#endif  // PAGE_FILE_INOUTERROR_H_
