@@ -37,6 +37,52 @@ std::string MarkAttributes(const GridCell& cell) {
   return attributes;
 }
 
+void AppendHeading(std::string& page, std::string_view heading, const Alignment& align) {
+  std::string line;
+  line.append("<P align=\"").append(align.word).append("\">");
+  line.append(heading).append("</P>");
+  AppendLine(page, line);
+}
+
+void AppendTable(std::string& page, std::string_view borderText,
+                 const ClassicCellWriter& appendCell) {
+  AppendLine(page, std::string("<TABLE border=\"").append(borderText).append("\">"));
+  for (std::size_t row = 0; row < 7; ++row) {
+    AppendLine(page, "  <TR>");
+    for (std::size_t column = 0; column < 7; ++column) {
+      appendCell(page, row, column);
+      AppendLine(page, "</TD>");
+    }
+    AppendLine(page, "  </TR>");
+  }
+  AppendLine(page, "</TABLE>");
+}
+
+ClassicCellWriter GridCellWriter(const MonthGrid& grid) {
+  return [&grid](std::string& out, std::size_t row, std::size_t column) {
+    const GridCell& cell = grid.cells[row][column];
+    AppendClassicCell(out, MarkAttributes(cell), cell.text);
+  };
+}
+
+// The months side by side: one row of an outer table without a border, each
+// cell a month's heading and table, its top at the row's top.
+void AppendMonthsInARow(std::string& page, std::span<const MonthGrid> grids, const Alignment& align,
+                        std::string_view borderText) {
+  AppendLine(page, align.opening);
+  AppendLine(page, "<TABLE>");
+  AppendLine(page, "  <TR>");
+  for (const MonthGrid& grid : grids) {
+    AppendLine(page, "    <TD valign=\"top\">");
+    AppendHeading(page, grid.heading, align);
+    AppendTable(page, borderText, GridCellWriter(grid));
+    AppendLine(page, "    </TD>");
+  }
+  AppendLine(page, "  </TR>");
+  AppendLine(page, "</TABLE>");
+  AppendLine(page, align.closing);
+}
+
 }  // namespace
 
 void AppendClassicCell(std::string& page, std::string_view attributes, std::string_view text) {
@@ -51,32 +97,21 @@ void AppendClassicCell(std::string& page, std::string_view attributes, std::stri
 void AppendClassicPage(std::string& page, std::string_view heading, int alignIndex,
                        std::string_view borderText, const ClassicCellWriter& appendCell) {
   const Alignment align = AlignmentFor(alignIndex);
-  std::string line;
-  line.append("<P align=\"").append(align.word).append("\">");
-  line.append(heading).append("</P>");
-  AppendLine(page, line);
+  AppendHeading(page, heading, align);
   AppendLine(page, align.opening);
-  line.assign("<TABLE border=\"").append(borderText).append("\">");
-  AppendLine(page, line);
-  for (std::size_t row = 0; row < 7; ++row) {
-    AppendLine(page, "  <TR>");
-    for (std::size_t column = 0; column < 7; ++column) {
-      appendCell(page, row, column);
-      AppendLine(page, "</TD>");
-    }
-    AppendLine(page, "  </TR>");
-  }
-  AppendLine(page, "</TABLE>");
+  AppendTable(page, borderText, appendCell);
   AppendLine(page, align.closing);
 }
 
-void AppendClassicMonth(std::string& page, const MonthGrid& grid, int alignIndex,
-                        std::string_view borderText) {
-  const auto appendCell = [&grid](std::string& out, std::size_t row, std::size_t column) {
-    const GridCell& cell = grid.cells[row][column];
-    AppendClassicCell(out, MarkAttributes(cell), cell.text);
-  };
-  AppendClassicPage(page, grid.heading, alignIndex, borderText, appendCell);
+void AppendClassicMonths(std::string& page, std::span<const MonthGrid> grids, int alignIndex,
+                         std::string_view borderText, MonthLayout layout) {
+  if (layout == MonthLayout::kHorizontal) {
+    AppendMonthsInARow(page, grids, AlignmentFor(alignIndex), borderText);
+    return;
+  }
+  for (const MonthGrid& grid : grids) {
+    AppendClassicPage(page, grid.heading, alignIndex, borderText, GridCellWriter(grid));
+  }
 }
 
 }  // namespace page

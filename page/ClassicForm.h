@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,12 @@ using ClassicCellWriter =
 void AppendClassicPage(std::string& page, std::string_view heading, int alignIndex,
                        std::string_view borderText, const ClassicCellWriter& appendCell);
 
-// Appends the classic page of a prepared month, its marks as attributes.
-void AppendClassicMonth(std::string& page, const MonthGrid& grid, int alignIndex,
-                        std::string_view borderText);
+// Appends the classic page of prepared months, their marks as attributes:
+// with kVertical each month's page one after another; with kHorizontal one
+// outer table row whose cells hold each month's heading and table, the lines
+// of the alignment around the outer table.
+void AppendClassicMonths(std::string& page, std::span<const MonthGrid> grids, int alignIndex,
+                         std::string_view borderText, MonthLayout layout);
 
 }  // namespace page
 

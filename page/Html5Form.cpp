@@ -38,17 +38,38 @@ std::string StyleAttribute(const std::vector<std::string>& declarations) {
   return attribute.append("\"");
 }
 
-// The table's place on the page, as the classic form's <CENTER> and DIV. In
-// physical margins: web editors' filters drop the logical margin-inline.
-std::vector<std::string> TableStyle(int alignIndex, int borderWidth) {
+// Left and right margins that place a block as the classic form's <CENTER>
+// and DIV do. Physical ones: web editors' filters drop the logical
+// margin-inline.
+std::vector<std::string> Placement(int alignIndex) {
+  if (alignIndex == 1) return {"margin-left: auto", "margin-right: auto"};
+  if (alignIndex == 2) return {"margin-left: auto"};
+  return {};
+}
+
+// A table's style: its border, then `placement`.
+std::vector<std::string> TableStyle(int borderWidth, const std::vector<std::string>& placement) {
   std::vector<std::string> declarations;
   if (borderWidth > 0) {
     declarations.emplace_back("border-collapse: collapse");
     declarations.push_back("border: " + std::to_string(borderWidth) + "px solid #808080");
   }
-  if (alignIndex == 1) declarations.emplace_back("margin-left: auto; margin-right: auto");
-  if (alignIndex == 2) declarations.emplace_back("margin-left: auto");
+  declarations.insert(declarations.end(), placement.begin(), placement.end());
   declarations.emplace_back("text-align: center");
+  return declarations;
+}
+
+// Months side by side float: display, which would make them inline blocks, is
+// what the filters drop. The room after each parts them, across and down.
+std::vector<std::string> InARow() {
+  return {"float: left", "margin-right: 1em", "margin-bottom: 1em"};
+}
+
+// The block that holds the row: as wide as its months (but no wider than the
+// page), so that its margins can place them.
+std::vector<std::string> RowStyle(int alignIndex) {
+  std::vector<std::string> declarations = Placement(alignIndex);
+  if (!declarations.empty()) declarations.insert(declarations.begin(), "width: fit-content");
   return declarations;
 }
 
@@ -115,6 +136,26 @@ void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
   AppendLine(page, "</td>");
 }
 
+void AppendMonth(std::string& page, const MonthGrid& grid, int borderWidth,
+                 const std::vector<std::string>& tableStyle) {
+  AppendLine(page,
+             "<table lang=\"ja\" class=\"sorvane-calendar\"" + StyleAttribute(tableStyle) + ">");
+  AppendLine(page, "  <caption>" + EscapeHtml(grid.heading) + "</caption>");
+  AppendLine(page, "  <thead>");
+  AppendLine(page, "    <tr>");
+  for (const GridCell& cell : grid.cells[0]) AppendHeaderCell(page, cell, borderWidth);
+  AppendLine(page, "    </tr>");
+  AppendLine(page, "  </thead>");
+  AppendLine(page, "  <tbody>");
+  for (std::size_t row = 1; row < grid.cells.size(); ++row) {
+    AppendLine(page, "    <tr>");
+    for (const GridCell& cell : grid.cells[row]) AppendBodyCell(page, cell, borderWidth);
+    AppendLine(page, "    </tr>");
+  }
+  AppendLine(page, "  </tbody>");
+  AppendLine(page, "</table>");
+}
+
 }  // namespace
 
 std::string EscapeHtml(std::string_view text) {
@@ -140,25 +181,20 @@ int BorderWidth(std::string_view borderText) {
   return error == std::errc{} && stop == end ? width : 0;
 }
 
-void AppendHtml5Month(std::string& page, const MonthGrid& grid, int alignIndex,
-                      std::string_view borderText) {
+void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, int alignIndex,
+                       std::string_view borderText, MonthLayout layout) {
   const int borderWidth = BorderWidth(borderText);
-  AppendLine(page, "<table lang=\"ja\" class=\"sorvane-calendar\"" +
-                       StyleAttribute(TableStyle(alignIndex, borderWidth)) + ">");
-  AppendLine(page, "  <caption>" + EscapeHtml(grid.heading) + "</caption>");
-  AppendLine(page, "  <thead>");
-  AppendLine(page, "    <tr>");
-  for (const GridCell& cell : grid.cells[0]) AppendHeaderCell(page, cell, borderWidth);
-  AppendLine(page, "    </tr>");
-  AppendLine(page, "  </thead>");
-  AppendLine(page, "  <tbody>");
-  for (std::size_t row = 1; row < grid.cells.size(); ++row) {
-    AppendLine(page, "    <tr>");
-    for (const GridCell& cell : grid.cells[row]) AppendBodyCell(page, cell, borderWidth);
-    AppendLine(page, "    </tr>");
+  if (layout == MonthLayout::kVertical) {
+    const std::vector<std::string> tableStyle = TableStyle(borderWidth, Placement(alignIndex));
+    for (const MonthGrid& grid : grids) AppendMonth(page, grid, borderWidth, tableStyle);
+    return;
   }
-  AppendLine(page, "  </tbody>");
-  AppendLine(page, "</table>");
+  AppendLine(page, "<div class=\"sorvane-months\"" + StyleAttribute(RowStyle(alignIndex)) + ">");
+  const std::vector<std::string> tableStyle = TableStyle(borderWidth, InARow());
+  for (const MonthGrid& grid : grids) AppendMonth(page, grid, borderWidth, tableStyle);
+  // What follows the page starts below the months, and the block holds them.
+  AppendLine(page, "<div style=\"clear: both\"></div>");
+  AppendLine(page, "</div>");
 }
 
 }  // namespace page

@@ -6,6 +6,7 @@
 #ifndef PAGE_HTML5FORM_H_
 #define PAGE_HTML5FORM_H_
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,13 @@ namespace page {
 // as the HTML border attribute takes them; 0 when it names none.
 [[nodiscard]] int BorderWidth(std::string_view borderText);
 
-// Appends one month's table, each line ending in CR LF. alignIndex 0 left,
-// 1 centre, 2 right, anything else none; `borderText` as the border box holds it.
-void AppendHtml5Month(std::string& page, const MonthGrid& grid, int alignIndex,
-                      std::string_view borderText);
+// Appends one table per month, each line ending in CR LF: with kVertical one
+// below another, each placed as alignIndex says (0 left, 1 centre, 2 right,
+// anything else none); with kHorizontal floated side by side, wrapping where
+// the width ends, in a block placed so, that a clearing element closes.
+// `borderText` as the border box holds it.
+void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, int alignIndex,
+                       std::string_view borderText, MonthLayout layout);
 
 }  // namespace page
 

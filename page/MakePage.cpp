@@ -1,8 +1,9 @@
-// One month after another, each in the chosen form.
+// The months of the request in the chosen form and layout.
 
 #include "page/MakePage.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "page/ClassicForm.h"
 #include "page/Html5Form.h"
@@ -14,15 +15,15 @@ std::string MakePage(const PageRequest& request) {
   const int count = request.choices.monthCount;
   if (count < 1 || count > 12) throw std::out_of_range("month count outside 1-12");
   const PageTexts texts = PrepareTexts(request);
+  std::vector<MonthGrid> grids;
+  grids.reserve(static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index) grids.push_back(MonthGridOf(request, texts, index));
   std::string page;
-  page.reserve(4096 * static_cast<std::size_t>(count));
-  for (int index = 0; index < count; ++index) {
-    const MonthGrid grid = MonthGridOf(request, texts, index);
-    if (request.choices.form == PageForm::kHtml5) {
-      AppendHtml5Month(page, grid, request.alignIndex, texts.borderText);
-    } else {
-      AppendClassicMonth(page, grid, request.alignIndex, texts.borderText);
-    }
+  page.reserve(4096 * grids.size());
+  if (request.choices.form == PageForm::kHtml5) {
+    AppendHtml5Months(page, grids, request.alignIndex, texts.borderText, request.choices.layout);
+  } else {
+    AppendClassicMonths(page, grids, request.alignIndex, texts.borderText, request.choices.layout);
   }
   return page;
 }

@@ -22,6 +22,11 @@ enum class PageEncoding { kShiftJis, kUtf8 };
 // accessible <table> with a caption, header cells and CSS.
 enum class PageForm { kClassic, kHtml5 };
 
+// 並べ方: the months of 月数 one below another (kVertical, the page of old), or
+// side by side (kHorizontal): HTML5 tables in a row that wraps on narrow
+// screens, the classic tables in one row of an outer table.
+enum class MonthLayout { kVertical, kHorizontal };
+
 // The boxes whose texts go into the page; errors name them.
 enum class PageBox { kYear, kMonth, kBorder, kFill };
 
@@ -34,6 +39,7 @@ struct PageChoices {
   bool mondayFirst = false;  // 月曜始まり: weeks start on Monday
   bool eraHeading = false;   // 和暦: the heading shows the era year
   int monthCount = 1;        // 月数: consecutive months from the chosen one (1-12)
+  MonthLayout layout = MonthLayout::kVertical;  // 並べ方
   PageForm form = PageForm::kClassic;
   PageEncoding encoding = PageEncoding::kShiftJis;
 };
