@@ -60,6 +60,8 @@ void CheckRequest(FuzzedDataProvider& provider) {
   choices.form = provider.ConsumeBool() ? page::PageForm::kHtml5 : page::PageForm::kClassic;
   choices.encoding =
       provider.ConsumeBool() ? page::PageEncoding::kUtf8 : page::PageEncoding::kShiftJis;
+  choices.layout =
+      provider.ConsumeBool() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
 
   std::string made;
   try {
@@ -70,8 +72,14 @@ void CheckRequest(FuzzedDataProvider& provider) {
     return;
   }
   const std::size_t linesPerMonth = choices.form == page::PageForm::kHtml5 ? 70 : 68;
-  Check(CheckedLines(made) == linesPerMonth * static_cast<std::size_t>(choices.monthCount),
-        "each month has its lines");
+  // Side by side: the HTML5 row's block and its clearing element, or the
+  // classic outer table, its row and the alignment's lines.
+  const std::size_t rowLines = choices.layout == page::MonthLayout::kVertical ? 0
+                               : choices.form == page::PageForm::kHtml5       ? 3
+                                                                              : 6;
+  Check(
+      CheckedLines(made) == linesPerMonth * static_cast<std::size_t>(choices.monthCount) + rowLines,
+      "each month has its lines");
 
   if (choices.form == page::PageForm::kHtml5) {
     // The boxes' texts are escaped: plain texts give the same markup.
@@ -87,7 +95,8 @@ void CheckRequest(FuzzedDataProvider& provider) {
       Check(CountOf(made, c) == CountOf(reference, c), "box texts add no markup");
     }
   } else if (!choices.markDays && !choices.mondayFirst && !choices.eraHeading &&
-             choices.monthCount == 1 && choices.encoding == page::PageEncoding::kShiftJis) {
+             choices.monthCount == 1 && choices.layout == page::MonthLayout::kVertical &&
+             choices.encoding == page::PageEncoding::kShiftJis) {
     Check(made == sample::FormatPageOf(request), "every choice off gives the page of old");
   }
 }

@@ -18,6 +18,11 @@
 // The classic page, whose <CENTER> the filter drops, must draw differently:
 // the comparison catches a lost style at all.
 //
+// A page whose months stand side by side must show them so: in reading order
+// in rows, none over another, two or more in the first row at a desktop's
+// width, wrapped at a phone's without a sideways scroll, and what the host
+// page has after them below them all.
+//
 // Today's HTML allows UTF-8 documents only: the Nu Html Checker calls any
 // other charset an error and reads the bytes as UTF-8. So it gets a Shift_JIS
 // page decoded to UTF-8 (by the web's own decoder) with its charset changed to
@@ -335,6 +340,63 @@ async function checkAfterWordPress(browser, c) {
   return problems;
 }
 
+// Returns how the months of case `c`, side by side, fall short of a row that
+// wraps; nothing for a page of months one below another.
+async function checkRow(browser, c) {
+  if (!c.sideBySide) return [];
+  const page = await browser.newPage();
+  const problems = [];
+  try {
+    for (const width of compareWidths) {
+      await page.setViewport({ width, height: 600 });
+      await page.goto(pathToFileURL(c.path).href, { waitUntil: 'load' });
+      const seen = await page.evaluate(() => {
+        const after = document.createElement('p');
+        after.textContent = 'その後の段落';
+        document.body.append(after);
+        const box = (e) => {
+          const r = e.getBoundingClientRect();
+          return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+        };
+        return {
+          tables: [...document.querySelectorAll('table')].map(box),
+          after: box(after),
+          viewport: document.documentElement.clientWidth,
+          scrolled: document.documentElement.scrollWidth,
+        };
+      });
+      const { tables } = seen;
+      const at = `at ${width} px`;
+      if (tables.length !== c.months) problems.push(`row: ${tables.length} tables ${at}`);
+      for (const [i, t] of tables.entries()) {
+        for (const u of tables.slice(i + 1)) {
+          const overlap =
+            t.left < u.right && u.left < t.right && t.top < u.bottom && u.top < t.bottom;
+          if (overlap) problems.push(`row: two months overlap ${at}`);
+        }
+        const next = tables[i + 1];
+        if (next && !(next.top === t.top ? next.left >= t.right : next.top >= t.bottom)) {
+          problems.push(`row: month ${i + 2} is not after month ${i + 1} ${at}`);
+        }
+      }
+      const rows = new Set(tables.map((t) => t.top)).size;
+      if (width === compareWidths[0] && c.months > 1 && rows === c.months) {
+        problems.push(`row: the months are not side by side ${at}`);
+      }
+      if (width !== compareWidths[0] && c.months > 2 && rows === 1) {
+        problems.push(`row: the months do not wrap ${at}`);
+      }
+      if (seen.scrolled > seen.viewport) problems.push(`row: the page scrolls sideways ${at}`);
+      if (seen.after.top < Math.max(...tables.map((t) => t.bottom))) {
+        problems.push(`row: what follows the months is beside them ${at}`);
+      }
+    }
+    return problems;
+  } finally {
+    await page.close();
+  }
+}
+
 // Returns fn of each item, in order, running at most `width` at once.
 async function mapInTurns(items, width, fn) {
   const results = new Array(items.length);
@@ -393,6 +455,7 @@ try {
     markupChecked.catch(() => {});
     const inBrowser = await mapInTurns(cases, browserTabs, async (c) => [
       ...(await checkInBrowser(browser, c)),
+      ...(await checkRow(browser, c)),
       ...(await checkAfterWordPress(browser, c)),
     ]);
     const markup = await markupChecked;
