@@ -15,8 +15,10 @@
 // same again (they show nothing and take no room); and its tables, headers
 // and cells must read as before in Chromium's accessibility tree. WordPress
 // serves its pages in UTF-8, so both are drawn from the page's text in UTF-8.
-// The classic page, whose <CENTER> the filter drops, must draw differently:
-// the comparison catches a lost style at all.
+// The page with the filtered fragment goes to the Nu Html Checker and axe-core
+// as well, and its months side by side must still stand in their row. The
+// classic page, whose <CENTER> the filter drops, must draw differently: the
+// comparison catches a lost style at all.
 //
 // A page whose months stand side by side must show them so: in reading order
 // in rows, none over another, two or more in the first row at a desktop's
@@ -306,15 +308,22 @@ async function readings(browser, file) {
   }
 }
 
-// Puts case `c`'s fragment through WordPress's filter and compares Chromium's
-// pictures of the host page with it and without it; returns the differences.
-async function checkAfterWordPress(browser, c) {
+// Puts case `c`'s fragment through WordPress's filter; writes its host page in
+// UTF-8 with the fragment and with the filtered fragment, and returns both.
+async function postToWordPress(c) {
   const { before, fragment, after } = pageInUtf8(c);
   const filtered = await filterLikeWordPress(fragment);
   const original = `${c.path}.wp-before.html`;
   const posted = `${c.path}.wp-after.html`;
   writeFileSync(original, before + fragment + after);
   writeFileSync(posted, before + filtered + after);
+  return { original, posted };
+}
+
+// Compares Chromium's pictures and accessibility tree of case `c`'s host page
+// with the filtered fragment to those with the fragment itself, runs axe-core
+// on it, and for months side by side checks their row; returns the faults.
+async function checkAfterWordPress(browser, c, { original, posted }) {
   const expected = await pictures(browser, original, false);
   const problems = [];
   const compare = async (shots, what, suffix) => {
@@ -337,19 +346,27 @@ async function checkAfterWordPress(browser, c) {
     const at = changed >= 0 ? changed : Math.min(heard.length, heardAfter.length);
     problems.push(`wordpress: the filtered page reads "${heardAfter[at]}" for "${heard[at]}"`);
   }
+  const page = await browser.newPage();
+  try {
+    await page.goto(pathToFileURL(posted).href, { waitUntil: 'load' });
+    problems.push(...(await axeViolations(page)).map((v) => `wordpress: ${v}`));
+  } finally {
+    await page.close();
+  }
+  problems.push(...(await checkRow(browser, c, posted)).map((p) => `wordpress: ${p}`));
   return problems;
 }
 
 // Returns how the months of case `c`, side by side, fall short of a row that
-// wraps; nothing for a page of months one below another.
-async function checkRow(browser, c) {
+// wraps in its host page `file`; nothing for months one below another.
+async function checkRow(browser, c, file) {
   if (!c.sideBySide) return [];
   const page = await browser.newPage();
   const problems = [];
   try {
     for (const width of compareWidths) {
       await page.setViewport({ width, height: 600 });
-      await page.goto(pathToFileURL(c.path).href, { waitUntil: 'load' });
+      await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
       const seen = await page.evaluate(() => {
         const after = document.createElement('p');
         after.textContent = 'その後の段落';
@@ -450,17 +467,24 @@ try {
     await takeScreenshot(browser, shown.path, resolve(options.screenshot));
     console.log(`${options.screenshot}: ${shown.name}`);
   } else {
-    const markupChecked = checkMarkup(cases);
+    // WordPress's pages go to the Nu Html Checker too, in the same run.
+    const posts = await mapInTurns(cases, browserTabs * 2, postToWordPress);
+    const postedCases = posts.map(({ posted }) => ({ path: posted, encoding: 'UTF-8' }));
+    const markupChecked = checkMarkup([...cases, ...postedCases]);
     // Its failure is thrown where it is awaited, after the browser has done.
     markupChecked.catch(() => {});
-    const inBrowser = await mapInTurns(cases, browserTabs, async (c) => [
-      ...(await checkInBrowser(browser, c)),
-      ...(await checkRow(browser, c)),
-      ...(await checkAfterWordPress(browser, c)),
+    const inBrowser = await mapInTurns([...cases.keys()], browserTabs, async (i) => [
+      ...(await checkInBrowser(browser, cases[i])),
+      ...(await checkRow(browser, cases[i], cases[i].path)),
+      ...(await checkAfterWordPress(browser, cases[i], posts[i])),
     ]);
     const markup = await markupChecked;
     for (const [i, c] of cases.entries()) {
-      const problems = [...markup.get(c.path), ...inBrowser[i]];
+      const problems = [
+        ...markup.get(c.path),
+        ...markup.get(postedCases[i].path).map((p) => `wordpress: ${p}`),
+        ...inBrowser[i],
+      ];
       // A page that must be rejected: by the Nu Html Checker, and WordPress changes it.
       const rejected = ['vnu ', 'wordpress: the filtered page draws'].every((kind) =>
         problems.some((p) => p.startsWith(kind)),
