@@ -5,23 +5,21 @@
 namespace page {
 namespace {
 
-struct Alignment {
+struct AlignmentTexts {
   std::string_view word, opening, closing;
 };
 
-// rgAlign's item index to the heading attribute and the lines around the
-// table. <RIGHT> is no HTML element, so right alignment uses a DIV.
-Alignment AlignmentFor(int index) {
-  switch (index) {
-    case 0:
-      return {"left", "", ""};
-    case 1:
-      return {"center", "<CENTER>", "</CENTER>"};
-    case 2:
-      return {"right", "<DIV align=\"right\">", "</DIV>"};
-    default:
-      return {"", "", ""};
-  }
+// The heading attribute and the lines around the table, in Alignment order.
+// <RIGHT> is no HTML element, so right alignment uses a DIV.
+constexpr AlignmentTexts kAlignmentTexts[] = {
+    {"left", "", ""},
+    {"center", "<CENTER>", "</CENTER>"},
+    {"right", "<DIV align=\"right\">", "</DIV>"},
+    {"", "", ""},
+};
+
+const AlignmentTexts& TextsOf(Alignment alignment) {
+  return kAlignmentTexts[static_cast<int>(alignment)];
 }
 
 // The attributes a marked cell gets: class and colour, and a holiday's name.
@@ -37,7 +35,7 @@ std::string MarkAttributes(const GridCell& cell) {
   return attributes;
 }
 
-void AppendHeading(std::string& page, std::string_view heading, const Alignment& align) {
+void AppendHeading(std::string& page, std::string_view heading, const AlignmentTexts& align) {
   std::string line;
   line.append("<P align=\"").append(align.word).append("\">");
   line.append(heading).append("</P>");
@@ -67,8 +65,8 @@ ClassicCellWriter GridCellWriter(const MonthGrid& grid) {
 
 // The months side by side: one row of an outer table without a border, each
 // cell a month's heading and table, its top at the row's top.
-void AppendMonthsInARow(std::string& page, std::span<const MonthGrid> grids, const Alignment& align,
-                        std::string_view borderText) {
+void AppendMonthsInARow(std::string& page, std::span<const MonthGrid> grids,
+                        const AlignmentTexts& align, std::string_view borderText) {
   AppendLine(page, align.opening);
   AppendLine(page, "<TABLE>");
   AppendLine(page, "  <TR>");
@@ -94,23 +92,23 @@ void AppendClassicCell(std::string& page, std::string_view attributes, std::stri
   page.append(text);
 }
 
-void AppendClassicPage(std::string& page, std::string_view heading, int alignIndex,
+void AppendClassicPage(std::string& page, std::string_view heading, Alignment alignment,
                        std::string_view borderText, const ClassicCellWriter& appendCell) {
-  const Alignment align = AlignmentFor(alignIndex);
+  const AlignmentTexts& align = TextsOf(alignment);
   AppendHeading(page, heading, align);
   AppendLine(page, align.opening);
   AppendTable(page, borderText, appendCell);
   AppendLine(page, align.closing);
 }
 
-void AppendClassicMonths(std::string& page, std::span<const MonthGrid> grids, int alignIndex,
+void AppendClassicMonths(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
                          std::string_view borderText, MonthLayout layout) {
   if (layout == MonthLayout::kHorizontal) {
-    AppendMonthsInARow(page, grids, AlignmentFor(alignIndex), borderText);
+    AppendMonthsInARow(page, grids, TextsOf(alignment), borderText);
     return;
   }
   for (const MonthGrid& grid : grids) {
-    AppendClassicPage(page, grid.heading, alignIndex, borderText, GridCellWriter(grid));
+    AppendClassicPage(page, grid.heading, alignment, borderText, GridCellWriter(grid));
   }
 }
 

@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: ClassicForm.h
+// -----------------------------------------------------------------------------
+//
 // The classic form of the page: a heading paragraph, the lines around the
 // table and a 7 x 7 table of upper-case tags, every value written byte for
 // byte. Internal to the page library.
@@ -24,15 +28,15 @@ using ClassicCellWriter =
     std::function<void(std::string& page, std::size_t row, std::size_t column)>;
 
 // Appends one month's page, 68 lines each ending in CR LF. `heading` is the
-// paragraph's text; alignIndex 0 left, 1 centre, 2 right, anything else none.
-void AppendClassicPage(std::string& page, std::string_view heading, int alignIndex,
+// paragraph's text.
+void AppendClassicPage(std::string& page, std::string_view heading, Alignment alignment,
                        std::string_view borderText, const ClassicCellWriter& appendCell);
 
 // Appends the classic page of prepared months, their marks as attributes:
 // with kVertical each month's page one after another; with kHorizontal one
 // outer table row whose cells hold each month's heading and table, the lines
 // of the alignment around the outer table.
-void AppendClassicMonths(std::string& page, std::span<const MonthGrid> grids, int alignIndex,
+void AppendClassicMonths(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
                          std::string_view borderText, MonthLayout layout);
 
 }  // namespace page

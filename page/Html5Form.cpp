@@ -41,9 +41,9 @@ std::string StyleAttribute(const std::vector<std::string>& declarations) {
 // Left and right margins that place a block as the classic form's <CENTER>
 // and DIV do. Physical ones: web editors' filters drop the logical
 // margin-inline.
-std::vector<std::string> Placement(int alignIndex) {
-  if (alignIndex == 1) return {"margin-left: auto", "margin-right: auto"};
-  if (alignIndex == 2) return {"margin-left: auto"};
+std::vector<std::string> Placement(Alignment alignment) {
+  if (alignment == Alignment::kCentre) return {"margin-left: auto", "margin-right: auto"};
+  if (alignment == Alignment::kRight) return {"margin-left: auto"};
   return {};
 }
 
@@ -67,8 +67,8 @@ std::vector<std::string> InARow() {
 
 // The block that holds the row: as wide as its months (but no wider than the
 // page), so that its margins can place them.
-std::vector<std::string> RowStyle(int alignIndex) {
-  std::vector<std::string> declarations = Placement(alignIndex);
+std::vector<std::string> RowStyle(Alignment alignment) {
+  std::vector<std::string> declarations = Placement(alignment);
   if (!declarations.empty()) declarations.insert(declarations.begin(), "width: fit-content");
   return declarations;
 }
@@ -181,15 +181,15 @@ int BorderWidth(std::string_view borderText) {
   return error == std::errc{} && stop == end ? width : 0;
 }
 
-void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, int alignIndex,
+void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
                        std::string_view borderText, MonthLayout layout) {
   const int borderWidth = BorderWidth(borderText);
   if (layout == MonthLayout::kVertical) {
-    const std::vector<std::string> tableStyle = TableStyle(borderWidth, Placement(alignIndex));
+    const std::vector<std::string> tableStyle = TableStyle(borderWidth, Placement(alignment));
     for (const MonthGrid& grid : grids) AppendMonth(page, grid, borderWidth, tableStyle);
     return;
   }
-  AppendLine(page, "<div class=\"sorvane-months\"" + StyleAttribute(RowStyle(alignIndex)) + ">");
+  AppendLine(page, "<div class=\"sorvane-months\"" + StyleAttribute(RowStyle(alignment)) + ">");
   const std::vector<std::string> tableStyle = TableStyle(borderWidth, InARow());
   for (const MonthGrid& grid : grids) AppendMonth(page, grid, borderWidth, tableStyle);
   // What follows the page starts below the months, and the block holds them.

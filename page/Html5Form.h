@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: Html5Form.h
+// -----------------------------------------------------------------------------
+//
 // The HTML5 form of the page: one accessible <table> per month, with a
 // caption, header cells, dates in <time> and CSS instead of obsolete
 // attributes. Every text from the boxes is escaped. Internal to the page
@@ -23,11 +27,10 @@ namespace page {
 [[nodiscard]] int BorderWidth(std::string_view borderText);
 
 // Appends one table per month, each line ending in CR LF: with kVertical one
-// below another, each placed as alignIndex says (0 left, 1 centre, 2 right,
-// anything else none); with kHorizontal floated side by side, wrapping where
-// the width ends, in a block placed so, that a clearing element closes.
-// `borderText` as the border box holds it.
-void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, int alignIndex,
+// below another, each placed as `alignment` says; with kHorizontal floated
+// side by side, wrapping where the width ends, in a block placed so, that a
+// clearing element closes. `borderText` as the border box holds it.
+void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
                        std::string_view borderText, MonthLayout layout);
 
 }  // namespace page

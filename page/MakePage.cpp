@@ -20,10 +20,11 @@ std::string MakePage(const PageRequest& request) {
   for (int index = 0; index < count; ++index) grids.push_back(MonthGridOf(request, texts, index));
   std::string page;
   page.reserve(4096 * grids.size());
+  const Alignment alignment = AlignmentOfIndex(request.alignIndex);
   if (request.choices.form == PageForm::kHtml5) {
-    AppendHtml5Months(page, grids, request.alignIndex, texts.borderText, request.choices.layout);
+    AppendHtml5Months(page, grids, alignment, texts.borderText, request.choices.layout);
   } else {
-    AppendClassicMonths(page, grids, request.alignIndex, texts.borderText, request.choices.layout);
+    AppendClassicMonths(page, grids, alignment, texts.borderText, request.choices.layout);
   }
   return page;
 }
