@@ -19,9 +19,9 @@ namespace page {
 // Returns the page's bytes in `request.choices.encoding`, CR LF line ends:
 // `monthCount` months one after another, each as its one-month page would be
 // (later headings carry their own year and month numbers), or with
-// MonthLayout::kHorizontal side by side. Throws
-// BoxEncodingError before anything is formatted when a box's text cannot be
-// written; std::out_of_range for a month or a month count outside 1-12.
+// MonthLayout::kHorizontal side by side. Throws BoxEncodingError before
+// anything is formatted when a box's text cannot be written; std::out_of_range
+// for a month or a month count outside 1-12.
 [[nodiscard]] std::string MakePage(const PageRequest& request);
 
 }  // namespace page
