@@ -32,10 +32,11 @@ using ClassicCellWriter =
 void AppendClassicPage(std::string& page, std::string_view heading, Alignment alignment,
                        std::string_view borderText, const ClassicCellWriter& appendCell);
 
-// Appends the classic page of prepared months, their marks as attributes:
-// with kVertical each month's page one after another; with kHorizontal one
-// outer table row whose cells hold each month's heading and table, the lines
-// of the alignment around the outer table.
+// Appends the classic page of prepared months, their marks as attributes,
+// each month's legend line after its table when its cells have business
+// marks: with kVertical each month's page one after another; with kHorizontal
+// one outer table row whose cells hold each month's heading, table and legend,
+// the lines of the alignment around the outer table.
 void AppendClassicMonths(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
                          std::string_view borderText, MonthLayout layout);
 

@@ -59,8 +59,9 @@ std::vector<std::string> TableStyle(int borderWidth, const std::vector<std::stri
   return declarations;
 }
 
-// Months side by side float: display, which would make them inline blocks, is
-// what the filters drop. The room after each parts them, across and down.
+// Each month's block (its table and legend) floats when the months stand side
+// by side: display, which would make them inline blocks, is what the filters
+// drop. The room after each parts them, across and down.
 std::vector<std::string> InARow() {
   return {"float: left", "margin-right: 1em", "margin-bottom: 1em"};
 }
@@ -82,12 +83,19 @@ std::vector<std::string> CellStyle(const GridCell& cell, int borderWidth) {
   if (cell.mark != DayMark::kNone) {
     declarations.push_back("color: " + std::string(StyleOf(cell.mark).colour));
   }
+  if (cell.business != BusinessMark::kNone) {
+    declarations.push_back("background-color: " + std::string(StyleOf(cell.business).fill));
+  }
   return declarations;
 }
 
 std::string ClassAttribute(const GridCell& cell) {
-  if (cell.mark == DayMark::kNone) return {};
-  return " class=\"" + std::string(StyleOf(cell.mark).className) + "\"";
+  std::string classes{StyleOf(cell.mark).className};
+  if (cell.business != BusinessMark::kNone) {
+    if (!classes.empty()) classes.append(" ");
+    classes.append(StyleOf(cell.business).className);
+  }
+  return classes.empty() ? std::string{} : " class=\"" + classes + "\"";
 }
 
 std::string Padded(unsigned value, std::size_t width) {
@@ -124,14 +132,17 @@ void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
     return;
   }
   page.append(ClassAttribute(cell)).append(StyleAttribute(CellStyle(cell, borderWidth)));
-  const std::string holiday = EscapeHtml(cell.holidayName);
-  if (cell.mark == DayMark::kHoliday) page.append(" title=\"").append(holiday).append("\"");
+  // A business mark's reason names the holiday too, and takes its place.
+  const std::string title = EscapeHtml(cell.business != BusinessMark::kNone ? cell.businessTitle
+                                       : cell.mark == DayMark::kHoliday     ? cell.holidayName
+                                                                            : std::string{});
+  if (!title.empty()) page.append(" title=\"").append(title).append("\"");
   page.append("><time datetime=\"").append(DateText(cell.date)).append("\">");
   page.append(EscapeHtml(cell.text)).append("</time>");
-  if (cell.mark == DayMark::kHoliday) {
+  if (!title.empty()) {
     // A title alone is not read everywhere: the name is also the cell's text.
     page.append("<span class=\"sorvane-hidden\" style=\"").append(kVisuallyHidden).append("\"> ");
-    page.append(holiday).append("</span>");
+    page.append(title).append("</span>");
   }
   AppendLine(page, "</td>");
 }
@@ -154,6 +165,30 @@ void AppendMonth(std::string& page, const MonthGrid& grid, int borderWidth,
   }
   AppendLine(page, "  </tbody>");
   AppendLine(page, "</table>");
+}
+
+// The legend after the table when the month's cells have business marks,
+// aligned as the table is: for each mark the month has, a framed square of its
+// fill, which screen readers skip, and the word. The square is an ideographic
+// space's box: web editors' filters drop display, without which an empty box
+// has no size.
+void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment) {
+  if (grid.closedWord.empty() && grid.openWord.empty()) return;
+  std::vector<std::string> declarations;
+  if (alignment == Alignment::kCentre) declarations.emplace_back("text-align: center");
+  if (alignment == Alignment::kRight) declarations.emplace_back("text-align: end");
+  std::string line = "<p lang=\"ja\" class=\"sorvane-legend\"" + StyleAttribute(declarations) + ">";
+  bool first = true;
+  for (const auto& [mark, word] : {std::pair{BusinessMark::kClosed, &grid.closedWord},
+                                   std::pair{BusinessMark::kOpen, &grid.openWord}}) {
+    if (word->empty()) continue;
+    if (!first) line.append(" ");
+    first = false;
+    line.append("<span aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: ");
+    line.append(StyleOf(mark).fill).append("\">&#12288;</span>");
+    line.append(EscapeHtml(*word));
+  }
+  AppendLine(page, line.append("</p>"));
 }
 
 }  // namespace
@@ -181,17 +216,42 @@ int BorderWidth(std::string_view borderText) {
   return error == std::errc{} && stop == end ? width : 0;
 }
 
+std::string CommentForWebEditors(std::string_view comment) {
+  constexpr std::string_view kOpen = "<!--", kClose = "-->";
+  const std::size_t end = comment.rfind(kClose);
+  if (!comment.starts_with(kOpen) || end == std::string_view::npos) return std::string(comment);
+  std::string out(kOpen);
+  for (const char c : comment.substr(kOpen.size(), end - kOpen.size())) {
+    if (c == '<') {
+      out.append("&lt;");
+    } else if (c == '>') {
+      out.append("&gt;");
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out.append(comment.substr(end));
+}
+
 void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
                        std::string_view borderText, MonthLayout layout) {
   const int borderWidth = BorderWidth(borderText);
   if (layout == MonthLayout::kVertical) {
     const std::vector<std::string> tableStyle = TableStyle(borderWidth, Placement(alignment));
-    for (const MonthGrid& grid : grids) AppendMonth(page, grid, borderWidth, tableStyle);
+    for (const MonthGrid& grid : grids) {
+      AppendMonth(page, grid, borderWidth, tableStyle);
+      AppendLegend(page, grid, alignment);
+    }
     return;
   }
   AppendLine(page, "<div class=\"sorvane-months\"" + StyleAttribute(RowStyle(alignment)) + ">");
-  const std::vector<std::string> tableStyle = TableStyle(borderWidth, InARow());
-  for (const MonthGrid& grid : grids) AppendMonth(page, grid, borderWidth, tableStyle);
+  const std::vector<std::string> tableStyle = TableStyle(borderWidth, {});
+  for (const MonthGrid& grid : grids) {
+    AppendLine(page, "<div class=\"sorvane-month\"" + StyleAttribute(InARow()) + ">");
+    AppendMonth(page, grid, borderWidth, tableStyle);
+    AppendLegend(page, grid, alignment);
+    AppendLine(page, "</div>");
+  }
   // What follows the page starts below the months, and the block holds them.
   AppendLine(page, "<div style=\"clear: both\"></div>");
   AppendLine(page, "</div>");

@@ -26,6 +26,9 @@ std::string MakePage(const PageRequest& request) {
   } else {
     AppendClassicMonths(page, grids, alignment, texts.borderText, request.choices.layout);
   }
+  // Empty unless the page shows business days.
+  page.append(request.choices.form == PageForm::kHtml5 ? CommentForWebEditors(texts.rulesComment)
+                                                       : texts.rulesComment);
   return page;
 }
 

@@ -9,6 +9,7 @@
 
 #include "CaseName.h"
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "henkan/HenkanJ.h"
 #include "page/CalendarPage.h"
 #include "page/MakePage.h"
@@ -375,7 +376,7 @@ struct LayoutCase : NamedCase {
   int year, month, count;
   PageEncoding encoding;
   std::string classicOpening, classicClosing;  // the alignment's lines
-  std::string rowLine, tableLine;              // HTML5: the row's block and each table
+  std::string rowLine, tableLine;              // HTML5: the row's block and each table's tag
 };
 
 class MonthLayoutTest : public testing::TestWithParam<LayoutCase> {
@@ -431,24 +432,28 @@ TEST_P(MonthLayoutTest, ClassicPutsEachMonthInACellOfOneRow) {
   EXPECT_EQ(Lines(MakePage(Request(PageForm::kClassic, page::MonthLayout::kHorizontal))), expected);
 }
 
-// The tables float in a block that the alignment places, closed by an
-// element that clears them; inside, each is the table its own page has.
-TEST_P(MonthLayoutTest, Html5FloatsTheTablesInABlockThatIsCleared) {
+// Each month's block floats in a block that the alignment places, closed by
+// an element that clears them; inside, each table is the table its own page
+// has, but for the alignment's margins.
+TEST_P(MonthLayoutTest, Html5FloatsTheMonthsInABlockThatIsCleared) {
   const LayoutCase& c = GetParam();
   std::vector<std::string> expected{c.rowLine};
   for (const std::vector<std::string>& month : MonthsAlone(PageForm::kHtml5)) {
     ASSERT_EQ(month.size(), 70u);
+    expected.emplace_back(
+        "<div class=\"sorvane-month\" style=\"float: left; margin-right: 1em; margin-bottom: "
+        "1em\">");
     expected.push_back(c.tableLine);
     expected.insert(expected.end(), month.begin() + 1, month.end());
+    expected.emplace_back("</div>");
   }
   expected.insert(expected.end(), {"<div style=\"clear: both\"></div>", "</div>"});
   EXPECT_EQ(Lines(MakePage(Request(PageForm::kHtml5, page::MonthLayout::kHorizontal))), expected);
 }
 
-const char* const kFloatedTable =
+const char* const kBorderedTable =
     "<table lang=\"ja\" class=\"sorvane-calendar\" style=\"border-collapse: collapse; "
-    "border: 1px solid #808080; float: left; margin-right: 1em; margin-bottom: 1em; "
-    "text-align: center\">";
+    "border: 1px solid #808080; text-align: center\">";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MonthLayoutTest,
@@ -464,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "</CENTER>",
                    "<div class=\"sorvane-months\" style=\"width: fit-content; margin-left: auto; "
                    "margin-right: auto\">",
-                   kFloatedTable},
+                   kBorderedTable},
         LayoutCase{{"ThreeRightIntoTheNextYearInShiftJis"},
                    2,
                    "1",
@@ -475,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "<DIV align=\"right\">",
                    "</DIV>",
                    "<div class=\"sorvane-months\" style=\"width: fit-content; margin-left: auto\">",
-                   kFloatedTable},
+                   kBorderedTable},
         LayoutCase{{"TwelveLeftWithoutBorder"},
                    0,
                    "0",
@@ -486,8 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "",
                    "<div class=\"sorvane-months\">",
-                   "<table lang=\"ja\" class=\"sorvane-calendar\" style=\"float: left; "
-                   "margin-right: 1em; margin-bottom: 1em; text-align: center\">"},
+                   "<table lang=\"ja\" class=\"sorvane-calendar\" style=\"text-align: center\">"},
         LayoutCase{{"OneWithoutAlignment"},
                    3,
                    "1",
@@ -498,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "",
                    "<div class=\"sorvane-months\">",
-                   kFloatedTable}),
+                   kBorderedTable}),
     CaseName());
 
 // ---- the HTML5 form ----
@@ -575,10 +579,21 @@ TEST(Html5FormTest, ShiftJisIsTheSamePageEncoded) {
 // of WordPress 6.1, Debian 12's) that the page may use: anything else would be
 // dropped where most pasted calendars go. The web checks prove the page draws
 // the same after the filter itself.
-constexpr std::array<std::string_view, 14> kPropertiesFiltersKeep{
-    "border",   "border-collapse", "clear",         "color",       "float",
-    "height",   "margin",          "margin-bottom", "margin-left", "margin-right",
-    "overflow", "padding",         "text-align",    "width"};
+constexpr std::array<std::string_view, 15> kPropertiesFiltersKeep{"background-color",
+                                                                  "border",
+                                                                  "border-collapse",
+                                                                  "clear",
+                                                                  "color",
+                                                                  "float",
+                                                                  "height",
+                                                                  "margin",
+                                                                  "margin-bottom",
+                                                                  "margin-left",
+                                                                  "margin-right",
+                                                                  "overflow",
+                                                                  "padding",
+                                                                  "text-align",
+                                                                  "width"};
 
 std::vector<std::string> StylePropertiesOf(const std::string& page) {
   std::vector<std::string> properties;
@@ -606,6 +621,8 @@ TEST(Html5FormTest, StylesUseOnlyPropertiesThatWebEditorsKeep) {
       request.choices.layout = layout;
       request.choices.markDays = true;
       request.choices.monthCount = 2;
+      request.choices.businessDays = true;  // its cells' fills and its legend
+      request.choices.businessRules = sample::ShopRules();
       for (const std::string& property : StylePropertiesOf(MakePage(request))) {
         ++seen;
         EXPECT_NE(std::find(kPropertiesFiltersKeep.begin(), kPropertiesFiltersKeep.end(), property),
