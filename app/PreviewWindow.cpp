@@ -4,8 +4,11 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "PreviewAccessible.h"
 #include "look/Appearance.h"
+#include "runtime/WindowPlacement.h"
 
 namespace {
 constexpr QSize kInitialSize{520, 420};
@@ -20,6 +23,7 @@ QString DrawableMarkup(const QString& pageMarkup) {
 }
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  PreviewAccessible::Install();
   setObjectName(QStringLiteral("previewWindow"));
   setWindowTitle(QStringLiteral("プレビュー - ") + QString::fromUtf8(kApplicationTitle));
   txtPage = new QTextBrowser(this);
@@ -30,6 +34,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(txtPage);
   resize(kInitialSize);
+  PlaceOnScreen(*this);
 }
 
 void PreviewWindow::ShowPage(const QString& markup) {
@@ -41,4 +46,10 @@ void PreviewWindow::ShowPage(const QString& markup) {
 
 void PreviewWindow::ShowProblem(const QString& message) {
   txtPage->setPlainText(message);
+  ShowOutline({});
+}
+
+void PreviewWindow::ShowOutline(std::vector<page::MonthOutline> months) {
+  outline_ = std::move(months);
+  PreviewAccessible::TellPageChanged(this);
 }

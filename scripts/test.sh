@@ -31,6 +31,9 @@ TEST_PACKAGES+=(bindfs)
 # The web checks put the HTML5 page through WordPress's post filter: Debian's WordPress
 # (only its wp-includes is read) and PHP's command line.
 TEST_PACKAGES+=(wordpress php-cli)
+# The screen reader tests: Qt's private headers turn accessibility on in the window tests;
+# the real window is read through AT-SPI on a D-Bus session of its own and driven by xdotool.
+TEST_PACKAGES+=(qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool)
 # (The Windows stage's packages are scripts/windows-common.sh's.)
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
