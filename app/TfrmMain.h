@@ -62,6 +62,10 @@ class TfrmMain : public QMainWindow {
   QAction* eraAction;          // 和暦(&J)
   QMenu* monthCountMenu;       // 月数(&N): 1, 2, 3, 6 or 12 months, one of them checked
   QActionGroup* monthCountGroup;
+  QMenu* layoutMenu;  // 並べ方(&L): 縦に or 横に, one of them checked
+  QActionGroup* layoutGroup;
+  QAction* verticalAction;
+  QAction* horizontalAction;
   QAction* businessDaysAction;  // 営業日(&B)...
   QMenu* dayMenu;               // the calendar's day menu: 通常, 臨時休業, 臨時営業
   QAction* dayNormalAction;
@@ -130,6 +134,7 @@ class TfrmMain : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenus();
+  void CreateLayoutMenu();
   void CreateBusinessDaysMenus();
   void ConnectBusinessDays();
   TBusinessDaysDialog* BusinessDaysDialog();
