@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,22 +190,28 @@ bool ReserveSpace(int fd, std::size_t length) {
   return false;
 }
 
+// True when the process may make a file of `size` bytes (RLIMIT_FSIZE).
+bool FitsTheSizeLimit(std::size_t size) {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+         size <= limit.rlim_cur;
+}
+
 // Rewrites the open page where it stands: for a folder that keeps every name, a
 // page with other names (hard links), one that cannot be renamed over, or one
 // whose owner, mode or attributes a new file cannot take. Every write goes
 // through the descriptor the decisions were taken on, so a name swapped for a
 // link in the meantime redirects nothing.
 //
-// A full disk fails before the old page is touched, and so does any write that
-// fails in the part beyond the old end (a file-size limit, say): that part is
-// written first and taken back on failure. Where the page's space is reserved,
-// the old start is overwritten right after it, and the page is cut to its
-// length and synced once, so a kill tears it only between those two writes.
-// Where nothing can be reserved, the new end must be synced before the old start
-// is overwritten, or a full disk could show only then; a kill during that sync
-// leaves the old start before the new end. Failures after the first old byte is
-// overwritten say that the page may be torn; after the last write, that it is
-// written but unconfirmed.
+// A full disk fails before the old page is touched. Where the page's space is
+// reserved (and no file-size limit stops the write part-way), the whole page is
+// written at once from its start, cut to its length and synced once, so a kill
+// tears it only inside that one write. Elsewhere the part beyond the old end is
+// written first and taken back on failure; where nothing could be reserved it
+// must also be synced before the old start is overwritten, or a full disk could
+// show only then, and a kill during that sync leaves the old start before the
+// new end. Failures after the first old byte is overwritten say that the page
+// may be torn; after the last write, that it is written but unconfirmed.
 void WriteInPlace(FileDescriptor& file, std::string_view bytes) {
   const int fd = file.Get();
   LockPage(fd);
@@ -213,7 +220,8 @@ void WriteInPlace(FileDescriptor& file, std::string_view bytes) {
   const std::size_t oldSize = static_cast<std::size_t>(st.st_size);
   const bool reserved = ReserveSpace(fd, bytes.size());
   const bool grows = bytes.size() > oldSize;
-  if (grows) {
+  const bool whole = reserved && FitsTheSizeLimit(bytes.size());
+  if (grows && !whole) {
     try {
       WriteAllAt(fd, bytes.substr(oldSize), st.st_size);
       if (!reserved) SyncFile(fd);
@@ -223,9 +231,9 @@ void WriteInPlace(FileDescriptor& file, std::string_view bytes) {
     }
   }
   try {
-    OverwriteFromStart(fd, bytes.substr(0, std::min(oldSize, bytes.size())));
+    OverwriteFromStart(fd, whole ? bytes : bytes.substr(0, std::min(oldSize, bytes.size())));
   } catch (const InOutError& error) {
-    // Nothing of the old page was overwritten: only the new end is to be taken back.
+    // Nothing of the old page was overwritten: only a new end is to be taken back.
     if (grows && !error.PageMayBeTorn() && ::ftruncate(fd, st.st_size) != 0) {
       throw InOutError::Torn(error.ErrorCode());
     }
