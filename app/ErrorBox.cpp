@@ -6,7 +6,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 
-#include "Appearance.h"
+#include "look/Appearance.h"
 
 namespace {
 // The title bar's icon, its close button, the space between them and the

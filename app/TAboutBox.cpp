@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "Appearance.h"
 #include "SorvaneVersion.h"
+#include "look/Appearance.h"
 
 namespace {
 

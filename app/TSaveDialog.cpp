@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "ExistingPageEncoding.h"
+#include "runtime/ExistingPageEncoding.h"
 
 namespace {
 

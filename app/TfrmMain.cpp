@@ -29,20 +29,21 @@
 #include <tuple>
 #include <utility>
 
-#include "Appearance.h"
 #include "ErrorBox.h"
-#include "RunTime.h"
-#include "ShiftJisLengthValidator.h"
-#include "SingleLineValidator.h"
+#include "PreviewWindow.h"
 #include "TAboutBox.h"
-#include "TCalendar.h"
-#include "TCalendarAccessible.h"
-#include "TNotice.h"
-#include "TRadioGroup.h"
 #include "TSaveDialog.h"
-#include "TfrmPreview.h"
-#include "WindowPlacement.h"
-#include "page/PageFile.h"
+#include "controls/CalendarAccessible.h"
+#include "controls/ShiftJisLengthValidator.h"
+#include "controls/SingleLineValidator.h"
+#include "controls/TCalendar.h"
+#include "controls/TRadioGroup.h"
+#include "controls/WriteNotice.h"
+#include "look/Appearance.h"
+#include "page/MakePage.h"
+#include "page/file/PageFile.h"
+#include "runtime/RunTime.h"
+#include "runtime/WindowPlacement.h"
 
 namespace {
 
@@ -110,33 +111,33 @@ void TfrmMain::CreateMenus() {
     return action;
   };
 
-  mnFile = mnMain->addMenu(QStringLiteral("ファイル(&F)"));
-  mnFile->setObjectName(QStringLiteral("mnFile"));
-  Write1 = entry(mnFile, "Write1", QStringLiteral("書き出し(&W)..."));
-  Write1->setShortcut(QKeySequence::Save);
-  CopyPage1 = entry(mnFile, "CopyPage1", QStringLiteral("ページをコピー(&C)"));
-  CopyPage1->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-  Preview1 = entry(mnFile, "Preview1", QStringLiteral("プレビュー(&V)"));
-  mnFile->addSeparator();
-  Exit1 = entry(mnFile, "Exit1", QStringLiteral("終了(&X)"));
+  fileMenu = mnMain->addMenu(QStringLiteral("ファイル(&F)"));
+  fileMenu->setObjectName(QStringLiteral("fileMenu"));
+  writeAction = entry(fileMenu, "writeAction", QStringLiteral("書き出し(&W)..."));
+  writeAction->setShortcut(QKeySequence::Save);
+  copyPageAction = entry(fileMenu, "copyPageAction", QStringLiteral("ページをコピー(&C)"));
+  copyPageAction->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+  previewAction = entry(fileMenu, "previewAction", QStringLiteral("プレビュー(&V)"));
+  fileMenu->addSeparator();
+  exitAction = entry(fileMenu, "exitAction", QStringLiteral("終了(&X)"));
 
   // Each choice holds until the program ends; every one starts off.
-  mnFormat = mnMain->addMenu(QStringLiteral("書式(&O)"));
-  mnFormat->setObjectName(QStringLiteral("mnFormat"));
-  MarkDays1 = entry(mnFormat, "MarkDays1", QStringLiteral("土日・祝日に色(&C)"));
-  MondayFirst1 = entry(mnFormat, "MondayFirst1", QStringLiteral("月曜始まり(&M)"));
-  Era1 = entry(mnFormat, "Era1", QStringLiteral("和暦(&J)"));
-  for (QAction* choice : {MarkDays1, MondayFirst1, Era1}) choice->setCheckable(true);
-  mnMonths = mnFormat->addMenu(QStringLiteral("月数(&N)"));
-  mnMonths->setObjectName(QStringLiteral("mnMonths"));
-  MonthCounts = new QActionGroup(mnMonths);
+  formatMenu = mnMain->addMenu(QStringLiteral("書式(&O)"));
+  formatMenu->setObjectName(QStringLiteral("formatMenu"));
+  markDaysAction = entry(formatMenu, "markDaysAction", QStringLiteral("土日・祝日に色(&C)"));
+  mondayFirstAction = entry(formatMenu, "mondayFirstAction", QStringLiteral("月曜始まり(&M)"));
+  eraAction = entry(formatMenu, "eraAction", QStringLiteral("和暦(&J)"));
+  for (QAction* choice : {markDaysAction, mondayFirstAction, eraAction}) choice->setCheckable(true);
+  monthCountMenu = formatMenu->addMenu(QStringLiteral("月数(&N)"));
+  monthCountMenu->setObjectName(QStringLiteral("monthCountMenu"));
+  monthCountGroup = new QActionGroup(monthCountMenu);
   for (const auto& [count, text] : kMonthCounts) {
-    QAction* action = MonthCounts->addAction(QString::fromUtf8(text));
+    QAction* action = monthCountGroup->addAction(QString::fromUtf8(text));
     action->setObjectName(QStringLiteral("Months%1").arg(count));
     action->setData(count);
     action->setCheckable(true);
     action->setChecked(count == 1);
-    mnMonths->addAction(action);
+    monthCountMenu->addAction(action);
   }
 
   About1 = mnMain->addAction(QStringLiteral("&About"));
@@ -158,7 +159,7 @@ void TfrmMain::CreateControls() {
   Label3 = Place(new QLabel(QStringLiteral("充填文字"), client), "Label3", {328, 16, 64, 16}, 16);
   Label4 = Place(new QLabel(QStringLiteral("ボーダー"), client), "Label4", {328, 48, 60, 16}, 16);
 
-  TCalendarAccessible::Install();  // before anything asks Qt for the calendar's interface
+  CalendarAccessible::Install();  // before anything asks Qt for the calendar's interface
   calMain = Place(new TCalendar(today_, names_, client), "calMain", {40, 40, 281, 177}, 15);
   calMain->SetStartOfWeek(0);
 
@@ -218,7 +219,7 @@ void TfrmMain::CreateControls() {
     box->installEventFilter(this);
   }
 
-  lblNotice = Place(new TNotice(client), "lblNotice", kNoticeGeometry);
+  writeNotice = Place(new WriteNotice(client), "writeNotice", kNoticeGeometry);
 }
 
 // The boxes' captions have no room for "(&Y)" in the designed layout, so their
@@ -244,7 +245,7 @@ void TfrmMain::AddAccessKeys() {
 TSaveDialog* TfrmMain::SaveDialog() {
   if (dlgSave != nullptr) return dlgSave;
   dlgSave = new TSaveDialog(this);
-  OnEvent(dlgSave, &TSaveDialog::FormChanged, &TfrmMain::PageChange);
+  OnEvent(dlgSave, &TSaveDialog::FormChanged, &TfrmMain::pageChanged);
   return dlgSave;
 }
 
@@ -256,28 +257,28 @@ void TfrmMain::ConnectHandlers() {
   OnEvent(bbtWrite, &QPushButton::clicked, &TfrmMain::bbtWriteClick);
   OnEvent(bbtEnd, &QPushButton::clicked, &TfrmMain::bbtEndClick);
   OnEvent(About1, &QAction::triggered, &TfrmMain::About1Click);
-  OnEvent(Write1, &QAction::triggered, &TfrmMain::bbtWriteClick);
-  OnEvent(CopyPage1, &QAction::triggered, &TfrmMain::CopyPage1Click);
-  OnEvent(Preview1, &QAction::triggered, &TfrmMain::Preview1Click);
-  OnEvent(Exit1, &QAction::triggered, &TfrmMain::bbtEndClick);
-  OnEvent(MondayFirst1, &QAction::toggled, &TfrmMain::MondayFirst1Click);
+  OnEvent(writeAction, &QAction::triggered, &TfrmMain::bbtWriteClick);
+  OnEvent(copyPageAction, &QAction::triggered, &TfrmMain::copyPage);
+  OnEvent(previewAction, &QAction::triggered, &TfrmMain::showPreview);
+  OnEvent(exitAction, &QAction::triggered, &TfrmMain::bbtEndClick);
+  OnEvent(mondayFirstAction, &QAction::toggled, &TfrmMain::mondayFirstToggled);
 
   // Whatever the page is made from; connected after the handlers above, so the
   // calendar has followed a box before the preview does.
   for (QLineEdit* box : {edYear, edMonth, edBorder}) {
-    OnEvent(box, &QLineEdit::textChanged, &TfrmMain::PageChange);
+    OnEvent(box, &QLineEdit::textChanged, &TfrmMain::pageChanged);
   }
-  OnEvent(cbFilling, &QComboBox::currentTextChanged, &TfrmMain::PageChange);
+  OnEvent(cbFilling, &QComboBox::currentTextChanged, &TfrmMain::pageChanged);
   for (const TRadioGroup* group : {rgAlign, rgZenHan}) {
     for (QRadioButton* item : group->findChildren<QRadioButton*>()) {
-      OnEvent(item, &QRadioButton::toggled, &TfrmMain::PageChange);
+      OnEvent(item, &QRadioButton::toggled, &TfrmMain::pageChanged);
     }
   }
-  OnEvent(calMain, &TCalendar::DateChanged, &TfrmMain::PageChange);
-  for (QAction* choice : {MarkDays1, MondayFirst1, Era1}) {
-    OnEvent(choice, &QAction::toggled, &TfrmMain::PageChange);
+  OnEvent(calMain, &TCalendar::DateChanged, &TfrmMain::pageChanged);
+  for (QAction* choice : {markDaysAction, mondayFirstAction, eraAction}) {
+    OnEvent(choice, &QAction::toggled, &TfrmMain::pageChanged);
   }
-  OnEvent(MonthCounts, &QActionGroup::triggered, &TfrmMain::PageChange);
+  OnEvent(monthCountGroup, &QActionGroup::triggered, &TfrmMain::pageChanged);
 }
 
 template <typename Sender, typename Signal>
@@ -341,7 +342,7 @@ void TfrmMain::bbtWriteClick() {
   const std::string pageBytes = page::MakePage(CurrentRequest(dialog->Encoding()));
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
-  lblNotice->Show(QFileInfo(fileName).fileName() + QStringLiteral(" を書き出しました"));
+  writeNotice->Show(QFileInfo(fileName).fileName() + QStringLiteral(" を書き出しました"));
 }
 
 bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
@@ -369,10 +370,10 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
     request.dayNames[day] = names_.Display()[day].toStdString();
     request.fullDayNames[day] = names_.Full()[day].toStdString();
   }
-  request.choices.markDays = MarkDays1->isChecked();
-  request.choices.mondayFirst = MondayFirst1->isChecked();
-  request.choices.eraHeading = Era1->isChecked();
-  request.choices.monthCount = MonthCounts->checkedAction()->data().toInt();
+  request.choices.markDays = markDaysAction->isChecked();
+  request.choices.mondayFirst = mondayFirstAction->isChecked();
+  request.choices.eraHeading = eraAction->isChecked();
+  request.choices.monthCount = monthCountGroup->checkedAction()->data().toInt();
   // 形式 is the save dialog's; until it is first made, the classic page.
   request.choices.form = dlgSave != nullptr ? dlgSave->Form() : page::PageForm::kClassic;
   request.choices.encoding = encoding;
@@ -385,7 +386,7 @@ QString TfrmMain::CurrentPageText() const {
 
 // The page as the file would hold it, in Unicode: as HTML for editors that
 // take it drawn, and as its markup for those that take the source.
-void TfrmMain::CopyPage1Click() {
+void TfrmMain::copyPage() {
   const QString pageText = CurrentPageText();
   auto data = std::make_unique<QMimeData>();
   data->setHtml(pageText);
@@ -393,26 +394,26 @@ void TfrmMain::CopyPage1Click() {
   QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard owns it
 }
 
-void TfrmMain::Preview1Click() {
-  if (frmPreview == nullptr) frmPreview = new TfrmPreview(this);
-  frmPreview->show();
-  PageChange();
-  frmPreview->raise();
-  frmPreview->activateWindow();
+void TfrmMain::showPreview() {
+  if (previewWindow == nullptr) previewWindow = new PreviewWindow(this);
+  previewWindow->show();
+  pageChanged();
+  previewWindow->raise();
+  previewWindow->activateWindow();
 }
 
-void TfrmMain::PageChange() {
-  if (frmPreview == nullptr || !frmPreview->isVisible()) return;
+void TfrmMain::pageChanged() {
+  if (previewWindow == nullptr || !previewWindow->isVisible()) return;
   try {
-    frmPreview->ShowPage(CurrentPageText());
+    previewWindow->ShowPage(CurrentPageText());
   } catch (const page::BoxEncodingError& error) {
     // Said in the preview, not in a box at every key while the user types.
-    frmPreview->ShowProblem(QString::fromUtf8(error.what()));
+    previewWindow->ShowProblem(QString::fromUtf8(error.what()));
   }
 }
 
-void TfrmMain::MondayFirst1Click() {
-  calMain->SetStartOfWeek(MondayFirst1->isChecked() ? 1 : 0);
+void TfrmMain::mondayFirstToggled() {
+  calMain->SetStartOfWeek(mondayFirstAction->isChecked() ? 1 : 0);
 }
 
 void TfrmMain::bbtEndClick() {

@@ -4,12 +4,12 @@
 #include <QMainWindow>
 #include <exception>
 
-#include "LazyChild.h"
-#include "RunTime.h"
 #include "TSaveDialog.h"
-#include "TUpDown.h"
-#include "WeekdayNames.h"
+#include "controls/TUpDown.h"
 #include "page/PageRequest.h"
+#include "runtime/RunTime.h"
+#include "runtime/WeekdayNames.h"
+#include "startup/LazyChild.h"
 
 class QAction;
 class QActionGroup;
@@ -22,9 +22,9 @@ class QMenuBar;
 class QPushButton;
 class TAboutBox;
 class TCalendar;
-class TNotice;
+class WriteNotice;
 class TRadioGroup;
-class TfrmPreview;
+class PreviewWindow;
 
 // The program's one working window: every setting of the page, the month
 // calendar that shows the chosen month, and the buttons that write the page
@@ -40,17 +40,17 @@ class TfrmMain : public QMainWindow {
                     QWidget* parent = nullptr);
 
   QMenuBar* mnMain;
-  QMenu* mnFile;
-  QAction* Write1;     // 書き出し(&W)... Ctrl+S, the write button's command
-  QAction* CopyPage1;  // ページをコピー(&C) Ctrl+Shift+C
-  QAction* Preview1;   // プレビュー(&V)
-  QAction* Exit1;      // 終了(&X)
-  QMenu* mnFormat;
-  QAction* MarkDays1;     // 土日・祝日に色(&C)
-  QAction* MondayFirst1;  // 月曜始まり(&M)
-  QAction* Era1;          // 和暦(&J)
-  QMenu* mnMonths;        // 月数(&N): 1, 2, 3, 6 or 12 months, one of them checked
-  QActionGroup* MonthCounts;
+  QMenu* fileMenu;
+  QAction* writeAction;     // 書き出し(&W)... Ctrl+S, the write button's command
+  QAction* copyPageAction;  // ページをコピー(&C) Ctrl+Shift+C
+  QAction* previewAction;   // プレビュー(&V)
+  QAction* exitAction;      // 終了(&X)
+  QMenu* formatMenu;
+  QAction* markDaysAction;     // 土日・祝日に色(&C)
+  QAction* mondayFirstAction;  // 月曜始まり(&M)
+  QAction* eraAction;          // 和暦(&J)
+  QMenu* monthCountMenu;       // 月数(&N): 1, 2, 3, 6 or 12 months, one of them checked
+  QActionGroup* monthCountGroup;
   QAction* About1;
   QFrame* Bevel1;
   QLabel* Label1;
@@ -68,19 +68,19 @@ class TfrmMain : public QMainWindow {
   TRadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
-  TNotice* lblNotice;                   // "… を書き出しました" after a write
-  TSaveDialog* dlgSave = nullptr;       // made when first needed; see SaveDialog()
-  TfrmPreview* frmPreview = nullptr;    // made when first asked for
-  LazyChild<TAboutBox> AboutBox{this};  // made when first shown: it costs start-up time
+  WriteNotice* writeNotice;                // "… を書き出しました" after a write
+  TSaveDialog* dlgSave = nullptr;          // made when first needed; see SaveDialog()
+  PreviewWindow* previewWindow = nullptr;  // made when first asked for
+  LazyChild<TAboutBox> AboutBox{this};     // made when first shown: it costs start-up time
 
   void FormCreate();
   void bbtWriteClick();
   void bbtEndClick();
   void About1Click();
-  void CopyPage1Click();
-  void Preview1Click();
-  void MondayFirst1Click();
-  void PageChange();  // any setting changed: the open preview follows
+  void copyPage();
+  void showPreview();
+  void mondayFirstToggled();
+  void pageChanged();  // any setting changed: the open preview follows
   void edYearChange();
   void edMonthChange();
   void udYearClick(TUDBtnType button);

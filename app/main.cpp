@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <csignal>
 
-#include "Appearance.h"
-#include "FontConfigurationLoad.h"
-#include "QtTranslations.h"
 #include "SorvaneVersion.h"
 #include "TfrmMain.h"
+#include "look/Appearance.h"
+#include "startup/FontConfigurationLoad.h"
+#include "startup/QtTranslations.h"
 
 int main(int argc, char* argv[]) {
 #ifdef SIGPIPE

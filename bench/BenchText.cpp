@@ -1,6 +1,6 @@
 #include "BenchText.h"
 
-#include "page/ShiftJis.h"
+#include "page/encoding/ShiftJis.h"
 
 std::string MixedShiftJisText(std::size_t size) {
   const std::string sample = page::EncodeShiftJis(

@@ -11,8 +11,8 @@
 #include "FuzzProperty.h"
 #include "SampleRequest.h"
 #include "page/CalendarPage.h"
-#include "page/PageRequest.h"
-#include "page/ShiftJis.h"
+#include "page/MakePage.h"
+#include "page/encoding/ShiftJis.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "FuzzProperty.h"
-#include "page/EncodingError.h"
-#include "page/ShiftJis.h"
-#include "page/Utf8.h"
+#include "page/encoding/EncodingError.h"
+#include "page/encoding/ShiftJis.h"
+#include "page/encoding/Utf8.h"
 
 namespace {
 

@@ -2,25 +2,19 @@
 // File: CalendarPage.h
 // -----------------------------------------------------------------------------
 //
-// The calendar page: the 7 x 7 cell texts of a month and the HTML fragment
-// written for it. All strings are Shift_JIS bytes.
+// The classic calendar page of one month from the window's six settings, as
+// it was first made: a heading, a 7 x 7 table and CR LF line ends, every
+// string Shift_JIS bytes. MakePage (page/MakePage.h) gives these same bytes
+// when every choice is at its default; this is the reference it is held to.
 
 #ifndef PAGE_CALENDARPAGE_H_
 #define PAGE_CALENDARPAGE_H_
 
-#include <array>
 #include <string>
 
+#include "page/MonthCells.h"
+
 namespace page {
-
-using CellTexts = std::array<std::array<std::string, 7>, 7>;  // [row][column], Shift_JIS bytes
-
-// Returns the cells of a month grid: row 0 holds `dayNames` starting with
-// weekday `startOfWeek` (0 = Sunday, taken modulo 7), rows 1-6 the day numbers
-// in their weekday columns, every other cell empty. `dayNames[0]` is Sunday.
-// Throws std::out_of_range for a month outside 1-12.
-[[nodiscard]] CellTexts MonthCells(int year, int month, int startOfWeek,
-                                   const std::array<std::string, 7>& dayNames);
 
 struct PageSettings {
   std::string yearText, monthText;   // Shift_JIS, as the boxes hold them

@@ -1,9 +1,5 @@
 #include "page/PageRequest.h"
 
-#include "page/ClassicForm.h"
-#include "page/Html5Form.h"
-#include "page/MonthGrid.h"
-
 namespace page {
 namespace {
 
@@ -27,22 +23,5 @@ BoxEncodingError::BoxEncodingError(PageBox box, const std::string& character, Pa
                          Remedy(encoding)),
       box_(box),
       character_(character) {}
-
-std::string MakePage(const PageRequest& request) {
-  const int count = request.choices.monthCount;
-  if (count < 1 || count > 12) throw std::out_of_range("month count outside 1-12");
-  const PageTexts texts = PrepareTexts(request);
-  std::string page;
-  page.reserve(4096 * static_cast<std::size_t>(count));
-  for (int index = 0; index < count; ++index) {
-    const MonthGrid grid = MonthGridOf(request, texts, index);
-    if (request.choices.form == PageForm::kHtml5) {
-      AppendHtml5Month(page, grid, request.alignIndex, texts.borderText);
-    } else {
-      AppendClassicMonth(page, grid, request.alignIndex, texts.borderText);
-    }
-  }
-  return page;
-}
 
 }  // namespace page

@@ -2,11 +2,10 @@
 // File: PageRequest.h
 // -----------------------------------------------------------------------------
 //
-// The whole page as the window asks for it: the boxes' texts as they stand
-// (UTF-8), the calendar's month, and the choices of the 書式 menu and the save
-// dialog. MakePage encodes the texts once, in the chosen encoding, and returns
-// the page's bytes. With every choice at its default the result is, byte for
-// byte, FormatPage of the same settings in Shift_JIS.
+// The words in which the window asks for a page: the boxes' texts as they
+// stand (UTF-8), the calendar's month, the choices of the 書式 menu and the
+// save dialog, and the error that names a box whose text cannot be written.
+// MakePage (page/MakePage.h) turns a request into the page's bytes.
 
 #ifndef PAGE_PAGEREQUEST_H_
 #define PAGE_PAGEREQUEST_H_
@@ -64,13 +63,6 @@ class BoxEncodingError : public std::runtime_error {
   PageBox box_;
   std::string character_;
 };
-
-// Returns the page's bytes in `request.choices.encoding`, CR LF line ends:
-// `monthCount` months one after another, each as its one-month page would be
-// (later headings carry their own year and month numbers). Throws
-// BoxEncodingError before anything is formatted when a box's text cannot be
-// written; std::out_of_range for a month or a month count outside 1-12.
-[[nodiscard]] std::string MakePage(const PageRequest& request);
 
 }  // namespace page
 

@@ -1,9 +1,9 @@
 #include "page/PageText.h"
 
 #include "henkan/HenkanJ.h"
-#include "page/EncodingError.h"
-#include "page/ShiftJis.h"
-#include "page/Utf8.h"
+#include "page/encoding/EncodingError.h"
+#include "page/encoding/ShiftJis.h"
+#include "page/encoding/Utf8.h"
 
 namespace page {
 namespace {

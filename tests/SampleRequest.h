@@ -6,7 +6,7 @@
 
 #include "page/CalendarPage.h"
 #include "page/PageRequest.h"
-#include "page/ShiftJis.h"
+#include "page/encoding/ShiftJis.h"
 
 // What the page tests, the window tests, the web samples and the fuzzer start
 // from: the request the window makes for May 2024 as it starts, and the page

@@ -21,8 +21,8 @@
 #include "ErrorBox.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TCalendar.h"
-#include "TRadioGroup.h"
+#include "controls/TCalendar.h"
+#include "controls/TRadioGroup.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <QToolButton>
 
 #include "CaseName.h"
-#include "Contrast.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TCalendar.h"
-#include "TUpDown.h"
 #include "TestPalettes.h"
+#include "controls/TCalendar.h"
+#include "controls/TUpDown.h"
+#include "look/Contrast.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "Appearance.h"
 #include "ModalDriver.h"
 #include "Unprivileged.h"
+#include "look/Appearance.h"
 
 int main(int argc, char** argv) {
 #ifdef SORVANE_TESTS_AS_NOBODY

@@ -8,11 +8,11 @@
 #include <set>
 #include <vector>
 
-#include "CalendarColours.h"
 #include "CaseName.h"
-#include "RunTime.h"
-#include "TCalendar.h"
 #include "TestPalettes.h"
+#include "controls/TCalendar.h"
+#include "look/CalendarColours.h"
+#include "runtime/RunTime.h"
 
 namespace {
 

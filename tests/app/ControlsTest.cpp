@@ -6,14 +6,14 @@
 #include <chrono>
 #include <vector>
 
-#include "CalendarColours.h"
 #include "CaseName.h"
-#include "Contrast.h"
 #include "ErrorBox.h"
-#include "RunTime.h"
-#include "ShiftJisLengthValidator.h"
 #include "TestPalettes.h"
-#include "WeekdayNames.h"
+#include "controls/ShiftJisLengthValidator.h"
+#include "look/CalendarColours.h"
+#include "look/Contrast.h"
+#include "runtime/RunTime.h"
+#include "runtime/WeekdayNames.h"
 
 namespace {
 

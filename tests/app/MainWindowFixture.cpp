@@ -10,9 +10,9 @@
 
 #include "ModalDriver.h"
 #include "SampleRequest.h"
-#include "TCalendar.h"
-#include "WeekdayNames.h"
-#include "page/ShiftJis.h"
+#include "controls/TCalendar.h"
+#include "page/encoding/ShiftJis.h"
+#include "runtime/WeekdayNames.h"
 
 namespace {
 WeekdayNames JapaneseNames() {

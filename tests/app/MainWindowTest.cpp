@@ -15,10 +15,10 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "SelectionColours.h"
 #include "TAboutBox.h"
-#include "TCalendar.h"
-#include "TRadioGroup.h"
+#include "controls/TCalendar.h"
+#include "controls/TRadioGroup.h"
+#include "look/SelectionColours.h"
 
 namespace {
 

@@ -24,20 +24,20 @@
 
 #include "CaseName.h"
 #include "MainWindowFixture.h"
-#include "TCalendar.h"
-#include "TNotice.h"
-#include "TRadioGroup.h"
+#include "PreviewWindow.h"
 #include "TSaveDialog.h"
-#include "TfrmPreview.h"
-#include "WeekdayNames.h"
-#include "page/PageRequest.h"
-#include "page/ShiftJis.h"
+#include "controls/TCalendar.h"
+#include "controls/TRadioGroup.h"
+#include "controls/WriteNotice.h"
+#include "page/MakePage.h"
+#include "page/encoding/ShiftJis.h"
+#include "runtime/WeekdayNames.h"
 
 namespace {
 
 // The 月数 entry for `count` months.
 QAction* Months(const TfrmMain& window, int count) {
-  for (QAction* action : window.MonthCounts->actions()) {
+  for (QAction* action : window.monthCountGroup->actions()) {
     if (action->data().toInt() == count) return action;
   }
   return nullptr;
@@ -62,23 +62,24 @@ class MenuCommandTest : public MainWindowFixture {
 TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
   const QList<QAction*> bar = window_->mnMain->actions();
   ASSERT_EQ(bar.size(), 3);
-  EXPECT_EQ(bar[0]->menu(), window_->mnFile);
-  EXPECT_EQ(bar[1]->menu(), window_->mnFormat);
+  EXPECT_EQ(bar[0]->menu(), window_->fileMenu);
+  EXPECT_EQ(bar[1]->menu(), window_->formatMenu);
   EXPECT_EQ(bar[2], window_->About1);
-  EXPECT_EQ(window_->mnFile->title(), "ファイル(&F)");
-  EXPECT_EQ(window_->mnFormat->title(), "書式(&O)");
-  EXPECT_EQ(Texts(window_->mnFile),
+  EXPECT_EQ(window_->fileMenu->title(), "ファイル(&F)");
+  EXPECT_EQ(window_->formatMenu->title(), "書式(&O)");
+  EXPECT_EQ(Texts(window_->fileMenu),
             QStringList({"書き出し(&W)...", "ページをコピー(&C)", "プレビュー(&V)", "終了(&X)"}));
-  EXPECT_EQ(window_->Write1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-  EXPECT_EQ(window_->CopyPage1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  EXPECT_EQ(Texts(window_->mnFormat),
+  EXPECT_EQ(window_->writeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  EXPECT_EQ(window_->copyPageAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  EXPECT_EQ(Texts(window_->formatMenu),
             QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)", "和暦(&J)", "月数(&N)"}));
-  EXPECT_EQ(Texts(window_->mnMonths),
+  EXPECT_EQ(Texts(window_->monthCountMenu),
             QStringList({"1か月(&1)", "2か月(&2)", "3か月(&3)", "6か月(&6)", "12か月(&Y)"}));
 }
 
 TEST_F(MenuCommandTest, ChoicesStartOffAndMonthCountsAreExclusive) {
-  for (QAction* choice : {window_->MarkDays1, window_->MondayFirst1, window_->Era1}) {
+  for (QAction* choice :
+       {window_->markDaysAction, window_->mondayFirstAction, window_->eraAction}) {
     EXPECT_TRUE(choice->isCheckable());
     EXPECT_FALSE(choice->isChecked()) << choice->text().toStdString();
   }
@@ -86,9 +87,9 @@ TEST_F(MenuCommandTest, ChoicesStartOffAndMonthCountsAreExclusive) {
   Months(*window_, 6)->trigger();
   EXPECT_TRUE(Months(*window_, 6)->isChecked());
   EXPECT_FALSE(Months(*window_, 1)->isChecked());
-  window_->Era1->trigger();
+  window_->eraAction->trigger();
   RecreateWindow(kToday);
-  EXPECT_FALSE(window_->Era1->isChecked()) << "a new run starts with every choice off";
+  EXPECT_FALSE(window_->eraAction->isChecked()) << "a new run starts with every choice off";
   EXPECT_TRUE(Months(*window_, 1)->isChecked());
 }
 
@@ -113,17 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, FormatChoiceTest,
     testing::Values(
         ChoiceCase{{"NoneIsTheClassicPage"}, [](TfrmMain&) {}, {}},
-        ChoiceCase{{"MarkedDays"}, [](TfrmMain& w) { w.MarkDays1->trigger(); }, {.markDays = true}},
         ChoiceCase{
-            {"MondayFirst"}, [](TfrmMain& w) { w.MondayFirst1->trigger(); }, {.mondayFirst = true}},
-        ChoiceCase{{"EraHeading"}, [](TfrmMain& w) { w.Era1->trigger(); }, {.eraHeading = true}},
+            {"MarkedDays"}, [](TfrmMain& w) { w.markDaysAction->trigger(); }, {.markDays = true}},
+        ChoiceCase{{"MondayFirst"},
+                   [](TfrmMain& w) { w.mondayFirstAction->trigger(); },
+                   {.mondayFirst = true}},
+        ChoiceCase{
+            {"EraHeading"}, [](TfrmMain& w) { w.eraAction->trigger(); }, {.eraHeading = true}},
         ChoiceCase{
             {"TwelveMonths"}, [](TfrmMain& w) { Months(w, 12)->trigger(); }, {.monthCount = 12}},
         ChoiceCase{{"AllTogether"},
                    [](TfrmMain& w) {
-                     w.MarkDays1->trigger();
-                     w.MondayFirst1->trigger();
-                     w.Era1->trigger();
+                     w.markDaysAction->trigger();
+                     w.mondayFirstAction->trigger();
+                     w.eraAction->trigger();
                      Months(w, 2)->trigger();
                    },
                    {.markDays = true, .mondayFirst = true, .eraHeading = true, .monthCount = 2}}),
@@ -149,10 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, ChoiceContentTest,
     testing::Values(
         ContentCase{{"EraHeading"},
-                    [](TfrmMain& w) { w.Era1->trigger(); },
+                    [](TfrmMain& w) { w.eraAction->trigger(); },
                     {"<P align=\"left\">令和6年 5月</P>\r\n"}},
         ContentCase{{"MarkedDays"},
-                    [](TfrmMain& w) { w.MarkDays1->trigger(); },
+                    [](TfrmMain& w) { w.markDaysAction->trigger(); },
                     {"<TD align=\"center\" class=\"holiday\" style=\"color:#C00000\" "
                      "title=\"憲法記念日\">3</TD>",
                      "<TD align=\"center\" class=\"holiday\" style=\"color:#C00000\" "
@@ -160,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "<TD align=\"center\" class=\"sat\" style=\"color:#0033CC\">11</TD>",
                      "<TD align=\"center\" class=\"sun\" style=\"color:#C00000\">12</TD>"}},
         ContentCase{{"MondayFirst"},
-                    [](TfrmMain& w) { w.MondayFirst1->trigger(); },
+                    [](TfrmMain& w) { w.mondayFirstAction->trigger(); },
                     {"  <TR>\r\n    <TD align=\"center\">月</TD>\r\n",
                      "    <TD align=\"center\">日</TD>\r\n  </TR>\r\n  <TR>\r\n"
                      "    <TD align=\"center\">*</TD>\r\n    <TD align=\"center\">*</TD>\r\n"
@@ -197,11 +201,11 @@ TEST_F(MenuCommandTest, Utf8PageHoldsWhatShiftJisCannot) {
 }
 
 TEST_F(MenuCommandTest, MondayFirstSwitchesTheCalendarToo) {
-  window_->MondayFirst1->trigger();
+  window_->mondayFirstAction->trigger();
   EXPECT_EQ(window_->calMain->StartOfWeek(), 1);
   EXPECT_EQ(window_->calMain->DisplayText(0, 0), "月");
   EXPECT_EQ(window_->calMain->DisplayText(2, 1), "1") << "1 May 2024, a Wednesday";
-  window_->MondayFirst1->trigger();
+  window_->mondayFirstAction->trigger();
   EXPECT_EQ(window_->calMain->StartOfWeek(), 0);
   EXPECT_EQ(window_->calMain->DisplayText(0, 0), "日");
 }
@@ -217,7 +221,7 @@ TEST_F(MenuCommandTest, CtrlSWritesAsTheButtonDoes) {
 TEST_F(MenuCommandTest, CopyPutsTheUnicodePageAsHtmlAndAsText) {
   Activate();
   window_->cbFilling->setEditText(QStringLiteral("♡"));  // Unicode holds what Shift_JIS cannot
-  window_->Era1->trigger();
+  window_->eraAction->trigger();
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
@@ -240,19 +244,20 @@ class PreviewTest : public MenuCommandTest {
   void ExpectPreviewShows(const page::PageRequest& request) const {
     QTextDocument expected;
     expected.setHtml(QString::fromStdString(page::MakePage(request)));
-    ASSERT_NE(window_->frmPreview, nullptr);
-    EXPECT_EQ(window_->frmPreview->txtPage->toPlainText(), expected.toPlainText());
+    ASSERT_NE(window_->previewWindow, nullptr);
+    EXPECT_EQ(window_->previewWindow->txtPage->toPlainText(), expected.toPlainText());
   }
 };
 
 TEST_F(PreviewTest, ShowsThePageAndFollowsEveryChange) {
-  window_->Preview1->trigger();
-  ASSERT_NE(window_->frmPreview, nullptr);
-  EXPECT_TRUE(window_->frmPreview->isVisible());
-  EXPECT_TRUE(window_->frmPreview->isWindow());
+  window_->previewAction->trigger();
+  ASSERT_NE(window_->previewWindow, nullptr);
+  EXPECT_TRUE(window_->previewWindow->isVisible());
+  EXPECT_TRUE(window_->previewWindow->isWindow());
   page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
   ExpectPreviewShows(request);
-  EXPECT_TRUE(window_->frmPreview->txtPage->toPlainText().contains(QStringLiteral("2024年 5月")));
+  EXPECT_TRUE(
+      window_->previewWindow->txtPage->toPlainText().contains(QStringLiteral("2024年 5月")));
 
   TypeOver(window_->edYear, QStringLiteral("2030"));
   request.yearText = "2030";
@@ -267,7 +272,7 @@ TEST_F(PreviewTest, ShowsThePageAndFollowsEveryChange) {
   request.fullWidth = true;
   ExpectPreviewShows(request);
 
-  window_->MondayFirst1->trigger();
+  window_->mondayFirstAction->trigger();
   request.choices.mondayFirst = true;
   ExpectPreviewShows(request);
 
@@ -280,11 +285,11 @@ TEST_F(PreviewTest, ShowsThePageAndFollowsEveryChange) {
 }
 
 TEST_F(PreviewTest, SaysWhyNoPageCanBeMadeWithoutABox) {
-  window_->Preview1->trigger();
+  window_->previewAction->trigger();
   window_->edBorder->setText(QString(QChar(0xD800)));  // pasted from a broken source
   const page::BoxEncodingError expected(page::PageBox::kBorder, "\uFFFD",
                                         page::PageEncoding::kUtf8);
-  EXPECT_EQ(window_->frmPreview->txtPage->toPlainText(), QString::fromUtf8(expected.what()));
+  EXPECT_EQ(window_->previewWindow->txtPage->toPlainText(), QString::fromUtf8(expected.what()));
   window_->edBorder->setText(QStringLiteral("2"));
   page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
   request.borderText = "2";
@@ -296,7 +301,7 @@ TEST_F(PreviewTest, UsesTheSaveDialogsForm) {
     dialog->findChild<QComboBox*>(QStringLiteral("cbForm"))->setCurrentIndex(1);
   });
   QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
-  window_->Preview1->trigger();
+  window_->previewAction->trigger();
   page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
   request.choices.form = page::PageForm::kHtml5;
   ExpectPreviewShows(request);
@@ -311,13 +316,13 @@ TEST_F(PreviewTest, ShowsMarkedHtml5DaysWithoutTheirHiddenNames) {
     dialog->findChild<QComboBox*>(QStringLiteral("cbForm"))->setCurrentIndex(1);
   });
   QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
-  window_->MarkDays1->trigger();
-  window_->Preview1->trigger();
+  window_->markDaysAction->trigger();
+  window_->previewAction->trigger();
   page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8, page::PageForm::kHtml5);
   request.choices.markDays = true;
   const QString page = QString::fromStdString(page::MakePage(request));
   ASSERT_TRUE(page.contains(QStringLiteral("振替休日</span>")));
-  const QString shown = window_->frmPreview->txtPage->toPlainText();
+  const QString shown = window_->previewWindow->txtPage->toPlainText();
   EXPECT_FALSE(shown.contains(QStringLiteral("振替休日"))) << shown.toStdString();
   EXPECT_TRUE(shown.contains(QStringLiteral("2024年 5月")));
   EXPECT_TRUE(shown.contains(QStringLiteral("31")));
@@ -334,23 +339,23 @@ TEST(DrawableMarkupTest, LeavesOutOnlyTheHiddenTexts) {
 }
 
 TEST_F(MenuCommandTest, NoticeNamesTheWrittenFileAndIsAnnounced) {
-  EXPECT_FALSE(window_->lblNotice->isVisible());
+  EXPECT_FALSE(window_->writeNotice->isVisible());
   WriteTo(PathFor(QStringLiteral("5月.htm")));
   ASSERT_TRUE(QFile::exists(PathFor(QStringLiteral("5月.htm"))));
-  EXPECT_TRUE(window_->lblNotice->isVisible());
-  EXPECT_EQ(window_->lblNotice->text(), "5月.htm を書き出しました");
+  EXPECT_TRUE(window_->writeNotice->isVisible());
+  EXPECT_EQ(window_->writeNotice->text(), "5月.htm を書き出しました");
   // What a screen reader reads of it (Qt's offscreen platform raises no accessibility
   // events, so the alert itself shows only on a desktop).
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window_->lblNotice);
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window_->writeNotice);
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->text(QAccessible::Name), "5月.htm を書き出しました");
-  EXPECT_EQ(window_->lblNotice->focusPolicy(), Qt::NoFocus) << "it takes no focus";
+  EXPECT_EQ(window_->writeNotice->focusPolicy(), Qt::NoFocus) << "it takes no focus";
   EXPECT_EQ(window_->centralWidget()->size(), QSize(457, 271));
   // It stands where no control is.
   for (const QWidget* control :
        window_->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (control == window_->lblNotice || control == window_->Bevel1) continue;
-    EXPECT_FALSE(control->geometry().intersects(window_->lblNotice->geometry()))
+    if (control == window_->writeNotice || control == window_->Bevel1) continue;
+    EXPECT_FALSE(control->geometry().intersects(window_->writeNotice->geometry()))
         << control->objectName().toStdString();
   }
 }
@@ -358,12 +363,12 @@ TEST_F(MenuCommandTest, NoticeNamesTheWrittenFileAndIsAnnounced) {
 TEST_F(MenuCommandTest, FailedWriteGivesNoNotice) {
   const WriteOutcome outcome = WriteTo(PathFor(QStringLiteral("gone/page.htm")));
   EXPECT_TRUE(outcome.error.shown);
-  EXPECT_FALSE(window_->lblNotice->isVisible());
+  EXPECT_FALSE(window_->writeNotice->isVisible());
 }
 
 TEST(NoticeTest, LongNamesAreCutButReadWholeAndTheNoticeGoes) {
   QWidget parent;
-  TNotice notice(&parent, 20);
+  WriteNotice notice(&parent, 20);
   notice.setGeometry(0, 0, 120, 21);
   const QString text = QString(40, QLatin1Char('x')) + QStringLiteral(".htm を書き出しました");
   notice.Show(text);

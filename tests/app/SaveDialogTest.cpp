@@ -15,8 +15,8 @@
 
 #include "MainWindowFixture.h"
 #include "TSaveDialog.h"
-#include "WeekdayNames.h"
-#include "page/PageRequest.h"
+#include "page/MakePage.h"
+#include "runtime/WeekdayNames.h"
 
 namespace {
 

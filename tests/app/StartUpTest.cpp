@@ -20,11 +20,11 @@
 #include <QTextLayout>
 #include <QToolButton>
 
-#include "Appearance.h"
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "TAboutBox.h"
+#include "look/Appearance.h"
 
 namespace {
 

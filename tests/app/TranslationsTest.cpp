@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "CaseName.h"
-#include "QtTranslations.h"
+#include "startup/QtTranslations.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TCalendar.h"
-#include "page/InOutError.h"
+#include "controls/TCalendar.h"
 #include "page/PageRequest.h"
+#include "page/file/InOutError.h"
 
 namespace {
 

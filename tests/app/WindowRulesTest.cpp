@@ -8,9 +8,9 @@
 
 #include "CaseName.h"
 #include "ErrorBox.h"
-#include "ExistingPageEncoding.h"
-#include "WeekdayNames.h"
-#include "WindowPlacement.h"
+#include "runtime/ExistingPageEncoding.h"
+#include "runtime/WeekdayNames.h"
+#include "runtime/WindowPlacement.h"
 
 namespace {
 

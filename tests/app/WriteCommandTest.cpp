@@ -11,15 +11,15 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Appearance.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TCalendar.h"
-#include "TRadioGroup.h"
-#include "WeekdayNames.h"
+#include "controls/TCalendar.h"
+#include "controls/TRadioGroup.h"
+#include "look/Appearance.h"
 #include "page/CalendarPage.h"
 #include "page/PageRequest.h"
-#include "page/ShiftJis.h"
+#include "page/encoding/ShiftJis.h"
+#include "runtime/WeekdayNames.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TCalendar.h"
+#include "controls/TCalendar.h"
 
 namespace {
 

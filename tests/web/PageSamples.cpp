@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "SampleRequest.h"
-#include "page/PageRequest.h"
-#include "page/ShiftJis.h"
+#include "page/MakePage.h"
+#include "page/encoding/ShiftJis.h"
 
 namespace {
 

@@ -1,0 +1,226 @@
+#include "controls/TCalendar.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <optional>
+#include <string>
+
+#include "koyomi/Holidays.h"
+#include "look/CalendarColours.h"
+#include "page/encoding/ShiftJis.h"
+#include "runtime/RunTime.h"
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kGrid = 7;
+constexpr int kMaxYear = 9999;
+
+const char* const kNoSuchDate = "日付に変換できない値が渡されました";
+
+year_month_day CheckedDate(int y, unsigned m, unsigned d) {
+  const year_month_day date{year{y}, month{m}, day{d}};
+  if (y > kMaxYear || !date.ok()) throw ConvertError(kNoSuchDate);
+  return date;
+}
+
+}  // namespace
+
+TCalendar::TCalendar(const TodayFunction& today, const WeekdayNames& names, QWidget* parent)
+    : QWidget(parent), date_(today()), names_(names) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(QStringLiteral("カレンダー"));
+  FillCells();
+}
+
+int TCalendar::Year() const {
+  return static_cast<int>(date_.year());
+}
+int TCalendar::Month() const {
+  return static_cast<int>(static_cast<unsigned>(date_.month()));
+}
+int TCalendar::Day() const {
+  return static_cast<int>(static_cast<unsigned>(date_.day()));
+}
+
+void TCalendar::SetYear(int year) {
+  if (year < 1 || year == Year()) return;
+  SetDate(CheckedDate(year, static_cast<unsigned>(Month()), static_cast<unsigned>(Day())));
+}
+
+void TCalendar::SetMonth(int month) {
+  if (month < 1 || month > 12 || month == Month()) return;
+  SetDate(CheckedDate(Year(), static_cast<unsigned>(month), static_cast<unsigned>(Day())));
+}
+
+void TCalendar::SetStartOfWeek(int startOfWeek) {
+  startOfWeek = (startOfWeek % kGrid + kGrid) % kGrid;
+  if (startOfWeek == startOfWeek_) return;
+  startOfWeek_ = startOfWeek;
+  FillCells();
+  update();
+  TellGridChanged();
+  emit DateChanged();
+}
+
+void TCalendar::SetDate(const year_month_day& date) {
+  const bool otherMonth = date.year() != date_.year() || date.month() != date_.month();
+  date_ = date;
+  FillCells();
+  update();
+  if (QAccessible::isActive()) {  // tell a listening screen reader
+    QAccessibleValueChangeEvent changed(
+        this, QAccessible::queryAccessibleInterface(this)->text(QAccessible::Value));
+    QAccessible::updateAccessibility(&changed);
+  }
+  if (otherMonth) TellGridChanged();
+  emit DateChanged();
+}
+
+// The cells hold other days or weekdays: a screen reader reads them afresh.
+void TCalendar::TellGridChanged() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+  QAccessible::updateAccessibility(&reset);
+}
+
+weekday TCalendar::Weekday(int column) const {
+  return weekday{static_cast<unsigned>((column + startOfWeek_) % kGrid)};
+}
+
+void TCalendar::FillCells() {
+  cells_ = page::MonthCells(Year(), Month(), startOfWeek_, names_.ShiftJis());
+  for (int row = 0; row < kGrid; ++row) {
+    for (int column = 0; column < kGrid; ++column) {
+      const std::string& text = cells_[row][column];
+      display_[row][column] = QString::fromStdString(page::DecodeShiftJis(text));
+      std::optional<std::string> holiday;
+      if (row > 0 && !text.empty()) {
+        holiday = koyomi::HolidayName(date_.year() / date_.month() /
+                                      day{static_cast<unsigned>(std::stoi(text))});
+      }
+      holidays_[row][column] = QString::fromStdString(holiday.value_or(std::string{}));
+    }
+  }
+}
+
+QRect TCalendar::CellRect(int column, int row) const {
+  // Equal cells; the last pixel row and column hold the closing grid line.
+  const int w = (width() - 1) / kGrid;
+  const int h = (height() - 1) / kGrid;
+  return {column * w, row * h, w, h};
+}
+
+QSize TCalendar::sizeHint() const {
+  return {281, 177};
+}
+
+bool TCalendar::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  for (int row = 1; row < kGrid; ++row) {
+    for (int column = 0; column < kGrid; ++column) {
+      const QRect cell = CellRect(column, row);
+      if (!cell.contains(help->pos()) || holidays_[row][column].isEmpty()) continue;
+      QToolTip::showText(help->globalPos(), holidays_[row][column], this, cell);
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
+
+void TCalendar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const CalendarColours colours = CalendarColours::From(palette());
+  painter.fillRect(rect(), colours.cell);
+  const QRect heading = CellRect(0, 0).united(CellRect(kGrid - 1, 0));
+  painter.fillRect(heading, colours.heading);
+
+  for (int row = 0; row < kGrid; ++row) {
+    for (int column = 0; column < kGrid; ++column) {
+      const QRect cell = CellRect(column, row);
+      const bool selected = row > 0 && cells_[row][column] == std::to_string(Day());
+      if (selected) {
+        painter.fillRect(cell, colours.selection.background);
+        // Focus shows as a dotted frame inside the cell, as in grids.
+        if (hasFocus()) {
+          painter.setPen(QPen(colours.selection.text, 1, Qt::DotLine));
+          painter.drawRect(cell.adjusted(2, 2, -3, -3));
+        }
+        painter.setPen(colours.selection.text);
+      } else {
+        painter.setPen(
+            colours.TextFor(Weekday(column), !holidays_[row][column].isEmpty(), row == 0));
+      }
+      painter.drawText(cell, Qt::AlignCenter, display_[row][column]);
+    }
+  }
+  // 1-pixel grid lines between and around the cells.
+  painter.setPen(QPen(colours.line, 1));  // one design pixel, sharp at any scale
+  const QRect last = CellRect(kGrid - 1, kGrid - 1);
+  for (int i = 0; i <= kGrid; ++i) {
+    const int x = i * CellRect(1, 0).x();
+    const int y = i * CellRect(0, 1).y();
+    painter.drawLine(x, 0, x, last.bottom() + 1);
+    painter.drawLine(0, y, last.right() + 1, y);
+  }
+}
+
+void TCalendar::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  for (int row = 1; row < kGrid; ++row) {  // row 0 is the fixed heading
+    for (int column = 0; column < kGrid; ++column) {
+      if (!CellRect(column, row).contains(at)) continue;
+      const std::string& text = cells_[row][column];
+      if (!text.empty()) {
+        SetDate(year{Year()} / month{static_cast<unsigned>(Month())} /
+                day{static_cast<unsigned>(std::stoi(text))});
+      }
+      return;
+    }
+  }
+}
+
+void TCalendar::keyPressEvent(QKeyEvent* event) {
+  const int lastDay = static_cast<int>(
+      static_cast<unsigned>((year{Year()} / month{static_cast<unsigned>(Month())} / last).day()));
+  switch (event->key()) {
+    case Qt::Key_Left:
+      MoveDay(-1);
+      break;
+    case Qt::Key_Right:
+      MoveDay(1);
+      break;
+    case Qt::Key_Up:
+      MoveDay(-7);
+      break;
+    case Qt::Key_Down:
+      MoveDay(7);
+      break;
+    case Qt::Key_Home:
+      MoveDay(1 - Day());
+      break;
+    case Qt::Key_End:
+      MoveDay(lastDay - Day());
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+// Moves the selected day within the current month; a step past either end
+// stays put, as a click on an empty cell does.
+void TCalendar::MoveDay(int delta) {
+  const int target = Day() + delta;
+  const year_month_day date{year{Year()}, month{static_cast<unsigned>(Month())},
+                            day{static_cast<unsigned>(std::max(target, 0))}};
+  if (target < 1 || !date.ok() || target == Day()) return;
+  SetDate(date);
+}

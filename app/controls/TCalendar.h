@@ -1,0 +1,80 @@
+#ifndef APP_CONTROLS_TCALENDAR_H_
+#define APP_CONTROLS_TCALENDAR_H_
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "page/MonthCells.h"
+#include "runtime/RunTime.h"
+#include "runtime/WeekdayNames.h"
+
+// A month grid of 7 x 7 equal cells: row 0 the weekday names, rows 1-6 the
+// days of the current month. It holds a current date, taken from the clock
+// once when it is made; the current day's cell is the selected one.
+//
+// Day numbers and weekday names are coloured by their weekday (Sundays and
+// holidays red, Saturdays blue), whatever column that weekday has; a holiday's
+// name is its cell's tooltip.
+//
+// Assigning Year or Month ignores a value below 1 (for Month also above 12)
+// or equal to the current one; otherwise a date that does not exist throws
+// ConvertError and the calendar keeps its old date.
+class TCalendar : public QWidget {
+  Q_OBJECT
+
+ public:
+  TCalendar(const TodayFunction& today, const WeekdayNames& names, QWidget* parent = nullptr);
+
+  int Year() const;
+  int Month() const;
+  int Day() const;
+  void SetYear(int year);
+  void SetMonth(int month);
+
+  // The weekday of the first column, 0 = Sunday (taken modulo 7).
+  int StartOfWeek() const { return startOfWeek_; }
+  void SetStartOfWeek(int startOfWeek);
+
+  // The Shift_JIS text of the cell at `column`, `row` (both 0-6).
+  const std::string& CellText(int column, int row) const { return cells_[row][column]; }
+  const page::CellTexts& Cells() const { return cells_; }
+  // The same cell as Unicode text, for the screen and screen readers.
+  const QString& DisplayText(int column, int row) const { return display_[row][column]; }
+  // The weekday of the cell's column.
+  std::chrono::weekday Weekday(int column) const;
+  // The name of the national holiday in the cell, or an empty text.
+  const QString& HolidayText(int column, int row) const { return holidays_[row][column]; }
+
+  // Where the cell is drawn, for clicks and the keyboard.
+  QRect CellRect(int column, int row) const;
+
+  QSize sizeHint() const override;
+
+ signals:
+  // The date or the grid changed (also on a new first weekday).
+  void DateChanged();
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void SetDate(const std::chrono::year_month_day& date);
+  void FillCells();
+  void TellGridChanged();
+  void MoveDay(int delta);
+
+  std::chrono::year_month_day date_;
+  int startOfWeek_ = 0;
+  WeekdayNames names_;
+  page::CellTexts cells_;
+  std::array<std::array<QString, 7>, 7> display_;  // decoded once, not on every paint
+  std::array<std::array<QString, 7>, 7> holidays_;
+};
+
+#endif  // APP_CONTROLS_TCALENDAR_H_

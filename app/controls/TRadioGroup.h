@@ -1,0 +1,25 @@
+#ifndef APP_CONTROLS_TRADIOGROUP_H_
+#define APP_CONTROLS_TRADIOGROUP_H_
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+class QRadioButton;
+
+// A captioned group of radio buttons whose choice is an item index.
+class TRadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+
+  int ItemIndex() const { return buttons_->checkedId(); }
+  void SetItemIndex(int index);
+  QRadioButton* Item(int index) const;
+
+ private:
+  QButtonGroup* buttons_;
+};
+
+#endif  // APP_CONTROLS_TRADIOGROUP_H_

@@ -1,0 +1,65 @@
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "page/encoding/CodePage932.h"
+
+namespace page::cp932 {
+namespace {
+
+// One iconv conversion descriptor, closed when it goes out of scope.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+      throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+  }
+  ~Converter() { iconv_close(cd_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts as much of [in, in + left) as it can, appending to `out`. Returns
+  // the errno that stopped it (EILSEQ or EINVAL), or 0 when all was converted.
+  int Convert(const char*& in, std::size_t& left, std::string& out) {
+    char buffer[4096];
+    while (left > 0) {
+      char* dst = buffer;
+      std::size_t room = sizeof buffer;
+      // POSIX says char**; some libiconv builds say const char**: both take this.
+      const std::size_t rc = iconv(cd_, const_cast<char**>(&in), &left, &dst, &room);
+      out.append(buffer, static_cast<std::size_t>(dst - buffer));
+      if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) return errno;
+    }
+    return 0;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+constexpr std::string_view kReplacement = "\uFFFD";
+
+}  // namespace
+
+std::size_t EncodeInto(std::string_view utf8, std::string& out) {
+  Converter converter("CP932", "UTF-8");
+  const char* in = utf8.data();
+  std::size_t left = utf8.size();
+  if (converter.Convert(in, left, out) != 0) return static_cast<std::size_t>(in - utf8.data());
+  return std::string_view::npos;
+}
+
+void DecodeInto(std::string_view sjis, std::string& out) {
+  Converter converter("UTF-8", "CP932");
+  const char* in = sjis.data();
+  std::size_t left = sjis.size();
+  while (converter.Convert(in, left, out) != 0) {
+    out.append(kReplacement);
+    ++in;  // skip the offending byte and go on
+    --left;
+  }
+}
+
+}  // namespace page::cp932

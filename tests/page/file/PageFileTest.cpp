@@ -1,0 +1,103 @@
+// The page writer's behaviour on every system.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "CaseName.h"
+#include "FolderFixture.h"
+#include "page/file/PageFile.h"
+#include "page/file/TemporaryName.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(PageFileTest, NewAndReplacedPagesGetTheBytesAndLeaveNothingElse) {
+  const fs::path target = folder_ / "page.htm";
+  page::WritePageFile(target, "line\r\n");
+  EXPECT_EQ(ReadFile(target), "line\r\n");
+  page::WritePageFile(target, "new");
+  EXPECT_EQ(ReadFile(target), "new");
+  EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(PageFileTest, LongJapaneseNameIsWritten) {
+  const fs::path target = folder_ / fs::path(u8"二〇二四年五月のカレンダー書き出し見本ページ.htm");
+  page::WritePageFile(target, "old");
+  page::WritePageFile(target, "new");
+  EXPECT_EQ(ReadFile(target), "new");
+  EXPECT_EQ(EntryCount(), 1u);
+}
+
+struct FaultCase : NamedCase {
+  std::function<fs::path(const fs::path& folder)> target;
+  std::string message;
+};
+
+class PageFileFaultTest : public PageFileTest, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(PageFileFaultTest, ReportsTheOperatingSystemError) {
+  const fs::path target = GetParam().target(folder_);
+  EXPECT_EQ(WriteError(target, std::string(8192, 'x')), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PageFileFaultTest,
+    testing::Values(
+        FaultCase{{"MissingFolder"},
+                  [](const fs::path& f) { return f / "gone" / "page.htm"; },
+                  kPathNotFound},
+        FaultCase{{"FileUsedAsFolder"},
+                  [](const fs::path& f) {
+                    MakeFile(f / "plain", "", fs::perms(0644));
+                    return f / "plain" / "page.htm";
+                  },
+                  kPathNotFound},
+#ifdef __linux__
+        FaultCase{{"FullDisk"}, [](const fs::path&) { return fs::path("/dev/full"); }, kDiskFull},
+#endif
+#ifndef _WIN32  // Windows answers as its long-path setting has it
+        FaultCase{
+            {"NameTooLong"}, [](const fs::path& f) { return f / std::string(300, 'n'); }, kBadName},
+#endif
+        FaultCase{{"DirectoryAsTarget"},
+                  [](const fs::path& f) {
+                    fs::create_directory(f / "sub.htm");
+                    return f / "sub.htm";
+                  },
+                  kAccessDenied}),
+    CaseName());
+
+TEST_F(PageFileTest, HardLinkedPageIsRewrittenForEveryName) {
+  const fs::path target = folder_ / "page.htm";
+  const fs::path otherName = folder_ / "copy.htm";
+  MakeFile(target, "the old and longer page", fs::perms(0644));
+  fs::create_hard_link(target, otherName);
+  page::WritePageFile(target, "new");
+  EXPECT_EQ(ReadFile(otherName), "new");
+#ifndef _WIN32  // Windows' C run-time counts one link for every file
+  EXPECT_EQ(fs::hard_link_count(target), 2u);
+#endif
+  EXPECT_EQ(EntryCount(), 2u);
+}
+
+TEST(TemporaryNameTest, StemsAreShortValidUtf8) {
+  const std::string japanese = "カレンダーの書き出し二〇二四年五月分の見本.htm";  // 25 characters
+  const std::string stem = page::TemporaryStem(japanese);
+  EXPECT_LE(stem.size(), page::kMaxStemBytes);
+  EXPECT_EQ(stem, japanese.substr(0, 30)) << "cut after the tenth character";
+  EXPECT_EQ(page::TemporaryStem("page.htm"), "page.htm");
+  EXPECT_EQ(page::TemporaryStem("ab\xFF"
+                                "cd"),
+            "ab")
+      << "stops before a byte that is not UTF-8";
+  EXPECT_EQ(page::TemporaryStem("\xE3\x81"), "page");
+  EXPECT_TRUE(page::IsTemporaryName(page::TemporaryName("page.htm", 0xdeadbeef), "page.htm"));
+  EXPECT_FALSE(page::IsTemporaryName(".page.htm.deadbeef.tmp.bak", "page.htm"));
+  EXPECT_FALSE(page::IsTemporaryName(".page.htm.deadbeeg.tmp", "page.htm"));
+  EXPECT_FALSE(page::IsTemporaryName(".page.html.deadbeef.tmp", "page.htm"));
+}
+
+}  // namespace
