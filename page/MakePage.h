@@ -20,7 +20,8 @@ namespace page {
 // `monthCount` months one after another, each as its one-month page would be
 // (later headings carry their own year and month numbers). Throws
 // BoxEncodingError before anything is formatted when a box's text cannot be
-// written; std::out_of_range for a month or a month count outside 1-12.
+// written; std::out_of_range for a month or a month count outside 1-12, or
+// months outside the years 1-9999.
 [[nodiscard]] std::string MakePage(const PageRequest& request);
 
 }  // namespace page

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -365,6 +366,42 @@ TEST(MonthCountHeadingTest, CountOutsideOneToTwelveIsRejected) {
     EXPECT_THROW(static_cast<void>(MakePage(request)), std::out_of_range) << count;
   }
 }
+
+struct YearCase : NamedCase {
+  int year, month, monthCount;
+  bool accepted;
+};
+
+class PageYearTest : public testing::TestWithParam<YearCase> {};
+
+// A page writes four-digit years only: a datetime of "0000-", a ten-digit year or
+// one that wraps round are never made.
+TEST_P(PageYearTest, OnlyFourDigitYearsFromOneAreWritten) {
+  PageRequest request = InHtml5(InUtf8(May2024()));
+  request.year = GetParam().year;
+  request.month = GetParam().month;
+  request.choices.monthCount = GetParam().monthCount;
+  if (!GetParam().accepted) {
+    EXPECT_THROW(static_cast<void>(MakePage(request)), std::out_of_range);
+    return;
+  }
+  char datetime[32];
+  std::snprintf(datetime, sizeof datetime, "datetime=\"%04d-%02d-01\"", GetParam().year,
+                GetParam().month);
+  EXPECT_NE(MakePage(request).find(datetime), std::string::npos) << datetime;
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, PageYearTest,
+                         testing::Values(YearCase{{"YearZero"}, 0, 5, 1, false},
+                                         YearCase{{"NegativeYear"}, -1, 5, 1, false},
+                                         YearCase{{"FiveDigits"}, 10000, 1, 1, false},
+                                         YearCase{{"PastAShort"}, 32768, 1, 1, false},
+                                         YearCase{{"MonthsPastTheLastYear"}, 9999, 12, 2, false},
+                                         YearCase{{"FirstYear"}, 1, 1, 1, true},
+                                         YearCase{{"LastMonthOfTheLastYear"}, 9999, 12, 1, true},
+                                         YearCase{
+                                             {"TwelveMonthsToTheLastYear"}, 9999, 1, 12, true}),
+                         CaseName());
 
 // ---- the HTML5 form ----
 
