@@ -22,13 +22,13 @@ constexpr int kLastYear = 9999;
 std::string MakePage(const PageRequest& request) {
   const int count = request.choices.monthCount;
   if (count < 1 || count > 12) throw std::out_of_range("month count outside 1-12");
+  const PageTexts texts = PrepareTexts(request);  // a box's error comes first
   if (request.month < 1 || request.month > 12) throw std::out_of_range("month outside 1-12");
   // The last month too: December 9999 and the next one would reach year 10000.
   const int lastYear = request.year + (request.month - 1 + count - 1) / 12;
   if (request.year < kFirstYear || request.year > kLastYear || lastYear > kLastYear) {
     throw std::out_of_range("year outside 1-9999");
   }
-  const PageTexts texts = PrepareTexts(request);
   std::string page;
   page.reserve(4096 * static_cast<std::size_t>(count));
   for (int index = 0; index < count; ++index) {

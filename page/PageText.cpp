@@ -18,28 +18,8 @@ std::string ShiftJisText(std::string_view utf8, bool fullWidth) {
 // The UTF-8 page keeps what Shift_JIS cannot hold and treats the rest exactly
 // as the Shift_JIS page does, so a text Shift_JIS holds reads the same in both.
 std::string Utf8Text(std::string_view utf8, bool fullWidth) {
-  std::string out;
-  out.reserve(utf8.size());
-  while (!utf8.empty()) {
-    std::string_view run = utf8, kept;
-    try {
-      out.append(DecodeShiftJis(ShiftJisText(run, fullWidth)));
-    } catch (const EncodingError& error) {
-      // The character named is the first one Shift_JIS cannot hold, so its
-      // first occurrence is where the encodable run ends.
-      const std::size_t end = utf8.find(error.Character());
-      if (end == std::string_view::npos) {
-        out.append(utf8);  // cannot happen for valid UTF-8; keep the text as typed
-        break;
-      }
-      run = utf8.substr(0, end);
-      kept = utf8.substr(end, error.Character().size());
-      out.append(DecodeShiftJis(ShiftJisText(run, fullWidth)));
-      out.append(kept);
-    }
-    utf8.remove_prefix(run.size() + kept.size());
-  }
-  return out;
+  if (!fullWidth) return ThroughShiftJis(utf8);
+  return ThroughShiftJis(utf8, [](std::string_view sjis) { return HenkanJ::HanToZen(sjis); });
 }
 
 bool IsValidUtf8(std::string_view text) {

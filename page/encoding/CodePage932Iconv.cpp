@@ -1,9 +1,11 @@
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
 #include "page/encoding/CodePage932.h"
+#include "page/encoding/Utf8.h"
 
 namespace page::cp932 {
 namespace {
@@ -51,8 +53,24 @@ std::size_t EncodeInto(std::string_view utf8, std::string& out) {
   return std::string_view::npos;
 }
 
-void DecodeInto(std::string_view sjis, std::string& out) {
-  Converter converter("UTF-8", "CP932");
+std::vector<Unencodable> EncodeAvailableInto(std::string_view utf8, std::string& out) {
+  Converter converter("CP932", "UTF-8");
+  std::vector<Unencodable> leftOut;
+  const char* in = utf8.data();
+  std::size_t left = utf8.size();
+  while (converter.Convert(in, left, out) != 0) {
+    const std::size_t offset = static_cast<std::size_t>(in - utf8.data());
+    leftOut.push_back({offset, out.size()});
+    const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8.substr(offset)), 1);
+    in += length;  // the same converter goes on after it
+    left -= length;
+  }
+  return leftOut;
+}
+
+namespace {
+
+void DecodeWith(Converter& converter, std::string_view sjis, std::string& out) {
   const char* in = sjis.data();
   std::size_t left = sjis.size();
   while (converter.Convert(in, left, out) != 0) {
@@ -60,6 +78,28 @@ void DecodeInto(std::string_view sjis, std::string& out) {
     ++in;  // skip the offending byte and go on
     --left;
   }
+}
+
+}  // namespace
+
+std::vector<std::size_t> DecodeRunsInto(std::string_view sjis,
+                                        const std::vector<std::size_t>& runEnds, std::string& out) {
+  Converter converter("UTF-8", "CP932");
+  std::vector<std::size_t> outEnds;
+  outEnds.reserve(runEnds.size());
+  std::size_t start = 0;
+  for (const std::size_t end : runEnds) {
+    DecodeWith(converter, sjis.substr(start, end - start), out);
+    outEnds.push_back(out.size());
+    start = end;
+  }
+  DecodeWith(converter, sjis.substr(start), out);
+  return outEnds;
+}
+
+void DecodeInto(std::string_view sjis, std::string& out) {
+  Converter converter("UTF-8", "CP932");
+  DecodeWith(converter, sjis, out);
 }
 
 }  // namespace page::cp932

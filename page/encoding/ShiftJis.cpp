@@ -105,6 +105,74 @@ std::string EncodeShiftJis(std::string_view utf8) {
                                   : std::string(kReplacement));
 }
 
+std::string ThroughShiftJis(std::string_view utf8,
+                            const std::function<std::string(std::string_view)>& convert) {
+  // The converter's text, as EncodeShiftJis makes it, with the byte 0xFF, which
+  // starts no UTF-8 and so is left out alike everywhere, for each refused
+  // character. `starts` maps each of its characters back to `utf8`.
+  std::string convertible;
+  convertible.reserve(utf8.size());
+  std::vector<std::pair<std::size_t, std::size_t>> starts;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t length = Utf8SequenceLength(utf8.substr(at));
+    starts.emplace_back(convertible.size(), at);
+    const char32_t c = length != 0 ? CodePoint(utf8.substr(at, length)) : 0;
+    const auto* form = std::find_if(kJisToMicrosoftForm.begin(), kJisToMicrosoftForm.end(),
+                                    [c](const auto& pair) { return pair.first == c; });
+    if (length == 0 || IsRefused(c)) {
+      convertible.push_back('\xFF');
+    } else if (form != kJisToMicrosoftForm.end()) {
+      AppendUtf8(form->second, convertible);
+    } else {
+      convertible.append(utf8.substr(at, length));
+    }
+    at += length == 0 ? 1 : length;
+  }
+  std::string sjis;
+  sjis.reserve(convertible.size());
+  const std::vector<cp932::Unencodable> leftOut = cp932::EncodeAvailableInto(convertible, sjis);
+
+  // The runs between the characters left out, each converted on its own.
+  std::string runs;
+  std::vector<std::size_t> runEnds;
+  runEnds.reserve(leftOut.size());
+  std::size_t runStart = 0;
+  const auto addRun = [&](std::size_t end) {
+    const std::string_view run = std::string_view(sjis).substr(runStart, end - runStart);
+    if (convert && !run.empty()) {
+      runs.append(convert(run));
+    } else {
+      runs.append(run);
+    }
+    runStart = end;
+  };
+  for (const cp932::Unencodable& gap : leftOut) {
+    addRun(gap.outSize);
+    runEnds.push_back(runs.size());
+  }
+  addRun(sjis.size());
+  std::string decoded;
+  decoded.reserve(runs.size() * 3 / 2);
+  const std::vector<std::size_t> decodedEnds = cp932::DecodeRunsInto(runs, runEnds, decoded);
+
+  std::string out;
+  out.reserve(decoded.size() + utf8.size() - convertible.size() + leftOut.size() * 4);
+  std::size_t decodedStart = 0;
+  auto start = starts.begin();
+  for (std::size_t i = 0; i < leftOut.size(); ++i) {
+    out.append(decoded, decodedStart, decodedEnds[i] - decodedStart);
+    decodedStart = decodedEnds[i];
+    // The offsets left out rise, so the search goes on from the last one.
+    start =
+        std::lower_bound(start, starts.end(), std::make_pair(leftOut[i].offset, std::size_t{0}));
+    const std::size_t at = start->second;
+    const std::size_t length = Utf8SequenceLength(utf8.substr(at));
+    out.append(length != 0 ? utf8.substr(at, length) : kReplacement);
+  }
+  out.append(decoded, decodedStart);
+  return out;
+}
+
 std::string DecodeShiftJis(std::string_view sjis) {
   std::string out;
   out.reserve(sjis.size() * 3 / 2);
