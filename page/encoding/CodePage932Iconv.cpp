@@ -54,16 +54,41 @@ std::size_t EncodeInto(std::string_view utf8, std::string& out) {
 }
 
 std::vector<Unencodable> EncodeAvailableInto(std::string_view utf8, std::string& out) {
+  // glibc converts a few thousand characters ahead of one that fails and
+  // converts them again after it; in short pieces, a text full of characters
+  // without bytes costs little more than one without. Code page 932 has nothing
+  // beyond U+FFFF, so four-byte sequences (and bytes from 0xF5 on, which start
+  // none) never reach the converter.
+  constexpr std::size_t kPiece = 64;
+  const auto beyondTheBmp = [&](std::size_t i) {
+    return static_cast<unsigned char>(utf8[i]) >= 0xF0;
+  };
   Converter converter("CP932", "UTF-8");
   std::vector<Unencodable> leftOut;
-  const char* in = utf8.data();
-  std::size_t left = utf8.size();
-  while (converter.Convert(in, left, out) != 0) {
-    const std::size_t offset = static_cast<std::size_t>(in - utf8.data());
-    leftOut.push_back({offset, out.size()});
-    const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8.substr(offset)), 1);
-    in += length;  // the same converter goes on after it
-    left -= length;
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    if (beyondTheBmp(at)) {
+      leftOut.push_back({at, out.size()});
+      at += std::max<std::size_t>(Utf8SequenceLength(utf8.substr(at)), 1);
+      continue;
+    }
+    std::size_t end = at + 1;
+    while (end < utf8.size() && !beyondTheBmp(end) &&
+           (end - at < kPiece || (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)) {
+      ++end;
+    }
+    const char* in = utf8.data() + at;
+    std::size_t left = end - at;
+    while (converter.Convert(in, left, out) != 0) {
+      const std::size_t offset = static_cast<std::size_t>(in - utf8.data());
+      leftOut.push_back({offset, out.size()});
+      // The same converter goes on after it; a cut sequence is left out whole.
+      const std::size_t length =
+          std::min(left, std::max<std::size_t>(Utf8SequenceLength(utf8.substr(offset)), 1));
+      in += length;
+      left -= length;
+    }
+    at = end;
   }
   return leftOut;
 }
