@@ -1,6 +1,9 @@
 #include "page/PageText.h"
 
+#include <algorithm>
+
 #include "henkan/HenkanJ.h"
+#include "page/BoxCharacters.h"
 #include "page/encoding/EncodingError.h"
 #include "page/encoding/ShiftJis.h"
 #include "page/encoding/Utf8.h"
@@ -31,6 +34,22 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+// Throws for the first control character or noncharacter of `utf8`; bytes that
+// are no UTF-8 are the encoding's to refuse.
+void CheckCharacters(PageBox box, std::string_view utf8) {
+  while (!utf8.empty()) {
+    const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8), 1);
+    const std::string_view sequence = utf8.substr(0, length);
+    if (Utf8SequenceLength(sequence) != 0) {
+      const char32_t c = Utf8CodePoint(sequence);
+      if (IsControlCharacter(c) || IsNoncharacter(c)) {
+        throw BoxEncodingError(box, std::string(sequence));
+      }
+    }
+    utf8.remove_prefix(length);
+  }
+}
+
 }  // namespace
 
 std::string PageText(std::string_view utf8, PageEncoding encoding, bool fullWidth) {
@@ -42,6 +61,7 @@ std::string BoxText(PageBox box, std::string_view utf8, PageEncoding encoding, b
   if (encoding == PageEncoding::kUtf8 && !IsValidUtf8(utf8)) {
     throw BoxEncodingError(box, std::string(kReplacement), encoding);
   }
+  CheckCharacters(box, utf8);
   try {
     return PageText(utf8, encoding, fullWidth);
   } catch (const EncodingError& error) {

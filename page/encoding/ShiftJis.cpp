@@ -35,23 +35,6 @@ bool IsRefused(char32_t c) {
   return c == 0x80 || (c >= 0xF8F0 && c <= 0xF8F3) || (c >= 0xE0000 && c <= 0xE007F);
 }
 
-char32_t CodePoint(std::string_view sequence) {
-  const auto byte = [&](std::size_t i) {
-    return static_cast<char32_t>(static_cast<unsigned char>(sequence[i]));
-  };
-  switch (sequence.size()) {
-    case 1:
-      return byte(0);
-    case 2:
-      return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
-    case 3:
-      return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-    default:
-      return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
-             (byte(3) & 0x3F);
-  }
-}
-
 void AppendUtf8(char32_t c, std::string& out) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -77,7 +60,7 @@ std::string EncodeShiftJis(std::string_view utf8) {
   while (at < utf8.size()) {
     const std::size_t length = Utf8SequenceLength(utf8.substr(at));
     if (length == 0) break;
-    const char32_t c = CodePoint(utf8.substr(at, length));
+    const char32_t c = Utf8CodePoint(utf8.substr(at, length));
     if (IsRefused(c)) break;
     starts.emplace_back(convertible.size(), at);
     const auto* form = std::find_if(kJisToMicrosoftForm.begin(), kJisToMicrosoftForm.end(),
@@ -116,7 +99,7 @@ std::string ThroughShiftJis(std::string_view utf8,
   for (std::size_t at = 0; at < utf8.size();) {
     const std::size_t length = Utf8SequenceLength(utf8.substr(at));
     starts.emplace_back(convertible.size(), at);
-    const char32_t c = length != 0 ? CodePoint(utf8.substr(at, length)) : 0;
+    const char32_t c = length != 0 ? Utf8CodePoint(utf8.substr(at, length)) : 0;
     const auto* form = std::find_if(kJisToMicrosoftForm.begin(), kJisToMicrosoftForm.end(),
                                     [c](const auto& pair) { return pair.first == c; });
     if (length == 0 || IsRefused(c)) {

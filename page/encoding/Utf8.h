@@ -14,6 +14,9 @@ namespace page {
 // U+10FFFF, or a sequence cut short.
 [[nodiscard]] std::size_t Utf8SequenceLength(std::string_view text);
 
+// The code point of `sequence`, one valid UTF-8 sequence whole.
+[[nodiscard]] char32_t Utf8CodePoint(std::string_view sequence);
+
 }  // namespace page
 
 #endif  // PAGE_ENCODING_UTF8_H_

@@ -244,6 +244,93 @@ TEST(BoxEncodingErrorMessageTest, NamesTheRemedy) {
   }
 }
 
+struct StrangeCharacterCase : NamedCase {
+  PageBox box;
+  std::string text;
+  PageEncoding encoding;
+  std::string character;  // the one the message is about
+  std::string message;
+};
+
+class StrangeCharacterTest : public testing::TestWithParam<StrangeCharacterCase> {};
+
+// Control characters and noncharacters are refused in either encoding, before
+// anything is formatted; characters that show nothing or turn the text round
+// are named by code point, so the message reads as it should.
+TEST_P(StrangeCharacterTest, IsRefusedOrNamedByItsCodePoint) {
+  const StrangeCharacterCase& c = GetParam();
+  PageRequest request = May2024();
+  request.choices.encoding = c.encoding;
+  SetBox(request, c.box, c.text);
+  request.month = 13;  // the boxes are checked before anything is formatted
+  try {
+    static_cast<void>(MakePage(request));
+    ADD_FAILURE() << "no error";
+  } catch (const BoxEncodingError& error) {
+    EXPECT_EQ(error.Box(), c.box);
+    EXPECT_EQ(error.Character(), c.character);
+    EXPECT_EQ(error.what(), c.message);
+  }
+}
+
+const std::string kDeleteIt = "はページに書き出せません。消してください。";
+const std::string kRemedy =
+    "は Shift_JIS で書き出せません。文字コードに UTF-8 を選ぶか、別の文字にしてください。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, StrangeCharacterTest,
+    testing::Values(StrangeCharacterCase{{"NulInFill"},
+                                         PageBox::kFill,
+                                         std::string("*\0*", 3),
+                                         PageEncoding::kUtf8,
+                                         std::string(1, '\0'),
+                                         "「充填文字」の制御文字 U+0000 " + kDeleteIt},
+                    StrangeCharacterCase{{"StartOfHeadingInMonth"},
+                                         PageBox::kMonth,
+                                         "5\x01",
+                                         PageEncoding::kShiftJis,
+                                         "\x01",
+                                         "「月」の制御文字 U+0001 " + kDeleteIt},
+                    StrangeCharacterCase{{"EscapeInYear"},
+                                         PageBox::kYear,
+                                         "\x1B[2024",
+                                         PageEncoding::kShiftJis,
+                                         "\x1B",
+                                         "「年」の制御文字 U+001B " + kDeleteIt},
+                    StrangeCharacterCase{{"DeleteInBorder"},
+                                         PageBox::kBorder,
+                                         "1\x7F",
+                                         PageEncoding::kUtf8,
+                                         "\x7F",
+                                         "「ボーダー」の制御文字 U+007F " + kDeleteIt},
+                    StrangeCharacterCase{{"NextLineInFill"},
+                                         PageBox::kFill,
+                                         "\u0085",
+                                         PageEncoding::kUtf8,
+                                         "\u0085",
+                                         "「充填文字」の制御文字 U+0085 " + kDeleteIt},
+                    StrangeCharacterCase{
+                        {"NoncharacterInFill"},
+                        PageBox::kFill,
+                        "a\uFFFF",
+                        PageEncoding::kUtf8,
+                        "\uFFFF",
+                        "「充填文字」の U+FFFF は文字ではないので、ページに書き出せません。"
+                        "消してください。"},
+                    StrangeCharacterCase{{"RightToLeftOverrideUnderShiftJis"},
+                                         PageBox::kFill,
+                                         "\u202E*",
+                                         PageEncoding::kShiftJis,
+                                         "\u202E",
+                                         "「充填文字」の文字 U+202E " + kRemedy},
+                    StrangeCharacterCase{{"CombiningAccentUnderShiftJis"},
+                                         PageBox::kBorder,
+                                         "e\u0301",
+                                         PageEncoding::kShiftJis,
+                                         "\u0301",
+                                         "「ボーダー」の文字 U+0301 " + kRemedy}),
+    CaseName());
+
 // ---- weeks from Monday ----
 
 TEST(MondayFirstTest, ClassicIsTheCellRuleWithMondayFirst) {
