@@ -161,7 +161,8 @@ TEST_P(PasteFaultTest, BorderAndFillAreWrittenOrRefusedWithAMessage) {
     const MessageRecord error = WriteTo(path).error;
     if (GetParam().refused.isEmpty()) {
       EXPECT_FALSE(error.shown) << error.text.toStdString();
-      EXPECT_GT(ReadFile(path).size(), std::size_t(GetParam().text.size()));
+      // What the box took (the fill box keeps what a cell can show) is in the page.
+      EXPECT_GT(ReadFile(path).size(), std::size_t(box->text().size()));
     } else {
       // The message names the box, the character and the remedy.
       const std::string character = GetParam().refused.toStdString();
@@ -195,6 +196,33 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{{"Emoji"}, QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600")},
         PasteCase{{"LoneSurrogate"}, QString(QChar(0xD800)), QStringLiteral("\uFFFD")}),
     CaseName());
+
+struct LongPasteCase : NamedCase {
+  QString unit;  // pasted over and over, to 100 KB
+};
+
+class LongFillPasteTest : public WindowFaultTest,
+                          public testing::WithParamInterface<LongPasteCase> {};
+
+// 充填文字 goes into every cell without a day, in the page and the preview: a
+// long paste keeps what a cell can show, and the tooltip says why.
+TEST_P(LongFillPasteTest, KeepsWhatACellCanShowAndSaysWhy) {
+  QLineEdit* box = window_->cbFilling->lineEdit();
+  QString pasted;
+  while (pasted.size() < 100 * 1024) pasted += GetParam().unit;
+  box->selectAll();
+  QGuiApplication::clipboard()->setText(pasted);
+  box->paste();
+  EXPECT_LE(box->text().size(), 64);
+  EXPECT_TRUE(pasted.startsWith(box->text()));
+  EXPECT_TRUE(window_->cbFilling->toolTip().contains(QStringLiteral("64 文字まで")))
+      << window_->cbFilling->toolTip().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LongFillPasteTest,
+                         testing::Values(LongPasteCase{{"Ascii"}, QStringLiteral("*")},
+                                         LongPasteCase{{"Emoji"}, QStringLiteral("\U0001F600")}),
+                         CaseName());
 
 struct LineBreakCase : NamedCase {
   QLineEdit* (*box)(const TfrmMain& window);
