@@ -548,6 +548,8 @@ TEST_F(PageFileTest, NewPageInAFullAppendOnlyFolderNamesTheEmptyFileLeft) {
 
 struct SwapCase : NamedCase {
   bool folderOfTheOtherUser;  // the kernel's protected_symlinks then never stops the link
+  bool hardLinked;            // rewritten in place; else replaced by a rename
+  std::string message;        // what the save says
 };
 
 class LinkSwapTest : public PageFileTest, public testing::WithParamInterface<SwapCase> {};
@@ -559,10 +561,10 @@ void MakeFillers(const fs::path& folder, int count) {
   }
 }
 
-// Another user's page with a second name in a sticky world-writable folder:
-// root's save rewrites it in place. When the save opens the folder (inotify),
-// that user renames a link to a root-only file over the page.
-TEST_P(LinkSwapTest, LinkSwappedInDuringAnInPlaceRewriteRedirectsNothing) {
+// Another user's page in a sticky world-writable folder, which root's save
+// rewrites in place when it has a second name. When the save opens the folder
+// (inotify), that user renames a link to a root-only file over the page.
+TEST_P(LinkSwapTest, LinkSwappedInDuringASaveRedirectsNothing) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to save another user's page";
   fs::permissions(folder_, fs::perms(01777));
   if (GetParam().folderOfTheOtherUser) {
@@ -576,7 +578,7 @@ TEST_P(LinkSwapTest, LinkSwappedInDuringAnInPlaceRewriteRedirectsNothing) {
   const fs::path target = folder_ / "page.htm";
   MakeFile(target, "the old page", fs::perms(0644));
   ASSERT_EQ(::chown(target.c_str(), NobodyUid(), 0), 0);
-  fs::create_hard_link(target, folder_ / "other.htm");
+  if (GetParam().hardLinked) fs::create_hard_link(target, folder_ / "other.htm");
   MakeFillers(folder_, 3000);
 
   int ready[2];
@@ -618,13 +620,23 @@ TEST_P(LinkSwapTest, LinkSwappedInDuringAnInPlaceRewriteRedirectsNothing) {
   ASSERT_TRUE(started) << "the other user's watch did not start";
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the link was not swapped in";
   EXPECT_EQ(ReadFile(secret), "root's own") << "the save wrote through the link: " << error;
-  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_TRUE(fs::is_symlink(target)) << "the other user's link stays as it was put";
+  EXPECT_EQ(error, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, LinkSwapTest,
-                         testing::Values(SwapCase{{"FolderOfRoot"}, false},
-                                         SwapCase{{"FolderOfTheOtherUser"}, true}),
-                         CaseName());
+// The page opened is written in place; a name that holds another file by the
+// time of the rename is left to it.
+const std::string kReplacedMeanwhile =
+    "書き出しの途中でﾍﾟｰｼﾞの名前が別のﾌｧｲﾙに置き換えられたので、書き出しをやめました。"
+    "確かめてから、もう一度書き出してください (" +
+    std::to_string(EEXIST) + ")";
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, LinkSwapTest,
+    testing::Values(SwapCase{{"InPlaceInAFolderOfRoot"}, false, true, ""},
+                    SwapCase{{"InPlaceInAFolderOfTheOtherUser"}, true, true, ""},
+                    SwapCase{{"RenameInAFolderOfTheOtherUser"}, true, false, kReplacedMeanwhile}),
+    CaseName());
 
 // ---- random kills of an in-place rewrite ----
 
