@@ -472,8 +472,15 @@ void WritePageFile(const fs::path& path, std::string_view bytes) {
   // stays protected, as it would be against being truncated.
   FileDescriptor page(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   const bool exists = page.IsOpen();
-  if (!exists && errno == ELOOP) throw InOutError::ReplacedMeanwhile(ELOOP);  // resolved above
-  if (!exists && errno != ENOENT) Fail(errno);  // EISDIR for a folder, ENXIO for a lone pipe
+  if (!exists && errno != ENOENT) {
+    const int error = errno;  // EISDIR for a folder, ENXIO for a pipe without a reader
+    // A link where ResolveLinks found none was put there since.
+    struct stat now;
+    if (error == ELOOP && ::lstat(target.c_str(), &now) == 0 && S_ISLNK(now.st_mode)) {
+      throw InOutError::ReplacedMeanwhile(error);
+    }
+    Fail(error);
+  }
   struct stat old {};
   if (exists && ::fstat(page.Get(), &old) != 0) Fail(errno);
   if (exists && !S_ISREG(old.st_mode)) return WriteToDevice(page, bytes);
