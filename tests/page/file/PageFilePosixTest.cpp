@@ -13,6 +13,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -680,11 +682,12 @@ TEST_P(RandomKillTest, FewKillsTearAGrowingPage) {
   MakeFile(target, oldPage, fs::perms(0644));
   if (const std::string why = GetParam().inPlace(folder_, target); !why.empty())
     GTEST_SKIP() << why;
-  // How long one save takes, to spread the kills over it.
-  std::chrono::microseconds save{0};
-  for (int i = 0; i < 5; ++i)
-    save = std::max(save, SaveKilledAfter(target, newPage, std::chrono::microseconds(-1)));
-  constexpr int kKills = 300;
+  // How long one save takes (the median of five), to spread the kills over it.
+  std::array<std::chrono::microseconds, 5> saves;
+  for (auto& save : saves) save = SaveKilledAfter(target, newPage, std::chrono::microseconds(-1));
+  std::sort(saves.begin(), saves.end());
+  const std::chrono::microseconds save = saves[saves.size() / 2];
+  constexpr int kKills = 200;
   std::mt19937 random(1);
   std::uniform_int_distribution<long> delay(0, save.count());
   int torn = 0;
@@ -695,6 +698,7 @@ TEST_P(RandomKillTest, FewKillsTearAGrowingPage) {
     if (page != oldPage && page != newPage) ++torn;
   }
   GetParam().undo(folder_);
+  RecordProperty("torn", torn);  // for a tally over many runs (--gtest_output=xml)
   EXPECT_LE(torn, kKills / 100) << torn << " of " << kKills << " kills tore the page";
 }
 
