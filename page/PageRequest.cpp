@@ -47,4 +47,10 @@ BoxEncodingError::BoxEncodingError(PageBox box, const std::string& character, Pa
 BoxEncodingError::BoxEncodingError(PageBox box, const std::string& character)
     : std::runtime_error(Unwritable(box, character)), box_(box), character_(character) {}
 
+RulesTextEncodingError::RulesTextEncodingError(const std::string& label, const std::string& text,
+                                               const std::string& character, PageEncoding encoding)
+    : std::runtime_error(label + "の「" + character + "」は" + Remedy(encoding)),
+      text_(text),
+      character_(character) {}
+
 }  // namespace page

@@ -13,6 +13,9 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "koyomi/BusinessDays.h"
 
 namespace page {
 
@@ -21,6 +24,24 @@ enum class PageEncoding { kShiftJis, kUtf8 };
 // kClassic is the page of old (upper-case tags, align attributes); kHtml5 one
 // accessible <table> with a caption, header cells and CSS.
 enum class PageForm { kClassic, kHtml5 };
+
+// Where the page stands: the alignment radio group's ItemIndex, 0 left,
+// 1 centre, 2 right. Any other index (the group yields none once an item is
+// chosen) leaves the page without an alignment of its own.
+enum class Alignment { kLeft, kCentre, kRight, kNone };
+
+[[nodiscard]] constexpr Alignment AlignmentOfIndex(int index) {
+  switch (index) {
+    case 0:
+      return Alignment::kLeft;
+    case 1:
+      return Alignment::kCentre;
+    case 2:
+      return Alignment::kRight;
+    default:
+      return Alignment::kNone;
+  }
+}
 
 // The boxes whose texts go into the page; errors name them.
 enum class PageBox { kYear, kMonth, kBorder, kFill };
@@ -36,12 +57,16 @@ struct PageChoices {
   int monthCount = 1;        // 月数: consecutive months from the chosen one (1-12)
   PageForm form = PageForm::kClassic;
   PageEncoding encoding = PageEncoding::kShiftJis;
+  // 営業日を示す: closed days and special openings filled, a legend after each
+  // month's table, and the rules as the page's last lines (their comment).
+  bool businessDays = false;
+  koyomi::BusinessRules businessRules{};  // used only with businessDays
 };
 
 struct PageRequest {
   // The boxes' texts (UTF-8), unconverted.
   std::string yearText, monthText, borderText, fillText;
-  int alignIndex = 0;      // 0 left, 1 centre, 2 right, anything else: none
+  int alignIndex = 0;      // the alignment group's ItemIndex: see AlignmentOfIndex
   bool fullWidth = false;  // 全角: cell texts through the full-width converter
   // The month the calendar shows, the first of the page.
   int year = 1900, month = 1;
@@ -65,6 +90,22 @@ class BoxEncodingError : public std::runtime_error {
 
  private:
   PageBox box_;
+  std::string character_;
+};
+
+// A closure period's name or a single day's note holds a character that the
+// chosen encoding cannot hold. The message (UTF-8) names the text, the
+// character and the remedy.
+class RulesTextEncodingError : public std::runtime_error {
+ public:
+  // `label` says whose text it is: "休業期間「年末年始休業」", "2024年5月10日のメモ「棚卸し」".
+  RulesTextEncodingError(const std::string& label, const std::string& text,
+                         const std::string& character, PageEncoding encoding);
+  [[nodiscard]] const std::string& Text() const { return text_; }
+  [[nodiscard]] const std::string& Character() const { return character_; }
+
+ private:
+  std::string text_;
   std::string character_;
 };
 

@@ -25,15 +25,6 @@ std::string Utf8Text(std::string_view utf8, bool fullWidth) {
   return ThroughShiftJis(utf8, [](std::string_view sjis) { return HenkanJ::HanToZen(sjis); });
 }
 
-bool IsValidUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const std::size_t length = Utf8SequenceLength(text);
-    if (length == 0) return false;
-    text.remove_prefix(length);
-  }
-  return true;
-}
-
 // Throws for the first control character or noncharacter of `utf8`; bytes that
 // are no UTF-8 are the encoding's to refuse.
 void CheckCharacters(PageBox box, std::string_view utf8) {

@@ -62,8 +62,8 @@ qt_windows_copy_runtime() {
 windows_build_tree() {
   local dir=$1 qt_prefix=$2
   shift 2
-  # A tree made with another toolchain file (the core-only cross build) starts afresh:
-  # CMake keeps the first toolchain a tree was configured with.
+  # A tree made with another toolchain file (another Qt build, or a plain MinGW-w64 one)
+  # starts afresh: CMake keeps the first toolchain a tree was configured with.
   if [ -f "$dir/CMakeCache.txt" ] &&
     ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" "$dir/CMakeCache.txt"; then
     rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles" "$dir/build.ninja"
@@ -71,4 +71,15 @@ windows_build_tree() {
   build_tree "$dir" -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+# windows_source_date_epoch: the one time the downloads carry (PE headers, ZIP entries,
+# the installer's file times): SOURCE_DATE_EPOCH when it is set, else the last commit's
+# time, so that two builds of one commit give the same bytes.
+windows_source_date_epoch() {
+  if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    echo "$SOURCE_DATE_EPOCH"
+  else
+    git -C "$ROOT" log -1 --format=%ct
+  fi
 }

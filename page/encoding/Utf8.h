@@ -1,5 +1,9 @@
-// UTF-8 sequences, for the page library's own checks of names and texts.
-// Internal to the page library.
+// -----------------------------------------------------------------------------
+// File: Utf8.h
+// -----------------------------------------------------------------------------
+//
+// UTF-8 sequences: the one check of what is valid UTF-8, for the page's texts,
+// file names, and the window's judgement of an existing page's encoding.
 
 #ifndef PAGE_ENCODING_UTF8_H_
 #define PAGE_ENCODING_UTF8_H_
@@ -16,6 +20,11 @@ namespace page {
 
 // The code point of `sequence`, one valid UTF-8 sequence whole.
 [[nodiscard]] char32_t Utf8CodePoint(std::string_view sequence);
+
+// Whether `text` is valid UTF-8 throughout. With `mayBeCut`, the text is the
+// start of something longer: a sequence that is right as far as it goes but
+// cut short by the end is allowed.
+[[nodiscard]] bool IsValidUtf8(std::string_view text, bool mayBeCut = false);
 
 }  // namespace page
 
