@@ -1,11 +1,12 @@
-// Fuzzes MakePage with every choice, any year and month, and long boxes of any
-// bytes, and checks what every page must be: valid UTF-8 where UTF-8 is chosen,
-// no control character but the line ends, every '&' of the HTML5 form starting
-// a character reference, and every datetime one that HTML accepts. The ctest run
+// Fuzzes MakePage with every choice (営業日 among them, with names and notes of
+// any bytes), any year and month, and long boxes of any bytes, and checks what every page must be:
+// valid UTF-8 where UTF-8 is chosen, no control character but the line ends, every '&' of the HTML5
+// form starting a character reference, and every datetime one that HTML accepts. The ctest run
 // gives each input a time limit, so a conversion that grows faster than the
 // text (long pastes of characters Shift_JIS lacks) fails on its seeds.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 
 #include "FuzzProperty.h"
 #include "SampleRequest.h"
+#include "koyomi/BusinessDays.h"
 #include "page/MakePage.h"
 
 namespace {
@@ -148,6 +150,35 @@ void CheckDatetimes(std::string_view page) {
   }
 }
 
+// 営業日 rules of random weekdays, periods and single days, whose dates may not
+// exist and whose names and notes may be any bytes.
+koyomi::BusinessRules Rules(FuzzedDataProvider& provider) {
+  koyomi::BusinessRules rules;
+  const auto weekdays = provider.ConsumeIntegral<std::uint8_t>();
+  const auto nths = provider.ConsumeIntegral<std::uint64_t>();
+  for (std::size_t w = 0; w < 7; ++w) {
+    rules.closedWeekdays[w] = (weekdays >> w & 1) != 0;
+    for (std::size_t n = 0; n < 5; ++n)
+      rules.closedNthWeekdays[w][n] = (nths >> (w * 5 + n) & 1) != 0;
+  }
+  rules.holidaysClosed = provider.ConsumeBool();
+  const auto monthDay = [&provider] {
+    return std::chrono::month{provider.ConsumeIntegralInRange(1u, 12u)} /
+           std::chrono::day{provider.ConsumeIntegralInRange(1u, 31u)};
+  };
+  for (int i = provider.ConsumeIntegralInRange(0, 2); i > 0; --i) {
+    const std::chrono::month_day first = monthDay();
+    rules.periods.push_back({first, monthDay(), provider.ConsumeRandomLengthString(64)});
+  }
+  for (int i = provider.ConsumeIntegralInRange(0, 2); i > 0; --i) {
+    const std::chrono::month_day day = monthDay();
+    rules.singleDays[std::chrono::year{provider.ConsumeIntegralInRange(1, 9999)} / day] = {
+        provider.ConsumeBool() ? koyomi::SingleDayKind::kClosed : koyomi::SingleDayKind::kOpen,
+        provider.ConsumeRandomLengthString(32)};
+  }
+  return rules;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -169,6 +200,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.borderText = provider.ConsumeRandomLengthString(kMaxBox);
   request.yearText = provider.ConsumeRandomLengthString(kMaxBox);
   request.monthText = provider.ConsumeRandomLengthString(kMaxBox);
+  choices.businessDays = provider.ConsumeBool();
+  if (choices.businessDays) choices.businessRules = Rules(provider);
 
   const bool utf8 = choices.encoding == page::PageEncoding::kUtf8;
   const int lastYear = request.year + (request.month - 1 + choices.monthCount - 1) / 12;
@@ -177,6 +210,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     made = page::MakePage(request);
   } catch (const page::BoxEncodingError&) {
     return 0;  // the boxes' own tests check which texts are refused and how
+  } catch (const page::RulesTextEncodingError&) {
+    return 0;  // as the page fuzzer checks: a name or note Shift_JIS lacks
+  } catch (const koyomi::BusinessDaysError&) {
+    return 0;  // rules that cannot be written: names, notes, dates
   } catch (const std::out_of_range&) {
     Check(request.month < 1 || request.month > 12 || request.year < 1 || lastYear > 9999,
           "only months and years a page cannot write are refused");
@@ -189,8 +226,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckShiftJisPage(made);
   }
   if (choices.form == page::PageForm::kHtml5) {
-    CheckReferences(made);
-    CheckDatetimes(made);
+    // The markup, up to the 営業日 rules' comment, whose names and notes are as typed.
+    const std::string_view markup = std::string_view(made).substr(0, made.find("<!--"));
+    CheckReferences(markup);
+    CheckDatetimes(markup);
   }
   return 0;
 }
