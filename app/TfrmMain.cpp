@@ -33,6 +33,7 @@
 #include "PreviewWindow.h"
 #include "TAboutBox.h"
 #include "TSaveDialog.h"
+#include "controls/AccessKeyCaption.h"
 #include "controls/CalendarAccessible.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "controls/SingleLineValidator.h"
@@ -74,11 +75,11 @@ constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
 // the page and the preview repeat it in every cell without a day.
 constexpr int kFillMaxLength = 64;
 
+// The least space between a caption and the control beside it.
+constexpr int kCaptionGap = 4;
+
 // Where the write notice stands: the free strip left of the buttons.
 constexpr QRect kNoticeGeometry{8, 234, 240, 21};
-
-// The frame a window manager adds, before it has said: a border this wide.
-constexpr int kExpectedBorder = 4;
 
 }  // namespace
 
@@ -227,20 +228,25 @@ void TfrmMain::CreateControls() {
   writeNotice = Place(new WriteNotice(client), "writeNotice", kNoticeGeometry);
 }
 
-// The boxes' captions have no room for "(&Y)" in the designed layout, so their
-// keys are window shortcuts, told in the tooltip (which screen readers read
-// as the description). The groups and buttons show theirs in their captions.
+// Each box's caption shows its key ("月(&M)") where the designed layout has the
+// room, up to the control beside it; where it has not, the key is a window
+// shortcut. Each box's tooltip tells the key (screen readers read it as the
+// description). The groups and buttons show theirs in their captions.
 void TfrmMain::AddAccessKeys() {
-  const std::array<std::tuple<QWidget*, QString, Qt::Key>, 4> boxes{{
-      {edYear, QStringLiteral("年"), Qt::Key_Y},
-      {edMonth, QStringLiteral("月"), Qt::Key_M},
-      {cbFilling, QStringLiteral("充填文字"), Qt::Key_J},
-      {edBorder, QStringLiteral("ボーダー"), Qt::Key_B},
+  const std::array<std::tuple<QWidget*, QLabel*, const QWidget*, QString, Qt::Key>, 4> boxes{{
+      {edYear, Label1, edMonth, QStringLiteral("年"), Qt::Key_Y},
+      {edMonth, Label2, Label3, QStringLiteral("月"), Qt::Key_M},
+      {cbFilling, Label3, cbFilling, QStringLiteral("充填文字"), Qt::Key_J},
+      {edBorder, Label4, edBorder, QStringLiteral("ボーダー"), Qt::Key_B},
   }};
-  for (const auto& [box, name, key] : boxes) {
+  for (const auto& [box, label, beside, name, key] : boxes) {
     const QKeySequence keys(Qt::ALT | key);
     box->setToolTip(name + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
                     QLatin1Char(')'));
+    const int room = beside->x() - kCaptionGap - label->x();
+    label->setText(AccessKeyCaption(name, QChar(key), label->fontMetrics(), room));
+    AutoSize(label);
+    if (label->text() != name) continue;  // the label takes its buddy there
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, box,
             [target = box] { target->setFocus(Qt::ShortcutFocusReason); });
@@ -350,7 +356,7 @@ void TfrmMain::bbtWriteClick() {
   const std::string pageBytes = page::MakePage(CurrentRequest(dialog->Encoding()));
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
-  writeNotice->Show(QFileInfo(fileName).fileName() + QStringLiteral(" を書き出しました"));
+  writeNotice->ShowWritten(QFileInfo(fileName).fileName());
 }
 
 bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
@@ -361,6 +367,7 @@ bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
   question.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
   question.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   question.setDefaultButton(QMessageBox::Yes);
+  ::PlaceOnScreen(question);
   return question.exec() == QMessageBox::Yes;
 }
 
@@ -411,6 +418,7 @@ void TfrmMain::showPreview() {
 }
 
 void TfrmMain::pageChanged() {
+  writeNotice->hide();  // it told of the page as it was
   if (previewWindow == nullptr || !previewWindow->isVisible()) return;
   try {
     previewWindow->ShowPage(CurrentPageText());
@@ -494,18 +502,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 // The designed place where the whole window, frame included, fits the screen's
-// free area; else the least move that makes it fit.
+// free area; else the least move that makes it fit (the rule of every window).
 void TfrmMain::PlaceOnScreen() {
-  QScreen* target = QGuiApplication::screenAt(kScreenPosition);
-  if (target == nullptr) target = screen();
-  const QRect inner = geometry();
-  const QRect outer = frameGeometry();
-  const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
-                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  const QMargins frame = ExpectedFrameMargins(
-      known, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), kExpectedBorder);
-  const QRect designed(kScreenPosition, size().grownBy(frame));
-  move(FittedFramePosition(designed, target->availableGeometry()));
+  FitOnScreen(*this, kScreenPosition);
 }
 
 // Typed characters of the three numeric boxes go through their key handlers.

@@ -7,6 +7,7 @@
 #ifndef PAGE_FILE_INOUTERROR_H_
 #define PAGE_FILE_INOUTERROR_H_
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +52,13 @@ class InOutError : public std::runtime_error {
   // The new page's temporary file was removed by a save of the same page made
   // elsewhere (another computer, another view of the folder): the old page stays.
   [[nodiscard]] static InOutError WrittenElsewhere(int errorCode);
+
+  // The name `path` (as the caller gave it) is too long (`errorCode`): the
+  // message says which part, its length and the system's limit for it.
+  [[nodiscard]] static InOutError NameTooLong(int errorCode, const std::filesystem::path& path);
+
+  // The error says a name or path is too long, without saying which (yet).
+  [[nodiscard]] bool IsNameTooLong() const;
 
   [[nodiscard]] int ErrorCode() const { return errorCode_; }
   [[nodiscard]] bool PageWritten() const { return state_ == PageState::kWritten; }

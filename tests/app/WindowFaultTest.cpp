@@ -164,13 +164,14 @@ TEST_P(PasteFaultTest, BorderAndFillAreWrittenOrRefusedWithAMessage) {
       // What the box took (the fill box keeps what a cell can show) is in the page.
       EXPECT_GT(ReadFile(path).size(), std::size_t(box->text().size()));
     } else {
-      // The message names the box, the character and the remedy.
+      // The message names the box, the character and the remedy; it ends in "。",
+      // so no period is added.
       const std::string character = GetParam().refused.toStdString();
       const page::BoxEncodingError expected =
           GetParam().inNoPage
               ? page::BoxEncodingError(named, character)
               : page::BoxEncodingError(named, character, page::PageEncoding::kShiftJis);
-      EXPECT_EQ(error.text, QString::fromUtf8(expected.what()) + QLatin1Char('.'));
+      EXPECT_EQ(error.text, QString::fromUtf8(expected.what()));
       const QString boxNamed = QStringLiteral("「") + QString::fromUtf8(page::BoxCaption(named)) +
                                QStringLiteral("」の");
       if (GetParam().inNoPage) {
