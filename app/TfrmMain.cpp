@@ -34,7 +34,9 @@
 #include "TAboutBox.h"
 #include "TSaveDialog.h"
 #include "controls/AccessKeyCaption.h"
+#include "controls/AccessKeyText.h"
 #include "controls/CalendarAccessible.h"
+#include "controls/MenuItemAccessible.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "controls/SingleLineValidator.h"
 #include "controls/TCalendar.h"
@@ -42,6 +44,7 @@
 #include "controls/WriteNotice.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
+#include "page/PageOutline.h"
 #include "page/file/PageFile.h"
 #include "runtime/RunTime.h"
 #include "runtime/WindowPlacement.h"
@@ -102,12 +105,14 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
   CreateMenus();
   CreateControls();
   AddAccessKeys();
+  NameWithoutAccessKeys(this);  // the keys are the controls' key bindings
   ConnectHandlers();
   move(kScreenPosition);
   Guarded([this] { FormCreate(); });
 }
 
 void TfrmMain::CreateMenus() {
+  MenuItemAccessible::Install();  // entries named without their access keys
   mnMain = menuBar();
   mnMain->setObjectName(QStringLiteral("mnMain"));
   const auto entry = [](QMenu* menu, const char* name, const QString& text) {
@@ -368,6 +373,7 @@ bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
   question.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   question.setDefaultButton(QMessageBox::Yes);
   ::PlaceOnScreen(question);
+  NameWithoutAccessKeys(&question);
   return question.exec() == QMessageBox::Yes;
 }
 
@@ -422,6 +428,7 @@ void TfrmMain::pageChanged() {
   if (previewWindow == nullptr || !previewWindow->isVisible()) return;
   try {
     previewWindow->ShowPage(CurrentPageText());
+    previewWindow->ShowOutline(page::OutlinePage(CurrentRequest(page::PageEncoding::kUtf8)));
   } catch (const page::BoxEncodingError& error) {
     // Said in the preview, not in a box at every key while the user types.
     previewWindow->ShowProblem(QString::fromUtf8(error.what()));
