@@ -58,6 +58,10 @@ class TfrmMain : public QMainWindow {
   QAction* eraAction;          // 和暦(&J)
   QMenu* monthCountMenu;       // 月数(&N): 1, 2, 3, 6 or 12 months, one of them checked
   QActionGroup* monthCountGroup;
+  QMenu* layoutMenu;  // 並べ方(&L): 縦に or 横に, one of them checked
+  QActionGroup* layoutGroup;
+  QAction* verticalAction;
+  QAction* horizontalAction;
   QAction* About1;
   QFrame* Bevel1;
   QLabel* Label1;
@@ -111,6 +115,7 @@ class TfrmMain : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenus();
+  void CreateLayoutMenu();
   void AddAccessKeys();
   void ConnectHandlers();
   void PlaceOnScreen();
