@@ -202,6 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.monthText = provider.ConsumeRandomLengthString(kMaxBox);
   choices.businessDays = provider.ConsumeBool();
   if (choices.businessDays) choices.businessRules = Rules(provider);
+  choices.layout =
+      provider.ConsumeBool() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
 
   const bool utf8 = choices.encoding == page::PageEncoding::kUtf8;
   const int lastYear = request.year + (request.month - 1 + choices.monthCount - 1) / 12;
