@@ -11,27 +11,39 @@
 #include <QString>
 #include <QWidget>
 
-class QTextBrowser;
+#include "page/PageModel.h"
 
-// The page's markup as Qt's rich text can draw it the way a browser does: the
-// text that only screen readers read (class sorvane-hidden, which a browser clips
-// away through CSS that rich text lacks) is left out.
-[[nodiscard]] QString DrawableMarkup(const QString& pageMarkup);
+class QLabel;
+class QScrollArea;
+class PageView;
 
-// A window beside the main one that shows the page as a browser draws it.
-// The main window keeps it up to date while it is open.
+// A window beside the main one that shows the page as Chromium draws it
+// (PageView). The main window keeps it up to date while it is open and lends
+// it its write, copy and print commands with their keys; Esc and Ctrl+W close it.
 class PreviewWindow : public QWidget {
   Q_OBJECT
 
  public:
   explicit PreviewWindow(QWidget* parent);
 
-  // Shows the page's markup (Unicode) drawn.
-  void ShowPage(const QString& markup);
+  // Shows the page.
+  void ShowPage(page::PageModel model);
   // Shows why no page can be made from the settings as they stand.
   void ShowProblem(const QString& message);
 
-  QTextBrowser* txtPage;
+  QScrollArea* scrollPage;
+  PageView* pageView;
+  QLabel* lblProblem;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FitPageToViewport();
+  void PlaceOnScreen();
+
+  bool placed_ = false;  // placed on its screen once, when first shown
 };
 
 #endif  // APP_PREVIEWWINDOW_H_

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <exception>
+#include <memory>
 
 #include "TSaveDialog.h"
 #include "controls/TUpDown.h"
@@ -26,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QPushButton;
 class TAboutBox;
 class TCalendar;
@@ -45,12 +47,14 @@ class TfrmMain : public QMainWindow {
   explicit TfrmMain(const TodayFunction& today = LocalToday,
                     const WeekdayNames& names = WeekdayNames::FromLocale(QLocale()),
                     QWidget* parent = nullptr);
+  ~TfrmMain() override;
 
   QMenuBar* mnMain;
   QMenu* fileMenu;
   QAction* writeAction;     // 書き出し(&W)... Ctrl+S, the write button's command
   QAction* copyPageAction;  // ページをコピー(&C) Ctrl+Shift+C
   QAction* previewAction;   // プレビュー(&V)
+  QAction* printAction;     // 印刷(&P)... Ctrl+P
   QAction* exitAction;      // 終了(&X)
   QMenu* formatMenu;
   QAction* markDaysAction;     // 土日・祝日に色(&C)
@@ -58,6 +62,8 @@ class TfrmMain : public QMainWindow {
   QAction* eraAction;          // 和暦(&J)
   QMenu* monthCountMenu;       // 月数(&N): 1, 2, 3, 6 or 12 months, one of them checked
   QActionGroup* monthCountGroup;
+  QMenu* formMenu;  // 形式(&K): the classic page or HTML5, the save dialog's 形式 too
+  QActionGroup* formGroup;
   QAction* About1;
   QFrame* Bevel1;
   QLabel* Label1;
@@ -86,6 +92,8 @@ class TfrmMain : public QMainWindow {
   void About1Click();
   void copyPage();
   void showPreview();
+  void printPage();
+  void formChosen();  // 書式 → 形式: the save dialog's row follows
   void mondayFirstToggled();
   void pageChanged();  // any setting changed: the open preview follows
   void edYearChange();
@@ -99,6 +107,9 @@ class TfrmMain : public QMainWindow {
   // The save dialog, made on first use: building it costs more than the rest
   // of the window at start-up.
   TSaveDialog* SaveDialog();
+  // The printer the print command uses, made on first use; its settings hold
+  // until the window closes.
+  QPrinter* Printer();
 
   // The page as the controls, the 書式 menu and the save dialog's 形式 ask for
   // it now, in `encoding`.
@@ -111,6 +122,11 @@ class TfrmMain : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenus();
+  void CreateFormMenu();
+  void CreatePrintCommand();
+  // The save dialog's 形式 row and 書式 → 形式 as one choice.
+  void FollowFormRow();
+  [[nodiscard]] page::PageForm ChosenForm() const;
   void AddAccessKeys();
   void ConnectHandlers();
   void PlaceOnScreen();
@@ -136,6 +152,7 @@ class TfrmMain : public QMainWindow {
   // the handler that set the text deals with it and the error box shows once.
   void SetBoxText(QLineEdit* box, const QString& text);
 
+  std::unique_ptr<QPrinter> printer_;
   TodayFunction today_;
   WeekdayNames names_;
   bool placed_ = false;                          // placed on its screen once, when first shown

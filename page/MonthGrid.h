@@ -4,7 +4,7 @@
 //
 // One month of the page, prepared for either form: its heading and its 7 x 7
 // cells with their texts in the page's encoding, their dates and their marks.
-// Internal to the page library.
+// Internal to the page library, but for the page's model (page/PageModel.h).
 
 #ifndef PAGE_MONTHGRID_H_
 #define PAGE_MONTHGRID_H_
@@ -29,11 +29,15 @@ struct GridCell {
   std::chrono::year_month_day date{};  // day cells
   DayMark mark = DayMark::kNone;       // only when the page marks the days
   std::string holidayName;             // marked holidays
+
+  friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
 struct MonthGrid {
   std::string heading;  // e.g. 2024年 5月 or 令和6年 5月, never full-width
   std::array<std::array<GridCell, 7>, 7> cells;
+
+  friend bool operator==(const MonthGrid&, const MonthGrid&) = default;
 };
 
 // The request's texts in the page's encoding, checked and converted once.

@@ -17,6 +17,12 @@ QPoint FittedFramePosition(const QRect& frame, const QRect& available) {
           FittedStart(frame.top(), frame.height(), available.top(), available.height())};
 }
 
+QRect FittedResizableFrame(const QRect& frame, const QRect& available, const QSize& least) {
+  const QSize size = frame.size().boundedTo(available.size()).expandedTo(least);
+  const QRect smaller(frame.topLeft(), size);
+  return {FittedFramePosition(smaller, available), size};
+}
+
 QMargins ExpectedFrameMargins(const QMargins& known, int titleBarHeight, int border) {
   if (!known.isNull()) return known;
   return {border, titleBarHeight + border, border, border};

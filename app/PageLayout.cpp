@@ -1,0 +1,295 @@
+#include "PageLayout.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// Chromium's defaults for the markup of the page (its html.css and table rules).
+constexpr int kFontPixels = 16;
+constexpr double kBodyMargin = 8;
+constexpr double kParagraphMargin = 16;  // 1em above and below
+constexpr double kCellSpacing = 2;       // border-spacing of a separate table
+constexpr double kCellPadding = 1;
+constexpr double kCellLine = 1;  // a cell's line where the table has a border
+const QColor kText(Qt::black);
+const QColor kHtml5Line(0x80, 0x80, 0x80);
+
+// Faces tried in turn for each glyph: the serif face that "Times New Roman"
+// stands for where it is missing, then the Japanese face Chromium falls back on.
+const QStringList kFaces{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                         QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")};
+
+struct LineMetrics {
+  double height, ascent, halfLeading;
+};
+
+// A normal line as Blink measures it: ascent, descent and line gap each rounded.
+LineMetrics LineOf(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const double ascent = std::round(metrics.ascent());
+  const double descent = std::round(metrics.descent());
+  const double height = ascent + descent + std::round(metrics.leading());
+  return {height, ascent, std::floor((height - ascent - descent) / 2)};
+}
+
+QColor MarkColour(const page::GridCell& cell) {
+  if (cell.mark == page::DayMark::kNone) return kText;
+  return QColor(QString::fromLatin1(page::StyleOf(cell.mark).colour.data(),
+                                    static_cast<qsizetype>(page::StyleOf(cell.mark).colour.size())));
+}
+
+// The four sides of a border box `outer` whose sides are `width` wide; in
+// the order top, right, bottom, left.
+std::array<QPolygonF, 4> Sides(const QRectF& outer, double width) {
+  const QRectF inner = outer.adjusted(width, width, -width, -width);
+  return {QPolygonF({outer.topLeft(), outer.topRight(), inner.topRight(), inner.topLeft()}),
+          QPolygonF({outer.topRight(), outer.bottomRight(), inner.bottomRight(), inner.topRight()}),
+          QPolygonF(
+              {outer.bottomRight(), outer.bottomLeft(), inner.bottomLeft(), inner.bottomRight()}),
+          QPolygonF({outer.bottomLeft(), outer.topLeft(), inner.topLeft(), inner.bottomLeft()})};
+}
+
+// An outset (raised) or inset (sunken) border of `colour`.
+void AddBevel(PageLayout& layout, const QRectF& outer, double width, const QColor& colour,
+              bool raised) {
+  if (width <= 0) return;
+  const QColor topLeft = raised ? LighterShade(colour) : DarkerShade(colour);
+  const QColor bottomRight = raised ? DarkerShade(colour) : LighterShade(colour);
+  const auto sides = Sides(outer, width);
+  const bool mitred = width > 1;
+  layout.edges.push_back({sides[0], topLeft, mitred});
+  layout.edges.push_back({sides[1], bottomRight, mitred});
+  layout.edges.push_back({sides[2], bottomRight, mitred});
+  layout.edges.push_back({sides[3], topLeft, mitred});
+}
+
+void AddFill(PageLayout& layout, const QRectF& area, const QColor& colour) {
+  layout.edges.push_back({QPolygonF(area), colour, false});
+}
+
+// A text centred (or aligned) in its content box.
+void AddText(PageLayout& layout, const QRectF& box, const QString& text, const QColor& colour,
+             bool bold, Qt::Alignment alignment) {
+  const QFont font = PageFont(bold);
+  const LineMetrics line = LineOf(font);
+  // Bold faces are laid out as Blink does, with the regular face's advances where
+  // Qt's synthetic bold would widen them.
+  const double width = QFontMetricsF(PageFont(false)).horizontalAdvance(text);
+  double x = box.left();
+  if (alignment & Qt::AlignHCenter) x += (box.width() - width) / 2;
+  if (alignment & Qt::AlignRight) x += box.width() - width;
+  layout.texts.push_back(
+      {box, x, box.top() + line.halfLeading + line.ascent, text, colour, bold});
+}
+
+Qt::Alignment TextAlignment(page::Alignment alignment) {
+  switch (alignment) {
+    case page::Alignment::kCentre:
+      return Qt::AlignHCenter;
+    case page::Alignment::kRight:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+// The table's left edge within the body's content box.
+double TableLeft(page::Alignment alignment, double available, double tableWidth) {
+  const double free = std::max(0.0, available - tableWidth);
+  switch (alignment) {
+    case page::Alignment::kCentre:
+      return kBodyMargin + std::round(free / 2);
+    case page::Alignment::kRight:
+      return kBodyMargin + free;
+    default:
+      return kBodyMargin;
+  }
+}
+
+struct Grid {
+  std::array<double, 7> columns{};  // content widths
+  double rowContent = 0;            // every row's content height
+};
+
+Grid GridOf(const page::MonthGrid& month) {
+  Grid grid;
+  const QFontMetricsF metrics(PageFont(false));
+  for (const auto& row : month.cells) {
+    for (std::size_t column = 0; column < 7; ++column) {
+      const double width = metrics.horizontalAdvance(QString::fromStdString(row[column].text));
+      grid.columns[column] = std::max(grid.columns[column], std::ceil(width * 64) / 64);
+    }
+  }
+  grid.rowContent = LineOf(PageFont(false)).height;
+  return grid;
+}
+
+// The classic table: separate cells 2 px apart, the table's outset border
+// and, where it has one, 1 px inset lines around every cell.
+double LayOutClassicTable(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
+                          double top, double available, const page::PageModel& model) {
+  const Grid grid = GridOf(month);
+  const double border = model.tableBorder;
+  const double line = border > 0 ? kCellLine : 0;
+  const double rowHeight = grid.rowContent + 2 * (kCellPadding + line);
+  double width = 2 * border + 8 * kCellSpacing;
+  for (const double column : grid.columns) width += column + 2 * (kCellPadding + line);
+  const double height = 2 * border + 8 * kCellSpacing + 7 * rowHeight;
+  const double left = TableLeft(model.alignment, available, width);
+  placed.table = QRectF(left, top, width, height);
+  AddBevel(layout, placed.table, border, kText, true);
+  double y = top + border + kCellSpacing;
+  for (std::size_t row = 0; row < 7; ++row) {
+    double x = left + border + kCellSpacing;
+    for (std::size_t column = 0; column < 7; ++column) {
+      const page::GridCell& cell = month.cells[row][column];
+      const QRectF box(x, y, grid.columns[column] + 2 * (kCellPadding + line), rowHeight);
+      placed.cells[row][column] = box;
+      const QColor colour = MarkColour(cell);
+      AddBevel(layout, box, line, colour, false);
+      AddText(layout, box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
+                                   -line - kCellPadding),
+              QString::fromStdString(cell.text), colour, false, Qt::AlignHCenter);
+      x += box.width() + kCellSpacing;
+    }
+    y += rowHeight + kCellSpacing;
+  }
+  return height;
+}
+
+// The HTML5 table: its caption, then either collapsed cells with grey lines
+// (the table's border outside, 1 px between cells) or, without a border,
+// separate cells as the classic table's.
+double LayOutHtml5Table(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
+                        double top, double available, const page::PageModel& model) {
+  const Grid grid = GridOf(month);
+  const double border = model.tableBorder;
+  const bool collapsed = border > 0;
+  const double gap = collapsed ? kCellLine : kCellSpacing;  // between two cells
+  const double edge = collapsed ? border : kCellSpacing;    // outside the outer cells
+  double width = 2 * edge + 6 * gap;
+  for (const double column : grid.columns) width += column + 2 * kCellPadding;
+  const double rowHeight = grid.rowContent + 2 * kCellPadding;
+  const double captionHeight = LineOf(PageFont(false)).height;
+  const double height = captionHeight + 2 * edge + 6 * gap + 7 * rowHeight;
+  const double left = TableLeft(model.alignment, available, width);
+  placed.heading = QRectF(left, top, width, captionHeight);
+  AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
+          Qt::AlignHCenter);
+  const QRectF table(left, top + captionHeight, width, height - captionHeight);
+  placed.table = table;
+  if (collapsed) {
+    // The lines first, the cells' content between them.
+    AddFill(layout, table, kHtml5Line);
+  }
+  double y = table.top() + edge;
+  for (std::size_t row = 0; row < 7; ++row) {
+    double x = left + edge;
+    for (std::size_t column = 0; column < 7; ++column) {
+      const page::GridCell& cell = month.cells[row][column];
+      const QRectF box(x, y, grid.columns[column] + 2 * kCellPadding, rowHeight);
+      placed.cells[row][column] = box;
+      if (collapsed) AddFill(layout, box, Qt::white);
+      AddText(layout, box.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding),
+              QString::fromStdString(cell.text), MarkColour(cell), row == 0, Qt::AlignHCenter);
+      x += box.width() + gap;
+    }
+    y += rowHeight + gap;
+  }
+  return height;
+}
+
+}  // namespace
+
+QFont PageFont(bool bold) {
+  QFont font;
+  font.setFamilies(kFaces);
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(kFontPixels);
+  font.setBold(bold);
+  font.setKerning(true);
+  return font;
+}
+
+QColor DarkerShade(const QColor& colour) {
+  if (colour == QColor(Qt::black)) return QColor(0x54, 0x54, 0x54);
+  // Near black stays as it is.
+  if (colour.red() * colour.red() + colour.green() * colour.green() +
+          colour.blue() * colour.blue() <=
+      3 * 0x20 * 0x20) {
+    return colour;
+  }
+  const double v = std::max({colour.redF(), colour.greenF(), colour.blueF()});
+  const double multiplier = std::max(0.0, (v - 0.33) / v);
+  const double scale = std::nextafter(256.0, 0.0);
+  return QColor(static_cast<int>(multiplier * colour.redF() * scale),
+                static_cast<int>(multiplier * colour.greenF() * scale),
+                static_cast<int>(multiplier * colour.blueF() * scale));
+}
+
+QColor LighterShade(const QColor& colour) {
+  if (colour == QColor(Qt::black)) return QColor(0xA8, 0xA8, 0xA8);
+  const auto fromWhite = [](int c) { return (255 - c) * (255 - c); };
+  // Near white stays as it is.
+  if (fromWhite(colour.red()) + fromWhite(colour.green()) + fromWhite(colour.blue()) <=
+      3 * fromWhite(0xEB)) {
+    return colour;
+  }
+  const double v = std::max({colour.redF(), colour.greenF(), colour.blueF()});
+  const double multiplier = std::min(1.0, v + 0.33) / v;
+  const double scale = std::nextafter(256.0, 0.0);
+  return QColor(std::min(255, static_cast<int>(multiplier * colour.redF() * scale)),
+                std::min(255, static_cast<int>(multiplier * colour.greenF() * scale)),
+                std::min(255, static_cast<int>(multiplier * colour.blueF() * scale)));
+}
+
+PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
+  PageLayout layout;
+  const double available = std::max(0.0, viewportWidth - 2 * kBodyMargin);
+  const double lineHeight = LineOf(PageFont(false)).height;
+  double y = kBodyMargin;
+  double right = 0;
+  for (std::size_t index = 0; index < model.months.size(); ++index) {
+    const page::MonthGrid& month = model.months[index];
+    MonthLayout placed;
+    double height = 0;
+    if (model.form == page::PageForm::kClassic) {
+      // The heading paragraph: its top margin collapses with the body's at the
+      // top of the page; between tables it stands 1em below the one before.
+      y += index == 0 ? kParagraphMargin - kBodyMargin : kParagraphMargin;
+      placed.heading = QRectF(kBodyMargin, y, available, lineHeight);
+      AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
+              TextAlignment(model.alignment));
+      y += lineHeight + kParagraphMargin;
+      height = LayOutClassicTable(layout, placed, month, y, available, model);
+    } else {
+      height = LayOutHtml5Table(layout, placed, month, y, available, model);
+    }
+    y += height;
+    right = std::max(right, placed.table.right());
+    layout.months.push_back(placed);
+  }
+  layout.size = QSizeF(std::max(viewportWidth, right + kBodyMargin), y + kBodyMargin);
+  return layout;
+}
+
+void PaintPage(QPainter& painter, const PageLayout& layout) {
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  for (const DrawnEdge& edge : layout.edges) {
+    painter.setRenderHint(QPainter::Antialiasing, edge.blended);
+    painter.setBrush(edge.colour);
+    painter.drawPolygon(edge.area);
+  }
+  painter.setBrush(Qt::NoBrush);
+  for (const DrawnText& text : layout.texts) {
+    painter.setFont(PageFont(text.bold));
+    painter.setPen(text.colour);
+    painter.drawText(QPointF(text.x, text.baseline), text.text);
+  }
+  painter.restore();
+}
