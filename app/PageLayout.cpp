@@ -21,7 +21,7 @@ const QColor kHtml5Line(0x80, 0x80, 0x80);
 // Faces tried in turn for each glyph: the serif face that "Times New Roman"
 // stands for where it is missing, then the Japanese face Chromium falls back on.
 const QStringList kFaces{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                         QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")};
+                         QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")};
 
 struct LineMetrics {
   double height, ascent, halfLeading;
