@@ -38,19 +38,20 @@ LineMetrics LineOf(const QFont& font) {
 
 QColor MarkColour(const page::GridCell& cell) {
   if (cell.mark == page::DayMark::kNone) return kText;
-  return QColor(QString::fromLatin1(page::StyleOf(cell.mark).colour.data(),
-                                    static_cast<qsizetype>(page::StyleOf(cell.mark).colour.size())));
+  return QColor(
+      QString::fromLatin1(page::StyleOf(cell.mark).colour.data(),
+                          static_cast<qsizetype>(page::StyleOf(cell.mark).colour.size())));
 }
 
 // The four sides of a border box `outer` whose sides are `width` wide; in
 // the order top, right, bottom, left.
 std::array<QPolygonF, 4> Sides(const QRectF& outer, double width) {
   const QRectF inner = outer.adjusted(width, width, -width, -width);
-  return {QPolygonF({outer.topLeft(), outer.topRight(), inner.topRight(), inner.topLeft()}),
-          QPolygonF({outer.topRight(), outer.bottomRight(), inner.bottomRight(), inner.topRight()}),
-          QPolygonF(
-              {outer.bottomRight(), outer.bottomLeft(), inner.bottomLeft(), inner.bottomRight()}),
-          QPolygonF({outer.bottomLeft(), outer.topLeft(), inner.topLeft(), inner.bottomLeft()})};
+  return {
+      QPolygonF({outer.topLeft(), outer.topRight(), inner.topRight(), inner.topLeft()}),
+      QPolygonF({outer.topRight(), outer.bottomRight(), inner.bottomRight(), inner.topRight()}),
+      QPolygonF({outer.bottomRight(), outer.bottomLeft(), inner.bottomLeft(), inner.bottomRight()}),
+      QPolygonF({outer.bottomLeft(), outer.topLeft(), inner.topLeft(), inner.bottomLeft()})};
 }
 
 // An outset (raised) or inset (sunken) border of `colour`.
@@ -82,8 +83,7 @@ void AddText(PageLayout& layout, const QRectF& box, const QString& text, const Q
   double x = box.left();
   if (alignment & Qt::AlignHCenter) x += (box.width() - width) / 2;
   if (alignment & Qt::AlignRight) x += box.width() - width;
-  layout.texts.push_back(
-      {box, x, box.top() + line.halfLeading + line.ascent, text, colour, bold});
+  layout.texts.push_back({box, x, box.top() + line.halfLeading + line.ascent, text, colour, bold});
 }
 
 Qt::Alignment TextAlignment(page::Alignment alignment) {
@@ -151,8 +151,9 @@ double LayOutClassicTable(PageLayout& layout, MonthLayout& placed, const page::M
       placed.cells[row][column] = box;
       const QColor colour = MarkColour(cell);
       AddBevel(layout, box, line, colour, false);
-      AddText(layout, box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
-                                   -line - kCellPadding),
+      AddText(layout,
+              box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
+                           -line - kCellPadding),
               QString::fromStdString(cell.text), colour, false, Qt::AlignHCenter);
       x += box.width() + kCellSpacing;
     }

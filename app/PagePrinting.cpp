@@ -52,9 +52,8 @@ void PrintPage(QPrinter& printer, const page::PageModel& model) {
       month.months = {model.months[plan.sheets[sheet][place]]};
       // At full size, the month as the page would stand in a browser the slot's width.
       const PageLayout natural = LayOutPage(month, 0);
-      const double scale =
-          std::min({fullScale, slot.width() / natural.size.width(),
-                    slot.height() / natural.size.height()});
+      const double scale = std::min(
+          {fullScale, slot.width() / natural.size.width(), slot.height() / natural.size.height()});
       const PageLayout layout = LayOutPage(month, slot.width() / scale);
       const QPointF corner(slot.width() * static_cast<double>(place % across),
                            slot.height() * static_cast<double>(place / across));

@@ -50,7 +50,8 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(lblProblem);
   layout->addWidget(scrollPage);
-  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
   }
   resize(kInitialSize);
@@ -100,11 +101,10 @@ void PreviewWindow::showEvent(QShowEvent* event) {
 // smaller, as far as the screen's free area needs, and moved as little as it must.
 void PreviewWindow::PlaceOnScreen() {
   const QWidget* owner = parentWidget();
-  const QPoint wanted = owner != nullptr
-                            ? owner->frameGeometry().topRight() + QPoint(kGapBesideOwner + 1, 0)
-                            : pos();
-  QScreen* target = QGuiApplication::screenAt(owner != nullptr ? owner->frameGeometry().center()
-                                                                : wanted);
+  const QPoint wanted =
+      owner != nullptr ? owner->frameGeometry().topRight() + QPoint(kGapBesideOwner + 1, 0) : pos();
+  QScreen* target =
+      QGuiApplication::screenAt(owner != nullptr ? owner->frameGeometry().center() : wanted);
   if (target == nullptr) target = screen();
   const QRect available = target->availableGeometry();
   const QRect inner = geometry();

@@ -171,7 +171,7 @@ void TfrmMain::CreateFormMenu() {
   for (const auto& [form, text] : kForms) {
     QAction* action = formGroup->addAction(QString::fromUtf8(text));
     action->setObjectName(form == page::PageForm::kHtml5 ? QStringLiteral("FormHtml5")
-                                                          : QStringLiteral("FormClassic"));
+                                                         : QStringLiteral("FormClassic"));
     action->setData(static_cast<int>(form));
     action->setCheckable(true);
     action->setChecked(form == page::PageForm::kClassic);
@@ -188,9 +188,8 @@ page::PageForm TfrmMain::ChosenForm() const {
 void TfrmMain::FollowFormRow() {
   // The dialog starts at the menu's choice; from then on either follows the other.
   dlgSave->cbForm->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
-  connect(dlgSave->cbForm, &QComboBox::currentIndexChanged, this, [this](int index) {
-    formGroup->actions().value(index)->setChecked(true);
-  });
+  connect(dlgSave->cbForm, &QComboBox::currentIndexChanged, this,
+          [this](int index) { formGroup->actions().value(index)->setChecked(true); });
 }
 
 void TfrmMain::formChosen() {

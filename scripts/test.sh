@@ -28,6 +28,8 @@ TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-
   man-db)
 # The page writer's tests mount file systems whose chmod is refused or ignored.
 TEST_PACKAGES+=(bindfs)
+# The print tests read the text of the PDF they print.
+TEST_PACKAGES+=(poppler-utils)
 # (The Windows stage's packages are scripts/windows-common.sh's.)
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"

@@ -68,14 +68,13 @@ TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
   EXPECT_EQ(bar[2], window_->About1);
   EXPECT_EQ(window_->fileMenu->title(), "ファイル(&F)");
   EXPECT_EQ(window_->formatMenu->title(), "書式(&O)");
-  EXPECT_EQ(Texts(window_->fileMenu),
-            QStringList({"書き出し(&W)...", "ページをコピー(&C)", "プレビュー(&V)", "印刷(&P)...",
-                         "終了(&X)"}));
+  EXPECT_EQ(Texts(window_->fileMenu), QStringList({"書き出し(&W)...", "ページをコピー(&C)",
+                                                   "プレビュー(&V)", "印刷(&P)...", "終了(&X)"}));
   EXPECT_EQ(window_->writeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(window_->copyPageAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   EXPECT_EQ(window_->printAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-  EXPECT_EQ(Texts(window_->formatMenu),
-            QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)", "和暦(&J)", "月数(&N)", "形式(&K)"}));
+  EXPECT_EQ(Texts(window_->formatMenu), QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)",
+                                                     "和暦(&J)", "月数(&N)", "形式(&K)"}));
   EXPECT_EQ(Texts(window_->formMenu), QStringList({"従来の HTML(&C)", "HTML5(&5)"}));
   EXPECT_EQ(Texts(window_->monthCountMenu),
             QStringList({"1か月(&1)", "2か月(&2)", "3か月(&3)", "6か月(&6)", "12か月(&Y)"}));

@@ -137,14 +137,14 @@ class PreviewChromiumTest : public testing::TestWithParam<PictureCase> {
     file.close();
     QProcess browser;
     browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    browser.start(chromium_,
-                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                   QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
-                   QStringLiteral("--force-device-scale-factor=1"),
-                   QStringLiteral("--user-data-dir=") + folder_.filePath(QStringLiteral("profile")),
-                   QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
-                   QStringLiteral("--screenshot=") + picture,
-                   QUrl::fromLocalFile(page).toString()});
+    browser.start(
+        chromium_,
+        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+         QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
+         QStringLiteral("--force-device-scale-factor=1"),
+         QStringLiteral("--user-data-dir=") + folder_.filePath(QStringLiteral("profile")),
+         QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
+         QStringLiteral("--screenshot=") + picture, QUrl::fromLocalFile(page).toString()});
     if (!browser.waitForFinished(60000)) return {};
     return QImage(picture).convertToFormat(QImage::Format_RGB32);
   }
@@ -169,8 +169,8 @@ TEST_P(PreviewChromiumTest, PreviewDrawsWhatChromiumDraws) {
   ASSERT_EQ(chromium.size(), size) << "Chromium gave no screenshot";
 
   const auto keep = [&] {
-    const QString where = QStringLiteral(SORVANE_PICTURE_DIR "/") +
-                          QString::fromUtf8(GetParam().name);
+    const QString where =
+        QStringLiteral(SORVANE_PICTURE_DIR "/") + QString::fromUtf8(GetParam().name);
     preview.save(where + QStringLiteral("-preview.png"));
     chromium.save(where + QStringLiteral("-chromium.png"));
   };
@@ -179,9 +179,10 @@ TEST_P(PreviewChromiumTest, PreviewDrawsWhatChromiumDraws) {
   const QRect previewInk = InkBounds(preview);
   const QRect chromiumInk = InkBounds(chromium);
   ASSERT_FALSE(chromiumInk.isEmpty());
-  for (const auto& [mine, theirs] :
-       {std::pair{previewInk.left(), chromiumInk.left()}, {previewInk.top(), chromiumInk.top()},
-        {previewInk.right(), chromiumInk.right()}, {previewInk.bottom(), chromiumInk.bottom()}}) {
+  for (const auto& [mine, theirs] : {std::pair{previewInk.left(), chromiumInk.left()},
+                                     {previewInk.top(), chromiumInk.top()},
+                                     {previewInk.right(), chromiumInk.right()},
+                                     {previewInk.bottom(), chromiumInk.bottom()}}) {
     EXPECT_LE(std::abs(mine - theirs), kReach)
         << "ink within the preview's " << previewInk.x() << "," << previewInk.y() << " "
         << previewInk.width() << "x" << previewInk.height() << ", Chromium's " << chromiumInk.x()
@@ -205,71 +206,73 @@ void Html5(R& r) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PreviewChromiumTest,
-    testing::Values(
-        Case("ClassicLeft", [](R&) {}),
-        Case("ClassicCentre", [](R& r) { r.alignIndex = 1; }),
-        Case("ClassicRight", [](R& r) { r.alignIndex = 2; }),
-        Case("ClassicNoBorder", [](R& r) { r.borderText = "0"; }),
-        Case("ClassicWideBorder", [](R& r) { r.borderText = "6"; }),
-        Case("ClassicBorderWord", [](R& r) { r.borderText = "abc"; }),
-        Case("ClassicMarkedDays", [](R& r) { r.choices.markDays = true; }),
-        Case("ClassicFullWidthMondayFirst",
-             [](R& r) {
-               r.fullWidth = true;
-               r.choices.mondayFirst = true;
-             }),
-        Case("ClassicThreeMonthsCentred",
-             [](R& r) {
-               r.alignIndex = 1;
-               r.choices.monthCount = 3;
-               r.choices.markDays = true;
-             }),
-        Case("ClassicFebruaryEra",
-             [](R& r) {
-               r.month = 2;
-               r.monthText = "2";
-               r.choices.eraHeading = true;
-             }),
-        Case("Html5Left", Html5), Case("Html5Centre",
-                                       [](R& r) {
-                                         Html5(r);
-                                         r.alignIndex = 1;
-                                       }),
-        Case("Html5Right",
-             [](R& r) {
-               Html5(r);
-               r.alignIndex = 2;
-             }),
-        Case("Html5NoBorder",
-             [](R& r) {
-               Html5(r);
-               r.borderText = "";
-             }),
-        Case("Html5WideBorder",
-             [](R& r) {
-               Html5(r);
-               r.borderText = "7";
-             }),
-        Case("Html5MarkedDays",
-             [](R& r) {
-               Html5(r);
-               r.choices.markDays = true;
-             }),
-        Case("Html5TwoMonthsRightMarked",
-             [](R& r) {
-               Html5(r);
-               r.alignIndex = 2;
-               r.choices.monthCount = 2;
-               r.choices.markDays = true;
-             }),
-        Case("ClassicDark", [](R& r) { r.choices.markDays = true; }, true),
-        Case("Html5CentreDark",
-             [](R& r) {
-               Html5(r);
-               r.alignIndex = 1;
-               r.choices.markDays = true;
-             },
-             true)),
+    testing::Values(Case("ClassicLeft", [](R&) {}),
+                    Case("ClassicCentre", [](R& r) { r.alignIndex = 1; }),
+                    Case("ClassicRight", [](R& r) { r.alignIndex = 2; }),
+                    Case("ClassicNoBorder", [](R& r) { r.borderText = "0"; }),
+                    Case("ClassicWideBorder", [](R& r) { r.borderText = "6"; }),
+                    Case("ClassicBorderWord", [](R& r) { r.borderText = "abc"; }),
+                    Case("ClassicMarkedDays", [](R& r) { r.choices.markDays = true; }),
+                    Case("ClassicFullWidthMondayFirst",
+                         [](R& r) {
+                           r.fullWidth = true;
+                           r.choices.mondayFirst = true;
+                         }),
+                    Case("ClassicThreeMonthsCentred",
+                         [](R& r) {
+                           r.alignIndex = 1;
+                           r.choices.monthCount = 3;
+                           r.choices.markDays = true;
+                         }),
+                    Case("ClassicFebruaryEra",
+                         [](R& r) {
+                           r.month = 2;
+                           r.monthText = "2";
+                           r.choices.eraHeading = true;
+                         }),
+                    Case("Html5Left", Html5),
+                    Case("Html5Centre",
+                         [](R& r) {
+                           Html5(r);
+                           r.alignIndex = 1;
+                         }),
+                    Case("Html5Right",
+                         [](R& r) {
+                           Html5(r);
+                           r.alignIndex = 2;
+                         }),
+                    Case("Html5NoBorder",
+                         [](R& r) {
+                           Html5(r);
+                           r.borderText = "";
+                         }),
+                    Case("Html5WideBorder",
+                         [](R& r) {
+                           Html5(r);
+                           r.borderText = "7";
+                         }),
+                    Case("Html5MarkedDays",
+                         [](R& r) {
+                           Html5(r);
+                           r.choices.markDays = true;
+                         }),
+                    Case("Html5TwoMonthsRightMarked",
+                         [](R& r) {
+                           Html5(r);
+                           r.alignIndex = 2;
+                           r.choices.monthCount = 2;
+                           r.choices.markDays = true;
+                         }),
+                    Case(
+                        "ClassicDark", [](R& r) { r.choices.markDays = true; }, true),
+                    Case(
+                        "Html5CentreDark",
+                        [](R& r) {
+                          Html5(r);
+                          r.alignIndex = 1;
+                          r.choices.markDays = true;
+                        },
+                        true)),
     CaseName());
 
 }  // namespace

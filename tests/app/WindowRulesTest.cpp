@@ -50,6 +50,49 @@ INSTANTIATE_TEST_SUITE_P(
             {"ScreenSmallerThanTheWindow"}, {345, 227, 467, 323}, {0, 24, 400, 300}, {0, 24}}),
     CaseName());
 
+struct ResizableCase : NamedCase {
+  QRect frame, available;
+  QSize least;
+  QRect expected;
+};
+
+class ResizablePlacementTest : public testing::TestWithParam<ResizableCase> {};
+
+TEST_P(ResizablePlacementTest, ShrinksToTheScreenThenMovesTheLeast) {
+  const QRect placed =
+      FittedResizableFrame(GetParam().frame, GetParam().available, GetParam().least);
+  EXPECT_EQ(placed, GetParam().expected);
+  if (GetParam().least.width() <= GetParam().available.width() &&
+      GetParam().least.height() <= GetParam().available.height()) {
+    EXPECT_TRUE(GetParam().available.contains(placed)) << "the whole frame is on the screen";
+  }
+}
+
+// The preview's frame, 520 x 420 and its frame, opens right of the main window's
+// (which ends at 812 at the designed place, or where the main window was moved).
+INSTANTIATE_TEST_SUITE_P(Preview, ResizablePlacementTest,
+                         testing::Values(ResizableCase{{"FitsBesideTheWindow"},
+                                                       {821, 227, 528, 453},
+                                                       {0, 0, 1920, 1040},
+                                                       {},
+                                                       {821, 227, 528, 453}},
+                                         ResizableCase{{"Scale150OnA1366x768Screen"},
+                                                       {821, 170, 528, 453},
+                                                       {0, 0, 911, 493},
+                                                       {},
+                                                       {383, 40, 528, 453}},
+                                         ResizableCase{{"Scale200OnA1366x768Screen"},
+                                                       {693, 47, 528, 453},
+                                                       {0, 0, 683, 370},
+                                                       {},
+                                                       {155, 0, 528, 370}},
+                                         ResizableCase{{"ItsLeastSizeWins"},
+                                                       {693, 47, 528, 453},
+                                                       {0, 0, 683, 370},
+                                                       {200, 400},
+                                                       {155, 0, 528, 400}}),
+                         CaseName());
+
 TEST(WindowPlacementTest, FrameMarginsAreTheKnownOnesOrAnAllowance) {
   EXPECT_EQ(ExpectedFrameMargins({1, 30, 1, 1}, 20, 4), QMargins(1, 30, 1, 1));
   EXPECT_EQ(ExpectedFrameMargins({}, 20, 4), QMargins(4, 24, 4, 4));
