@@ -36,6 +36,16 @@ LineMetrics LineOf(const QFont& font) {
   return {height, ascent, std::floor((height - ascent - descent) / 2)};
 }
 
+QColor Colour(std::string_view hex) {
+  return QColor(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size())));
+}
+
+// A business mark's fill, or none.
+QColor FillOf(const page::GridCell& cell) {
+  if (cell.business == page::BusinessMark::kNone) return {};
+  return Colour(page::StyleOf(cell.business).fill);
+}
+
 QColor MarkColour(const page::GridCell& cell) {
   if (cell.mark == page::DayMark::kNone) return kText;
   return QColor(
@@ -54,18 +64,35 @@ std::array<QPolygonF, 4> Sides(const QRectF& outer, double width) {
       QPolygonF({outer.bottomLeft(), outer.topLeft(), inner.topLeft(), inner.bottomLeft()})};
 }
 
-// An outset (raised) or inset (sunken) border of `colour`.
+// An outset (raised) or inset (sunken) border of `colour`. Where the light
+// and the dark sides meet, a 1 px line's corner pixel takes half of each, and
+// a wider one's mitre blends along its diagonal.
 void AddBevel(PageLayout& layout, const QRectF& outer, double width, const QColor& colour,
               bool raised) {
   if (width <= 0) return;
   const QColor topLeft = raised ? LighterShade(colour) : DarkerShade(colour);
   const QColor bottomRight = raised ? DarkerShade(colour) : LighterShade(colour);
+  if (width == 1) {
+    const double x = outer.left(), y = outer.top(), w = outer.width(), h = outer.height();
+    const QColor corner((topLeft.red() + bottomRight.red()) / 2,
+                        (topLeft.green() + bottomRight.green()) / 2,
+                        (topLeft.blue() + bottomRight.blue()) / 2);
+    const auto add = [&layout](const QRectF& area, const QColor& shade) {
+      layout.edges.push_back({QPolygonF(area), shade, false});
+    };
+    add(QRectF(x, y, w - 1, 1), topLeft);
+    add(QRectF(x, y + 1, 1, h - 2), topLeft);
+    add(QRectF(x + 1, y + h - 1, w - 1, 1), bottomRight);
+    add(QRectF(x + w - 1, y + 1, 1, h - 2), bottomRight);
+    add(QRectF(x + w - 1, y, 1, 1), corner);
+    add(QRectF(x, y + h - 1, 1, 1), corner);
+    return;
+  }
   const auto sides = Sides(outer, width);
-  const bool mitred = width > 1;
-  layout.edges.push_back({sides[0], topLeft, mitred});
-  layout.edges.push_back({sides[1], bottomRight, mitred});
-  layout.edges.push_back({sides[2], bottomRight, mitred});
-  layout.edges.push_back({sides[3], topLeft, mitred});
+  layout.edges.push_back({sides[0], topLeft, true});
+  layout.edges.push_back({sides[1], bottomRight, true});
+  layout.edges.push_back({sides[2], bottomRight, true});
+  layout.edges.push_back({sides[3], topLeft, true});
 }
 
 void AddFill(PageLayout& layout, const QRectF& area, const QColor& colour) {
@@ -150,6 +177,9 @@ double LayOutClassicTable(PageLayout& layout, MonthLayout& placed, const page::M
       const QRectF box(x, y, grid.columns[column] + 2 * (kCellPadding + line), rowHeight);
       placed.cells[row][column] = box;
       const QColor colour = MarkColour(cell);
+      if (const QColor fill = FillOf(cell); fill.isValid()) {
+        AddFill(layout, box.adjusted(line, line, -line, -line), fill);
+      }
       AddBevel(layout, box, line, colour, false);
       AddText(layout,
               box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
@@ -194,12 +224,74 @@ double LayOutHtml5Table(PageLayout& layout, MonthLayout& placed, const page::Mon
       const page::GridCell& cell = month.cells[row][column];
       const QRectF box(x, y, grid.columns[column] + 2 * kCellPadding, rowHeight);
       placed.cells[row][column] = box;
-      if (collapsed) AddFill(layout, box, Qt::white);
+      const QColor fill = FillOf(cell);
+      if (collapsed || fill.isValid()) AddFill(layout, box, fill.isValid() ? fill : Qt::white);
       AddText(layout, box.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding),
               QString::fromStdString(cell.text), MarkColour(cell), row == 0, Qt::AlignHCenter);
       x += box.width() + gap;
     }
     y += rowHeight + gap;
+  }
+  return height;
+}
+
+// The legend after a month's table: for each business mark the month has, a
+// framed square of its fill and the word, one space between. The classic
+// page's square is an inline span around a full-width space, as tall as the
+// face's ascent and descent; the HTML5 one an inline block 1em square, its
+// middle at half the x-height above the baseline, which may make the line taller.
+double LayOutLegend(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
+                    double top, double available, const page::PageModel& model) {
+  const QFont font = PageFont(false);
+  const QFontMetricsF metrics(font);
+  const LineMetrics line = LineOf(font);
+  const bool html5 = model.form == page::PageForm::kHtml5;
+  const double frame = 1;
+  const double squareWidth = kFontPixels + 2 * frame;
+  const double squareHeight =
+      html5 ? kFontPixels + 2 * frame
+            : std::round(metrics.ascent()) + std::round(metrics.descent()) + 2 * frame;
+  double baseline = top + line.halfLeading + line.ascent;
+  double squareTop = html5 ? baseline - metrics.xHeight() / 2 - squareHeight / 2
+                           : baseline - std::round(metrics.ascent()) - frame;
+  if (html5 && squareTop < top) {
+    baseline += top - squareTop;
+    squareTop = top;
+  }
+  const double height =
+      html5 ? std::max(baseline - top + line.height - line.halfLeading - line.ascent,
+                       squareTop + squareHeight - top)
+            : line.height;
+
+  struct Item {
+    QColor fill;
+    QString word;
+  };
+  std::vector<Item> items;
+  for (const auto& [mark, word] : {std::pair{page::BusinessMark::kClosed, &month.closedWord},
+                                   std::pair{page::BusinessMark::kOpen, &month.openWord}}) {
+    if (!word->empty())
+      items.push_back({Colour(page::StyleOf(mark).fill), QString::fromStdString(*word)});
+  }
+  const double space = metrics.horizontalAdvance(QLatin1Char(' '));
+  double width = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    width += (i > 0 ? space : 0) + squareWidth + metrics.horizontalAdvance(items[i].word);
+  }
+  double x = kBodyMargin;
+  if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
+  if (model.alignment == page::Alignment::kRight) x += available - width;
+  placed.legend = QRectF(kBodyMargin, top, available, height);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) x += space;
+    const QRectF square(x, squareTop, squareWidth, squareHeight);
+    AddFill(layout, square, kHtml5Line);
+    AddFill(layout, square.adjusted(frame, frame, -frame, -frame), items[i].fill);
+    x += squareWidth;
+    const double wordWidth = metrics.horizontalAdvance(items[i].word);
+    layout.texts.push_back(
+        {QRectF(x, top, wordWidth, height), x, baseline, items[i].word, kText, false});
+    x += wordWidth;
   }
   return height;
 }
@@ -252,29 +344,40 @@ PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
   PageLayout layout;
   const double available = std::max(0.0, viewportWidth - 2 * kBodyMargin);
   const double lineHeight = LineOf(PageFont(false)).height;
-  double y = kBodyMargin;
+  // Vertical margins collapse: between two blocks the larger one stands, and
+  // the body's own margin joins the first and last block's.
+  double y = 0;
+  double margin = kBodyMargin;
+  const auto block = [&y, &margin](double topMargin) {
+    y += std::max(margin, topMargin);
+    margin = 0;
+  };
   double right = 0;
-  for (std::size_t index = 0; index < model.months.size(); ++index) {
-    const page::MonthGrid& month = model.months[index];
+  for (const page::MonthGrid& month : model.months) {
     MonthLayout placed;
-    double height = 0;
     if (model.form == page::PageForm::kClassic) {
-      // The heading paragraph: its top margin collapses with the body's at the
-      // top of the page; between tables it stands 1em below the one before.
-      y += index == 0 ? kParagraphMargin - kBodyMargin : kParagraphMargin;
+      block(kParagraphMargin);
       placed.heading = QRectF(kBodyMargin, y, available, lineHeight);
       AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
               TextAlignment(model.alignment));
-      y += lineHeight + kParagraphMargin;
-      height = LayOutClassicTable(layout, placed, month, y, available, model);
+      y += lineHeight;
+      margin = kParagraphMargin;
+      block(0);
+      y += LayOutClassicTable(layout, placed, month, y, available, model);
     } else {
-      height = LayOutHtml5Table(layout, placed, month, y, available, model);
+      block(0);
+      y += LayOutHtml5Table(layout, placed, month, y, available, model);
     }
-    y += height;
+    if (!month.closedWord.empty() || !month.openWord.empty()) {
+      block(kParagraphMargin);
+      y += LayOutLegend(layout, placed, month, y, available, model);
+      margin = kParagraphMargin;
+    }
     right = std::max(right, placed.table.right());
     layout.months.push_back(placed);
   }
-  layout.size = QSizeF(std::max(viewportWidth, right + kBodyMargin), y + kBodyMargin);
+  y += std::max(margin, kBodyMargin);
+  layout.size = QSizeF(std::max(viewportWidth, right + kBodyMargin), y);
   return layout;
 }
 

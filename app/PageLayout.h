@@ -7,7 +7,8 @@
 // default face at 16 px, an 8 px body margin, 1em paragraph margins, the
 // table's default spacing and padding, the classic table's outset border and
 // inset cell lines in the cells' colours, and the HTML5 table's caption, bold
-// header cells and collapsed grey lines. Positions are CSS px.
+// header cells and collapsed grey lines, the business days' fills and the
+// legend after each table. Positions are CSS px.
 
 #ifndef APP_PAGELAYOUT_H_
 #define APP_PAGELAYOUT_H_
@@ -42,9 +43,10 @@ struct DrawnText {
 };
 
 // Where one month stands: its heading (the classic paragraph or the HTML5
-// caption) and its table's cells, [row][column] as in the page.
+// caption), its table's cells, [row][column] as in the page, and the legend
+// line after it (empty without business days).
 struct MonthLayout {
-  QRectF heading, table;
+  QRectF heading, table, legend;
   std::array<std::array<QRectF, 7>, 7> cells;
 };
 

@@ -17,15 +17,19 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "CaseName.h"
+#include "PageLayout.h"
 #include "PageView.h"
 #include "PreviewWindow.h"
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "TestPalettes.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
@@ -38,10 +42,12 @@ constexpr int kViewportWidth = 640;
 constexpr int kInk = 48;
 // How far a pixel's match may stand, and how far its colour may be off.
 constexpr int kReach = 2;
-constexpr int kColourSlack = 96;
+constexpr int kColourSlack = 64;
+// How many pixels of an area's colour may differ: corners and mitres.
+constexpr int kAreaSlack = 24;
 // The share of ink either picture may hold unmatched: the faces' rendering
-// differs in a few edge pixels of some glyphs.
-constexpr double kUnmatchedShare = 0.02;
+// differs in a few edge pixels of some glyphs (Qt's and Skia's synthetic bold most).
+constexpr double kUnmatchedShare = 0.01;
 
 struct PictureCase : NamedCase {
   std::function<void(page::PageRequest&)> choose;
@@ -96,6 +102,36 @@ Coverage Matched(const QImage& from, const QImage& to) {
   return coverage;
 }
 
+// How many pixels of each colour `image` holds.
+std::map<QRgb, int> ColourCounts(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  return counts;
+}
+
+// The colours the page paints areas in: the business days' fills, the grey
+// lines, and where the classic table has a border the shades of its bevels
+// (of black and of the marks' colours).
+std::vector<QRgb> AreaColours(const page::PageModel& model) {
+  std::vector<QRgb> colours{qRgb(0x80, 0x80, 0x80)};
+  for (const page::BusinessStyle& style : page::kBusinessStyles) {
+    if (!style.fill.empty()) colours.push_back(QColor(QString::fromLatin1(style.fill)).rgb());
+  }
+  const bool bevels = model.form == page::PageForm::kClassic && model.tableBorder > 0;
+  for (const page::MarkStyle& style : page::kMarkStyles) {
+    if (!bevels) break;
+    const QColor base =
+        style.colour.empty() ? QColor(Qt::black) : QColor(QString::fromLatin1(style.colour));
+    colours.push_back(DarkerShade(base).rgb());
+    colours.push_back(LighterShade(base).rgb());
+  }
+  std::sort(colours.begin(), colours.end());
+  colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+  return colours;
+}
+
 QRect InkBounds(const QImage& image) {
   QRect bounds;
   for (int y = 0; y < image.height(); ++y) {
@@ -121,8 +157,9 @@ class PreviewChromiumTest : public testing::TestWithParam<PictureCase> {
   static QImage Preview(const page::PageModel& model, QSize size) {
     PreviewWindow window(nullptr);
     const int frame = 2 * window.scrollPage->frameWidth();
-    window.resize(size + QSize(frame, frame));
     window.show();
+    // Larger than the offscreen platform's screen, where the window opened smaller.
+    window.resize(size + QSize(frame, frame));
     window.ShowPage(model);
     return window.scrollPage->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
@@ -194,6 +231,17 @@ TEST_P(PreviewChromiumTest, PreviewDrawsWhatChromiumDraws) {
       << ofPreview.unmatched << " of the preview's " << ofPreview.ink << " ink pixels";
   EXPECT_LE(ofChromium.Share(), kUnmatchedShare)
       << ofChromium.unmatched << " of Chromium's " << ofChromium.ink << " ink pixels";
+  // The areas the page paints in flat colours (fills, grey lines, bevels) cover
+  // as many pixels in both, but for corners and mitres.
+  const auto mine = ColourCounts(preview);
+  const auto theirs = ColourCounts(chromium);
+  for (const QRgb colour : AreaColours(model)) {
+    const int expected = theirs.contains(colour) ? theirs.at(colour) : 0;
+    const int drawn = mine.contains(colour) ? mine.at(colour) : 0;
+    EXPECT_LE(std::abs(drawn - expected), std::max(kAreaSlack, expected / 20))
+        << QColor(colour).name().toStdString() << ": Chromium " << expected
+        << " pixels, the preview " << drawn;
+  }
   if (HasFailure() || qEnvironmentVariableIsSet("SORVANE_KEEP_PICTURES")) keep();
 }
 
@@ -202,6 +250,11 @@ using page::PageForm;
 
 void Html5(R& r) {
   r.choices.form = PageForm::kHtml5;
+}
+
+void BusinessDays(R& r) {
+  r.choices.businessDays = true;
+  r.choices.businessRules = sample::ShopRules();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,6 +314,35 @@ INSTANTIATE_TEST_SUITE_P(
                            Html5(r);
                            r.alignIndex = 2;
                            r.choices.monthCount = 2;
+                           r.choices.markDays = true;
+                         }),
+                    Case("ClassicBusinessDaysCentred",
+                         [](R& r) {
+                           BusinessDays(r);
+                           r.alignIndex = 1;
+                           r.choices.markDays = true;
+                         }),
+                    Case("ClassicBusinessDaysThreeMonthsRight",
+                         [](R& r) {
+                           BusinessDays(r);
+                           r.alignIndex = 2;
+                           r.month = 12;
+                           r.monthText = "12";
+                           r.choices.monthCount = 3;
+                         }),
+                    Case("Html5BusinessDays",
+                         [](R& r) {
+                           Html5(r);
+                           BusinessDays(r);
+                         }),
+                    Case("Html5BusinessDaysThreeMonthsCentred",
+                         [](R& r) {
+                           Html5(r);
+                           BusinessDays(r);
+                           r.alignIndex = 1;
+                           r.month = 12;
+                           r.monthText = "12";
+                           r.choices.monthCount = 3;
                            r.choices.markDays = true;
                          }),
                     Case(
