@@ -157,15 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
                               {"2024年 5月", "2024年 12月", "2025年 1月", "2025年 4月"}}),
     CaseName());
 
+// Windows' print dialog is the system's own, which no Qt event shows and the
+// tests cannot answer; there PrintToPdfTest prints without it.
+#ifdef Q_OS_WIN
+constexpr bool kQtPrintDialog = false;
+#else
+constexpr bool kQtPrintDialog = true;
+#endif
+
 class PrintCommandTest : public MainWindowFixture {};
 
 TEST_F(PrintCommandTest, StartsOnA4PortraitAndPrintsThroughTheDialog) {
   QPrinter* printer = window_->Printer();
   EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A4);
   EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
-#ifdef Q_OS_WIN
-  GTEST_SKIP() << "Windows' print dialog is the system's own; PrintToPdfTest prints there";
-#else
+  if (!kQtPrintDialog) GTEST_SKIP() << "Windows' print dialog is the system's own";
   const QString path = PathFor(QStringLiteral("printed.pdf"));
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(path);
@@ -180,10 +186,10 @@ TEST_F(PrintCommandTest, StartsOnA4PortraitAndPrintsThroughTheDialog) {
   EXPECT_EQ(facts.pages, 1);
   EXPECT_EQ(facts.a4Portrait, std::vector<bool>{true});
   EXPECT_TRUE(TextOf(path).contains(QStringLiteral("2024年 5月")));
-#endif
 }
 
 TEST_F(PrintCommandTest, CancelledDialogPrintsNothing) {
+  if (!kQtPrintDialog) GTEST_SKIP() << "Windows' print dialog is the system's own";
   const QString path = PathFor(QStringLiteral("never.pdf"));
   window_->Printer()->setOutputFormat(QPrinter::PdfFormat);
   window_->Printer()->setOutputFileName(path);
@@ -243,6 +249,8 @@ TEST_F(PreviewWindowTest, WriteCopyAndPrintKeysWorkInThePreview) {
   QTest::keyClick(preview, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(ReadFile(path), page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis)));
 
+  EXPECT_TRUE(preview->actions().contains(window_->printAction));
+  if (!kQtPrintDialog) return;  // Windows' own print dialog: nothing to answer it
   bool printDialog = false;
   ModalDriver::OnNext<QPrintDialog>([&printDialog](QPrintDialog* dialog) {
     printDialog = true;
