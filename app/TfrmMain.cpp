@@ -33,7 +33,6 @@
 
 #include "ErrorBox.h"
 #include "PagePrinting.h"
-#include "PageView.h"
 #include "PreviewWindow.h"
 #include "TAboutBox.h"
 #include "TSaveDialog.h"
