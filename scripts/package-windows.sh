@@ -20,14 +20,13 @@ qt_debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 # The program, the Qt DLLs and plugins it loads (the installer test checks that it loads
 # every one of them), and the MinGW run-time DLLs that Qt's DLLs need.
 QT_DLLS=(Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll)
-QT_PLUGINS=(platforms/qwindows.dll styles/qwindowsvistastyle.dll
-  printsupport/windowsprintersupport.dll)
+QT_PLUGINS=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 
 name=makesorvane-$version-win64
 work=$tree/package
 stage=$work/$name
 rm -rf "$work"
-mkdir -p "$stage/platforms" "$stage/styles" "$stage/printsupport" "$stage/licenses/Qt" "$stage/licenses/MinGW-w64"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses/Qt" "$stage/licenses/MinGW-w64"
 cp "$tree/app/makesorvane.exe" "$stage/"
 for dll in "${QT_DLLS[@]}" "${QT_WINDOWS_RUNTIME_DLLS[@]}"; do cp "$qt_prefix/bin/$dll" "$stage/"; done
 for plugin in "${QT_PLUGINS[@]}"; do cp "$qt_prefix/plugins/$plugin" "$stage/$plugin"; done

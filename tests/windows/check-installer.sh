@@ -59,10 +59,7 @@ done
 window=$(xdotool search --onlyvisible --name '^Make Sorvane$' | head -n 1)
 [ -n "$window" ] || fail "the installed program shows no window"
 loaded=$(grep -o 'Loaded L"[^"]*"' "$work/program.log" | tr -d '\r' | sed 's/^Loaded L"//; s/"$//; s/\\\\/\\/g' | tr 'A-Z' 'a-z' | sort -u)
-# Loaded only when first used: the printers' plugin, by the print command.
-on_demand=(printsupport/windowsprintersupport.dll)
 while read -r dll; do
-  [[ " ${on_demand[*]} " == *" $dll "* ]] && continue
   windows_path=$(printf 'c:\\users\\%s\\appdata\\local\\programs\\make sorvane\\%s' "$(id -un)" "${dll//\//\\}" | tr 'A-Z' 'a-z')
   grep -qxF "$windows_path" <<<"$loaded" || fail "the program never loads $dll: it need not ship"
 done < <(cd "$install_dir" && find . -name '*.dll' | sed 's|^\./||')
