@@ -10,11 +10,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "page/PageModel.h"
+#include "page/PageOutline.h"
 
-class QLabel;
-class QScrollArea;
 class PageView;
 
 // A window beside the main one that shows the page as Chromium draws it
@@ -30,20 +30,16 @@ class PreviewWindow : public QWidget {
   void ShowPage(page::PageModel model);
   // Shows why no page can be made from the settings as they stand.
   void ShowProblem(const QString& message);
+  [[nodiscard]] QString ProblemText() const;
+  // What screen readers read of the page shown (see PreviewAccessible); a
+  // problem shown clears it.
+  void ShowOutline(std::vector<page::MonthOutline> months);
+  const std::vector<page::MonthOutline>& Outline() const { return outline_; }
 
-  QScrollArea* scrollPage;
-  PageView* pageView;
-  QLabel* lblProblem;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  PageView* pageView;  // the page drawn; screen readers read it as PreviewAccessible
 
  private:
-  void FitPageToViewport();
-  void PlaceOnScreen();
-
-  bool placed_ = false;  // placed on its screen once, when first shown
+  std::vector<page::MonthOutline> outline_;
 };
 
 #endif  // APP_PREVIEWWINDOW_H_

@@ -13,9 +13,13 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
+#include "ErrorBox.h"
+#include "page/file/PageFile.h"
 #include "runtime/ExistingPageEncoding.h"
+#include "runtime/WindowPlacement.h"
 
 namespace {
 
@@ -68,6 +72,7 @@ TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
     connect(name, &QLineEdit::textChanged, this, &TSaveDialog::FollowName);
   }
   connect(this, &QFileDialog::currentChanged, this, &TSaveDialog::FollowName);
+  PlaceOnScreen(*this);  // after FitSize has grown it: no larger than the screen's free area
 }
 
 QComboBox* TSaveDialog::AddChoiceRow(const QString& caption, const char* name,
@@ -82,6 +87,19 @@ QComboBox* TSaveDialog::AddChoiceRow(const QString& caption, const char* name,
   grid->addWidget(label, row, 0);
   grid->addWidget(combo, row, 1);
   return combo;
+}
+
+void TSaveDialog::accept() {
+  const QString name = selectedFiles().value(0);
+  if (!name.isEmpty()) {
+    const std::optional<std::string> tooLong =
+        page::NameTooLongMessage(std::filesystem::path(name.toStdU16String()));
+    if (tooLong) {
+      ErrorBox::Show(this, QString::fromStdString(*tooLong));
+      return;
+    }
+  }
+  QFileDialog::accept();
 }
 
 page::PageEncoding TSaveDialog::Encoding() const {

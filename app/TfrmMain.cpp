@@ -36,7 +36,10 @@
 #include "PreviewWindow.h"
 #include "TAboutBox.h"
 #include "TSaveDialog.h"
+#include "controls/AccessKeyCaption.h"
+#include "controls/AccessKeyText.h"
 #include "controls/CalendarAccessible.h"
+#include "controls/MenuItemAccessible.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "controls/SingleLineValidator.h"
 #include "controls/TCalendar.h"
@@ -45,6 +48,7 @@
 #include "look/Appearance.h"
 #include "page/MakePage.h"
 #include "page/PageModel.h"
+#include "page/PageOutline.h"
 #include "page/file/PageFile.h"
 #include "runtime/RunTime.h"
 #include "runtime/WindowPlacement.h"
@@ -78,11 +82,11 @@ constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
 constexpr std::array<std::pair<page::PageForm, const char*>, 2> kForms{
     {{page::PageForm::kClassic, "従来の HTML(&C)"}, {page::PageForm::kHtml5, "HTML5(&5)"}}};
 
+// The least space between a caption and the control beside it.
+constexpr int kCaptionGap = 4;
+
 // Where the write notice stands: the free strip left of the buttons.
 constexpr QRect kNoticeGeometry{8, 234, 240, 21};
-
-// The frame a window manager adds, before it has said: a border this wide.
-constexpr int kExpectedBorder = 4;
 
 }  // namespace
 
@@ -105,6 +109,7 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
   CreateMenus();
   CreateControls();
   AddAccessKeys();
+  NameWithoutAccessKeys(this);  // the keys are the controls' key bindings
   ConnectHandlers();
   move(kScreenPosition);
   Guarded([this] { FormCreate(); });
@@ -113,6 +118,7 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateMenus() {
+  MenuItemAccessible::Install();  // entries named without their access keys
   mnMain = menuBar();
   mnMain->setObjectName(QStringLiteral("mnMain"));
   const auto entry = [](QMenu* menu, const char* name, const QString& text) {
@@ -278,20 +284,25 @@ void TfrmMain::CreateControls() {
   writeNotice = Place(new WriteNotice(client), "writeNotice", kNoticeGeometry);
 }
 
-// The boxes' captions have no room for "(&Y)" in the designed layout, so their
-// keys are window shortcuts, told in the tooltip (which screen readers read
-// as the description). The groups and buttons show theirs in their captions.
+// Each box's caption shows its key ("月(&M)") where the designed layout has the
+// room, up to the control beside it; where it has not, the key is a window
+// shortcut. Each box's tooltip tells the key (screen readers read it as the
+// description). The groups and buttons show theirs in their captions.
 void TfrmMain::AddAccessKeys() {
-  const std::array<std::tuple<QWidget*, QString, Qt::Key>, 4> boxes{{
-      {edYear, QStringLiteral("年"), Qt::Key_Y},
-      {edMonth, QStringLiteral("月"), Qt::Key_M},
-      {cbFilling, QStringLiteral("充填文字"), Qt::Key_J},
-      {edBorder, QStringLiteral("ボーダー"), Qt::Key_B},
+  const std::array<std::tuple<QWidget*, QLabel*, const QWidget*, QString, Qt::Key>, 4> boxes{{
+      {edYear, Label1, edMonth, QStringLiteral("年"), Qt::Key_Y},
+      {edMonth, Label2, Label3, QStringLiteral("月"), Qt::Key_M},
+      {cbFilling, Label3, cbFilling, QStringLiteral("充填文字"), Qt::Key_J},
+      {edBorder, Label4, edBorder, QStringLiteral("ボーダー"), Qt::Key_B},
   }};
-  for (const auto& [box, name, key] : boxes) {
+  for (const auto& [box, label, beside, name, key] : boxes) {
     const QKeySequence keys(Qt::ALT | key);
     box->setToolTip(name + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
                     QLatin1Char(')'));
+    const int room = beside->x() - kCaptionGap - label->x();
+    label->setText(AccessKeyCaption(name, QChar(key), label->fontMetrics(), room));
+    AutoSize(label);
+    if (label->text() != name) continue;  // the label takes its buddy there
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, box,
             [target = box] { target->setFocus(Qt::ShortcutFocusReason); });
@@ -401,7 +412,7 @@ void TfrmMain::bbtWriteClick() {
   const std::string pageBytes = page::MakePage(CurrentRequest(dialog->Encoding()));
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
-  writeNotice->Show(QFileInfo(fileName).fileName() + QStringLiteral(" を書き出しました"));
+  writeNotice->ShowWritten(QFileInfo(fileName).fileName());
 }
 
 bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
@@ -412,6 +423,8 @@ bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
   question.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
   question.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   question.setDefaultButton(QMessageBox::Yes);
+  ::PlaceOnScreen(question);
+  NameWithoutAccessKeys(&question);
   return question.exec() == QMessageBox::Yes;
 }
 
@@ -465,9 +478,12 @@ void TfrmMain::showPreview() {
 }
 
 void TfrmMain::pageChanged() {
+  writeNotice->hide();  // it told of the page as it was
   if (previewWindow == nullptr || !previewWindow->isVisible()) return;
   try {
-    previewWindow->ShowPage(page::PageModelOf(CurrentRequest(page::PageEncoding::kUtf8)));
+    const page::PageRequest request = CurrentRequest(page::PageEncoding::kUtf8);
+    previewWindow->ShowPage(page::PageModelOf(request));
+    previewWindow->ShowOutline(page::OutlinePage(request));
   } catch (const page::BoxEncodingError& error) {
     // Said in the preview, not in a box at every key while the user types.
     previewWindow->ShowProblem(QString::fromUtf8(error.what()));
@@ -568,18 +584,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 // The designed place where the whole window, frame included, fits the screen's
-// free area; else the least move that makes it fit.
+// free area; else the least move that makes it fit (the rule of every window).
 void TfrmMain::PlaceOnScreen() {
-  QScreen* target = QGuiApplication::screenAt(kScreenPosition);
-  if (target == nullptr) target = screen();
-  const QRect inner = geometry();
-  const QRect outer = frameGeometry();
-  const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
-                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  const QMargins frame = ExpectedFrameMargins(
-      known, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), kExpectedBorder);
-  const QRect designed(kScreenPosition, size().grownBy(frame));
-  move(FittedFramePosition(designed, target->availableGeometry()));
+  FitOnScreen(*this, kScreenPosition);
 }
 
 // Typed characters of the three numeric boxes go through their key handlers.

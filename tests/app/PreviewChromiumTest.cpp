@@ -156,12 +156,12 @@ class PreviewChromiumTest : public testing::TestWithParam<PictureCase> {
   // The preview window's picture of the page, its viewport `size`.
   static QImage Preview(const page::PageModel& model, QSize size) {
     PreviewWindow window(nullptr);
-    const int frame = 2 * window.scrollPage->frameWidth();
+    const int frame = 2 * window.pageView->frameWidth();
     window.show();
     // Larger than the offscreen platform's screen, where the window opened smaller.
     window.resize(size + QSize(frame, frame));
     window.ShowPage(model);
-    return window.scrollPage->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return window.pageView->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
 
   // Chromium's screenshot of `fragment` in the host page, a viewport of `size`.

@@ -265,7 +265,7 @@ TEST_F(PreviewWindowTest, OpensWithinTheScreenOnWhite) {
   PreviewWindow* preview = OpenPreview();
   EXPECT_TRUE(preview->screen()->availableGeometry().contains(preview->frameGeometry()))
       << "the main window's right leaves no room on the offscreen platform's screen";
-  const QImage picture = preview->scrollPage->viewport()->grab().toImage();
+  const QImage picture = preview->pageView->viewport()->grab().toImage();
   EXPECT_EQ(picture.pixel(picture.width() - 2, picture.height() - 2), qRgb(255, 255, 255));
 }
 
