@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -48,9 +47,7 @@ QColor FillOf(const page::GridCell& cell) {
 
 QColor MarkColour(const page::GridCell& cell) {
   if (cell.mark == page::DayMark::kNone) return kText;
-  return QColor(
-      QString::fromLatin1(page::StyleOf(cell.mark).colour.data(),
-                          static_cast<qsizetype>(page::StyleOf(cell.mark).colour.size())));
+  return Colour(page::StyleOf(cell.mark).colour);
 }
 
 // The four sides of a border box `outer` whose sides are `width` wide; in
