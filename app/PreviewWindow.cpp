@@ -2,7 +2,6 @@
 
 #include <QShortcut>
 #include <QVBoxLayout>
-#include <optional>
 #include <utility>
 
 #include "PageView.h"
@@ -13,8 +12,6 @@
 namespace {
 
 constexpr QSize kInitialSize{520, 420};
-// Where it opens: right of the main window's frame, their tops level.
-constexpr int kGapBesideOwner = 8;
 
 }  // namespace
 
@@ -31,11 +28,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
   }
   resize(kInitialSize);
-  std::optional<QPoint> beside;
-  if (parent != nullptr) {
-    beside = parent->frameGeometry().topRight() + QPoint(kGapBesideOwner + 1, 0);
-  }
-  PlaceOnScreen(*this, beside);
+  PlaceOnScreen(*this);
 }
 
 void PreviewWindow::ShowPage(page::PageModel model) {
