@@ -233,32 +233,21 @@ double LayOutHtml5Table(PageLayout& layout, MonthLayout& placed, const page::Mon
 }
 
 // The legend after a month's table: for each business mark the month has, a
-// framed square of its fill and the word, one space between. The classic
-// page's square is an inline span around a full-width space, as tall as the
-// face's ascent and descent; the HTML5 one an inline block 1em square, its
-// middle at half the x-height above the baseline, which may make the line taller.
+// framed square of its fill and the word, one space between. The square is an
+// inline span around an ideographic space, as tall as the face's ascent and
+// descent, its frame outside them.
 double LayOutLegend(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
                     double top, double available, const page::PageModel& model) {
   const QFont font = PageFont(false);
   const QFontMetricsF metrics(font);
   const LineMetrics line = LineOf(font);
-  const bool html5 = model.form == page::PageForm::kHtml5;
   const double frame = 1;
   const double squareWidth = kFontPixels + 2 * frame;
   const double squareHeight =
-      html5 ? kFontPixels + 2 * frame
-            : std::round(metrics.ascent()) + std::round(metrics.descent()) + 2 * frame;
-  double baseline = top + line.halfLeading + line.ascent;
-  double squareTop = html5 ? baseline - metrics.xHeight() / 2 - squareHeight / 2
-                           : baseline - std::round(metrics.ascent()) - frame;
-  if (html5 && squareTop < top) {
-    baseline += top - squareTop;
-    squareTop = top;
-  }
-  const double height =
-      html5 ? std::max(baseline - top + line.height - line.halfLeading - line.ascent,
-                       squareTop + squareHeight - top)
-            : line.height;
+      std::round(metrics.ascent()) + std::round(metrics.descent()) + 2 * frame;
+  const double baseline = top + line.halfLeading + line.ascent;
+  const double squareTop = baseline - std::round(metrics.ascent()) - frame;
+  const double height = line.height;
 
   struct Item {
     QColor fill;

@@ -156,6 +156,7 @@ void TfrmMain::CreateMenus() {
     action->setChecked(count == 1);
     monthCountMenu->addAction(action);
   }
+  CreateLayoutMenu();
   CreateFormMenu();
 
   About1 = mnMain->addAction(QStringLiteral("&About"));
@@ -204,6 +205,22 @@ void TfrmMain::formChosen() {
   } else {
     pageChanged();
   }
+}
+
+// 並べ方: the months of 月数 one below the other, as always, or side by side.
+void TfrmMain::CreateLayoutMenu() {
+  layoutMenu = formatMenu->addMenu(QStringLiteral("並べ方(&L)"));
+  layoutMenu->setObjectName(QStringLiteral("layoutMenu"));
+  layoutGroup = new QActionGroup(layoutMenu);
+  verticalAction = layoutGroup->addAction(QStringLiteral("縦に(&V)"));
+  verticalAction->setObjectName(QStringLiteral("verticalAction"));
+  horizontalAction = layoutGroup->addAction(QStringLiteral("横に(&H)"));
+  horizontalAction->setObjectName(QStringLiteral("horizontalAction"));
+  for (QAction* action : {verticalAction, horizontalAction}) {
+    action->setCheckable(true);
+    layoutMenu->addAction(action);
+  }
+  verticalAction->setChecked(true);
 }
 
 void TfrmMain::CreateControls() {
@@ -349,6 +366,7 @@ void TfrmMain::ConnectHandlers() {
     OnEvent(choice, &QAction::toggled, &TfrmMain::pageChanged);
   }
   OnEvent(monthCountGroup, &QActionGroup::triggered, &TfrmMain::pageChanged);
+  OnEvent(layoutGroup, &QActionGroup::triggered, &TfrmMain::pageChanged);
 }
 
 template <typename Sender, typename Signal>
@@ -446,6 +464,8 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   request.choices.mondayFirst = mondayFirstAction->isChecked();
   request.choices.eraHeading = eraAction->isChecked();
   request.choices.monthCount = monthCountGroup->checkedAction()->data().toInt();
+  request.choices.layout =
+      horizontalAction->isChecked() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
   request.choices.form = ChosenForm();  // the save dialog's 形式 and 書式's, one choice
   request.choices.encoding = encoding;
   return request;

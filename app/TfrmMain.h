@@ -62,6 +62,10 @@ class TfrmMain : public QMainWindow {
   QAction* eraAction;          // 和暦(&J)
   QMenu* monthCountMenu;       // 月数(&N): 1, 2, 3, 6 or 12 months, one of them checked
   QActionGroup* monthCountGroup;
+  QMenu* layoutMenu;  // 並べ方(&L): 縦に or 横に, one of them checked
+  QActionGroup* layoutGroup;
+  QAction* verticalAction;
+  QAction* horizontalAction;
   QMenu* formMenu;  // 形式(&K): the classic page or HTML5, the save dialog's 形式 too
   QActionGroup* formGroup;
   QAction* About1;
@@ -122,6 +126,7 @@ class TfrmMain : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenus();
+  void CreateLayoutMenu();
   void CreateFormMenu();
   void CreatePrintCommand();
   // The save dialog's 形式 row and 書式 → 形式 as one choice.
