@@ -73,8 +73,9 @@ TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
   EXPECT_EQ(window_->writeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(window_->copyPageAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   EXPECT_EQ(window_->printAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-  EXPECT_EQ(Texts(window_->formatMenu), QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)", "和暦(&J)",
-                                                     "月数(&N)", "並べ方(&L)", "形式(&K)"}));
+  EXPECT_EQ(Texts(window_->formatMenu),
+            QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)", "和暦(&J)", "月数(&N)",
+                         "並べ方(&L)", "形式(&K)"}));
   EXPECT_EQ(Texts(window_->layoutMenu), QStringList({"縦に(&V)", "横に(&H)"}));
   EXPECT_EQ(Texts(window_->formMenu), QStringList({"従来の HTML(&C)", "HTML5(&5)"}));
   EXPECT_EQ(Texts(window_->monthCountMenu),
