@@ -193,7 +193,8 @@ double LayOutClassicTable(PageLayout& layout, MonthLayout& placed, const page::M
 // (the table's border outside, 1 px between cells) or, without a border,
 // separate cells as the classic table's.
 double LayOutHtml5Table(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
-                        double top, double available, const page::PageModel& model) {
+                        double top, double available, const page::PageModel& model,
+                        double rowLeft = -1) {
   const Grid grid = GridOf(month);
   const double border = model.tableBorder;
   const bool collapsed = border > 0;
@@ -204,7 +205,8 @@ double LayOutHtml5Table(PageLayout& layout, MonthLayout& placed, const page::Mon
   const double rowHeight = grid.rowContent + 2 * kCellPadding;
   const double captionHeight = LineOf(PageFont(false)).height;
   const double height = captionHeight + 2 * edge + 6 * gap + 7 * rowHeight;
-  const double left = TableLeft(model.alignment, available, width);
+  // Side by side, each table stands at its block's left.
+  const double left = rowLeft >= 0 ? rowLeft : TableLeft(model.alignment, available, width);
   placed.heading = QRectF(left, top, width, captionHeight);
   AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
           Qt::AlignHCenter);
@@ -237,7 +239,8 @@ double LayOutHtml5Table(PageLayout& layout, MonthLayout& placed, const page::Mon
 // inline span around an ideographic space, as tall as the face's ascent and
 // descent, its frame outside them.
 double LayOutLegend(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
-                    double top, double available, const page::PageModel& model) {
+                    double top, double available, const page::PageModel& model,
+                    double blockLeft = kBodyMargin, double* naturalWidth = nullptr) {
   const QFont font = PageFont(false);
   const QFontMetricsF metrics(font);
   const LineMetrics line = LineOf(font);
@@ -264,10 +267,11 @@ double LayOutLegend(PageLayout& layout, MonthLayout& placed, const page::MonthGr
   for (std::size_t i = 0; i < items.size(); ++i) {
     width += (i > 0 ? space : 0) + squareWidth + metrics.horizontalAdvance(items[i].word);
   }
-  double x = kBodyMargin;
+  if (naturalWidth != nullptr) *naturalWidth = width;
+  double x = blockLeft;
   if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
   if (model.alignment == page::Alignment::kRight) x += available - width;
-  placed.legend = QRectF(kBodyMargin, top, available, height);
+  placed.legend = QRectF(blockLeft, top, available, height);
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) x += space;
     const QRectF square(x, squareTop, squareWidth, squareHeight);
@@ -280,6 +284,64 @@ double LayOutLegend(PageLayout& layout, MonthLayout& placed, const page::MonthGr
     x += wordWidth;
   }
   return height;
+}
+
+bool HasLegend(const page::MonthGrid& month) {
+  return !month.closedWord.empty() || !month.openWord.empty();
+}
+
+// The HTML5 months side by side: each month's block (its table and legend)
+// floats left with 1em to its right and below, in a row as wide as its blocks
+// (no wider than the page) that the alignment places; a block that does not
+// fit the row's rest starts the next row, below the row's tallest.
+double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double top,
+                      double available) {
+  const double gap = kFontPixels;
+  struct Block {
+    double width = 0, tableHeight = 0, height = 0;
+  };
+  std::vector<Block> blocks;
+  double content = 0;
+  for (const page::MonthGrid& month : model.months) {
+    PageLayout scratch;
+    MonthLayout placed;
+    Block block;
+    block.tableHeight = LayOutHtml5Table(scratch, placed, month, 0, available, model, 0);
+    block.width = placed.table.width();
+    block.height = block.tableHeight;
+    if (HasLegend(month)) {
+      double legendWidth = 0;
+      block.height += kParagraphMargin +
+                      LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth) +
+                      kParagraphMargin;
+      block.width = std::max(block.width, legendWidth);
+    }
+    content += block.width + gap;
+    blocks.push_back(block);
+  }
+  const bool placedRow =
+      model.alignment == page::Alignment::kCentre || model.alignment == page::Alignment::kRight;
+  const double rowWidth = placedRow ? std::min(content, available) : available;
+  const double rowLeft = TableLeft(model.alignment, available, rowWidth);
+  double x = 0, y = top, bottom = top;
+  for (std::size_t index = 0; index < blocks.size(); ++index) {
+    const Block& block = blocks[index];
+    if (x > 0 && x + block.width + gap > rowWidth) {
+      x = 0;
+      y = bottom;
+    }
+    MonthLayout placed;
+    const page::MonthGrid& month = model.months[index];
+    LayOutHtml5Table(layout, placed, month, y, available, model, rowLeft + x);
+    if (HasLegend(month)) {
+      LayOutLegend(layout, placed, month, y + block.tableHeight + kParagraphMargin, block.width,
+                   model, rowLeft + x);
+    }
+    layout.months.push_back(placed);
+    bottom = std::max(bottom, y + block.height + gap);
+    x += block.width + gap;
+  }
+  return bottom - top;
 }
 
 }  // namespace
@@ -339,6 +401,14 @@ PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
     margin = 0;
   };
   double right = 0;
+  if (model.form == page::PageForm::kHtml5 && model.layout == page::MonthLayout::kHorizontal) {
+    block(0);
+    y += LayOutHtml5Row(layout, model, y, available);
+    for (const MonthLayout& placed : layout.months) right = std::max(right, placed.table.right());
+    y += std::max(margin, kBodyMargin);
+    layout.size = QSizeF(std::max(viewportWidth, right + kBodyMargin), y);
+    return layout;
+  }
   for (const page::MonthGrid& month : model.months) {
     MonthLayout placed;
     if (model.form == page::PageForm::kClassic) {

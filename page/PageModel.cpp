@@ -59,6 +59,7 @@ PageModel PageModelOf(const PageRequest& request) {
   PageModel model;
   model.form = request.choices.form;
   model.alignment = AlignmentOfIndex(request.alignIndex);
+  model.layout = request.choices.layout;
   model.tableBorder = model.form == PageForm::kHtml5 ? BorderWidth(texts.borderText)
                                                      : ClassicBorderWidth(texts.borderText);
   for (int index = 0; index < count; ++index) {

@@ -21,6 +21,7 @@ namespace page {
 struct PageModel {
   PageForm form = PageForm::kClassic;
   Alignment alignment = Alignment::kLeft;
+  MonthLayout layout = MonthLayout::kVertical;  // 並べ方
   // The width in px of the table's own border: the classic table's border
   // attribute as a browser reads it (ClassicBorderWidth), the HTML5 table's
   // CSS border (BorderWidth in page/Html5Form.h). 0: no lines at all.

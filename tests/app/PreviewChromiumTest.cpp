@@ -345,6 +345,28 @@ INSTANTIATE_TEST_SUITE_P(
                            r.choices.monthCount = 3;
                            r.choices.markDays = true;
                          }),
+                    Case("Html5SideBySideSixWrapping",
+                         [](R& r) {
+                           Html5(r);
+                           r.choices.layout = page::MonthLayout::kHorizontal;
+                           r.choices.monthCount = 6;
+                           r.choices.markDays = true;
+                         }),
+                    Case("Html5SideBySideBusinessDaysCentred",
+                         [](R& r) {
+                           Html5(r);
+                           BusinessDays(r);
+                           r.choices.layout = page::MonthLayout::kHorizontal;
+                           r.alignIndex = 1;
+                           r.choices.monthCount = 3;
+                         }),
+                    Case("Html5SideBySideRight",
+                         [](R& r) {
+                           Html5(r);
+                           r.choices.layout = page::MonthLayout::kHorizontal;
+                           r.alignIndex = 2;
+                           r.choices.monthCount = 2;
+                         }),
                     Case(
                         "ClassicDark", [](R& r) { r.choices.markDays = true; }, true),
                     Case(
