@@ -155,7 +155,8 @@ Grid GridOf(const page::MonthGrid& month) {
 // The classic table: separate cells 2 px apart, the table's outset border
 // and, where it has one, 1 px inset lines around every cell.
 double LayOutClassicTable(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
-                          double top, double available, const page::PageModel& model) {
+                          double top, double available, const page::PageModel& model,
+                          double origin = kBodyMargin) {
   const Grid grid = GridOf(month);
   const double border = model.tableBorder;
   const double line = border > 0 ? kCellLine : 0;
@@ -163,7 +164,7 @@ double LayOutClassicTable(PageLayout& layout, MonthLayout& placed, const page::M
   double width = 2 * border + 8 * kCellSpacing;
   for (const double column : grid.columns) width += column + 2 * (kCellPadding + line);
   const double height = 2 * border + 8 * kCellSpacing + 7 * rowHeight;
-  const double left = TableLeft(model.alignment, available, width);
+  const double left = origin - kBodyMargin + TableLeft(model.alignment, available, width);
   placed.table = QRectF(left, top, width, height);
   AddBevel(layout, placed.table, border, kText, true);
   double y = top + border + kCellSpacing;
@@ -344,6 +345,59 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
   return bottom - top;
 }
 
+// The classic page's months side by side: one row of an outer table without
+// a border (2 px apart, 1 px padding), each cell a month's heading, table and
+// legend from its top, as wide as the widest of them; the alignment places the
+// outer table, and the heading, table and legend within each cell.
+double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double top,
+                        double available) {
+  const double lineHeight = LineOf(PageFont(false)).height;
+  const QFontMetricsF metrics(PageFont(false));
+  std::vector<double> widths, tableHeights;
+  double cellHeight = 0;
+  double outerWidth = kCellSpacing;
+  for (const page::MonthGrid& month : model.months) {
+    PageLayout scratch;
+    MonthLayout placed;
+    const double tableHeight = LayOutClassicTable(scratch, placed, month, 0, available, model);
+    double width = std::max(placed.table.width(),
+                            metrics.horizontalAdvance(QString::fromStdString(month.heading)));
+    double height = kParagraphMargin + lineHeight + kParagraphMargin + tableHeight;
+    if (HasLegend(month)) {
+      double legendWidth = 0;
+      LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth);
+      width = std::max(width, legendWidth);
+      height += kParagraphMargin + lineHeight + kParagraphMargin;
+    }
+    widths.push_back(std::ceil(width * 64) / 64);
+    tableHeights.push_back(tableHeight);
+    cellHeight = std::max(cellHeight, height);
+    outerWidth += widths.back() + 2 * kCellPadding + kCellSpacing;
+  }
+  const double outerHeight = 2 * kCellSpacing + 2 * kCellPadding + cellHeight;
+  double x = TableLeft(model.alignment, available, outerWidth) + kCellSpacing;
+  const double contentTop = top + kCellSpacing + kCellPadding;
+  for (std::size_t index = 0; index < model.months.size(); ++index) {
+    const page::MonthGrid& month = model.months[index];
+    const double left = x + kCellPadding;
+    const double width = widths[index];
+    MonthLayout placed;
+    double y = contentTop + kParagraphMargin;
+    placed.heading = QRectF(left, y, width, lineHeight);
+    AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
+            TextAlignment(model.alignment));
+    y += lineHeight + kParagraphMargin;
+    LayOutClassicTable(layout, placed, month, y, width, model, left);
+    y += tableHeights[index];
+    if (HasLegend(month)) {
+      LayOutLegend(layout, placed, month, y + kParagraphMargin, width, model, left);
+    }
+    layout.months.push_back(placed);
+    x += width + 2 * kCellPadding + kCellSpacing;
+  }
+  return outerHeight;
+}
+
 }  // namespace
 
 QFont PageFont(bool bold) {
@@ -401,9 +455,10 @@ PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
     margin = 0;
   };
   double right = 0;
-  if (model.form == page::PageForm::kHtml5 && model.layout == page::MonthLayout::kHorizontal) {
+  if (model.layout == page::MonthLayout::kHorizontal) {
     block(0);
-    y += LayOutHtml5Row(layout, model, y, available);
+    y += model.form == page::PageForm::kHtml5 ? LayOutHtml5Row(layout, model, y, available)
+                                              : LayOutClassicRow(layout, model, y, available);
     for (const MonthLayout& placed : layout.months) right = std::max(right, placed.table.right());
     y += std::max(margin, kBodyMargin);
     layout.size = QSizeF(std::max(viewportWidth, right + kBodyMargin), y);

@@ -345,6 +345,21 @@ INSTANTIATE_TEST_SUITE_P(
                            r.choices.monthCount = 3;
                            r.choices.markDays = true;
                          }),
+                    Case("ClassicSideBySideBusinessDaysCentred",
+                         [](R& r) {
+                           BusinessDays(r);
+                           r.choices.layout = page::MonthLayout::kHorizontal;
+                           r.alignIndex = 1;
+                           r.choices.monthCount = 3;
+                           r.choices.markDays = true;
+                         }),
+                    Case("ClassicSideBySideRightWideBorder",
+                         [](R& r) {
+                           r.choices.layout = page::MonthLayout::kHorizontal;
+                           r.alignIndex = 2;
+                           r.borderText = "4";
+                           r.choices.monthCount = 2;
+                         }),
                     Case("Html5SideBySideSixWrapping",
                          [](R& r) {
                            Html5(r);
