@@ -1,6 +1,6 @@
 // The page's model, which the preview draws and printing prints: the border
 // as a browser reads the classic attribute, white space as a browser shows it,
-// and the months, marks and texts of the page MakePage makes.
+// and the months, marks, layout and texts of the page MakePage makes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,8 +48,10 @@ TEST(PageModelTest, HoldsTheMonthsFormAndBorderOfThePage) {
   request.alignIndex = 2;
   request.borderText = "abc";
   request.fillText = " * ";
+  request.choices.layout = page::MonthLayout::kHorizontal;
   const page::PageModel classic = page::PageModelOf(request);
   EXPECT_EQ(classic.form, page::PageForm::kClassic);
+  EXPECT_EQ(classic.layout, page::MonthLayout::kHorizontal);
   EXPECT_EQ(classic.alignment, page::Alignment::kRight);
   EXPECT_EQ(classic.tableBorder, 1) << "a browser draws border=\"abc\" 1 px wide";
   ASSERT_EQ(classic.months.size(), 3u);
