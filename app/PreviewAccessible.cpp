@@ -1,8 +1,8 @@
 #include "PreviewAccessible.h"
 
-#include <QTextBrowser>
 #include <mutex>
 
+#include "PageView.h"
 #include "PreviewWindow.h"
 #include "controls/DayReading.h"
 
@@ -140,11 +140,14 @@ class PageItem : public QAccessibleInterface,
   int index_;
 };
 
-// The preview whose page view `object` is: a text view right inside it. Known
-// by its place, since Qt may ask for its interface while it is being made.
+// The preview whose page view `object` is: the PageView inside it. Known by
+// its place, since Qt may ask for its interface while it is being made.
 PreviewWindow* PreviewOf(QObject* object) {
-  if (qobject_cast<QTextEdit*>(object) == nullptr) return nullptr;
-  return qobject_cast<PreviewWindow*>(object->parent());
+  if (qobject_cast<PageView*>(object) == nullptr) return nullptr;
+  for (QObject* above = object->parent(); above != nullptr; above = above->parent()) {
+    if (auto* preview = qobject_cast<PreviewWindow*>(above)) return preview;
+  }
+  return nullptr;
 }
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
@@ -175,7 +178,7 @@ void PreviewAccessible::Install() {
 
 void PreviewAccessible::TellPageChanged(PreviewWindow* preview) {
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent reorder(preview->txtPage, QAccessible::ObjectReorder);
+  QAccessibleEvent reorder(preview->pageView, QAccessible::ObjectReorder);
   QAccessible::updateAccessibility(&reorder);
 }
 
@@ -184,8 +187,7 @@ const std::vector<page::MonthOutline>& PreviewAccessible::Months() const {
 }
 
 QString PreviewAccessible::ProblemText() const {
-  const auto* view = qobject_cast<const QTextEdit*>(widget());
-  return view != nullptr ? view->toPlainText() : QString();
+  return preview_->ProblemText();
 }
 
 int PreviewAccessible::childCount() const {

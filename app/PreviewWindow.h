@@ -12,33 +12,31 @@
 #include <QWidget>
 #include <vector>
 
+#include "page/PageModel.h"
 #include "page/PageOutline.h"
 
-class QTextBrowser;
+class PageView;
 
-// The page's markup as Qt's rich text can draw it the way a browser does: the
-// text that only screen readers read (class sorvane-hidden, which a browser clips
-// away through CSS that rich text lacks) is left out.
-[[nodiscard]] QString DrawableMarkup(const QString& pageMarkup);
-
-// A window beside the main one that shows the page as a browser draws it.
-// The main window keeps it up to date while it is open.
+// A window beside the main one that shows the page as Chromium draws it
+// (PageView). The main window keeps it up to date while it is open and lends
+// it its write, copy and print commands with their keys; Esc and Ctrl+W close it.
 class PreviewWindow : public QWidget {
   Q_OBJECT
 
  public:
   explicit PreviewWindow(QWidget* parent);
 
-  // Shows the page's markup (Unicode) drawn.
-  void ShowPage(const QString& markup);
+  // Shows the page.
+  void ShowPage(page::PageModel model);
   // Shows why no page can be made from the settings as they stand.
   void ShowProblem(const QString& message);
+  [[nodiscard]] QString ProblemText() const;
   // What screen readers read of the page shown (see PreviewAccessible); a
   // problem shown clears it.
   void ShowOutline(std::vector<page::MonthOutline> months);
   const std::vector<page::MonthOutline>& Outline() const { return outline_; }
 
-  QTextBrowser* txtPage;
+  PageView* pageView;  // the page drawn; screen readers read it as PreviewAccessible
 
  private:
   std::vector<page::MonthOutline> outline_;

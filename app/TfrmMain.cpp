@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -31,6 +33,7 @@
 #include <utility>
 
 #include "ErrorBox.h"
+#include "PagePrinting.h"
 #include "PreviewWindow.h"
 #include "TAboutBox.h"
 #include "TBusinessDaysDialog.h"
@@ -46,6 +49,7 @@
 #include "controls/WriteNotice.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
+#include "page/PageModel.h"
 #include "page/PageOutline.h"
 #include "page/file/PageFile.h"
 #include "runtime/RunTime.h"
@@ -75,6 +79,10 @@ std::string BoxText(page::PageBox box, const QString& text, page::PageEncoding e
 // The 月数 submenu's entries: how many months, and the entry's text.
 constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
     {{1, "1か月(&1)"}, {2, "2か月(&2)"}, {3, "3か月(&3)"}, {6, "6か月(&6)"}, {12, "12か月(&Y)"}}};
+
+// The 形式 submenu's entries, in the save dialog's 形式 order.
+constexpr std::array<std::pair<page::PageForm, const char*>, 2> kForms{
+    {{page::PageForm::kClassic, "従来の HTML(&C)"}, {page::PageForm::kHtml5, "HTML5(&5)"}}};
 
 // The longest 充填文字, in UTF-16 units: more than a calendar cell can show, and
 // the page and the preview repeat it in every cell without a day.
@@ -113,6 +121,8 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
   Guarded([this] { FormCreate(); });
 }
 
+TfrmMain::~TfrmMain() = default;
+
 void TfrmMain::CreateMenus() {
   MenuItemAccessible::Install();  // entries named without their access keys
   mnMain = menuBar();
@@ -130,6 +140,7 @@ void TfrmMain::CreateMenus() {
   copyPageAction = entry(fileMenu, "copyPageAction", QStringLiteral("ページをコピー(&C)"));
   copyPageAction->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
   previewAction = entry(fileMenu, "previewAction", QStringLiteral("プレビュー(&V)"));
+  CreatePrintCommand();
   fileMenu->addSeparator();
   exitAction = entry(fileMenu, "exitAction", QStringLiteral("終了(&X)"));
 
@@ -152,11 +163,56 @@ void TfrmMain::CreateMenus() {
     monthCountMenu->addAction(action);
   }
   CreateLayoutMenu();
+  CreateFormMenu();
 
   CreateBusinessDaysMenus();
 
   About1 = mnMain->addAction(QStringLiteral("&About"));
   About1->setObjectName(QStringLiteral("About1"));
+}
+
+void TfrmMain::CreatePrintCommand() {
+  printAction = fileMenu->addAction(QStringLiteral("印刷(&P)..."));
+  printAction->setObjectName(QStringLiteral("printAction"));
+  printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+// 形式 in 書式 as well as in the save dialog, for those who only copy the page.
+void TfrmMain::CreateFormMenu() {
+  formMenu = formatMenu->addMenu(QStringLiteral("形式(&K)"));
+  formMenu->setObjectName(QStringLiteral("formMenu"));
+  formGroup = new QActionGroup(formMenu);
+  for (const auto& [form, text] : kForms) {
+    QAction* action = formGroup->addAction(QString::fromUtf8(text));
+    action->setObjectName(form == page::PageForm::kHtml5 ? QStringLiteral("FormHtml5")
+                                                         : QStringLiteral("FormClassic"));
+    action->setData(static_cast<int>(form));
+    action->setCheckable(true);
+    action->setChecked(form == page::PageForm::kClassic);
+    formMenu->addAction(action);
+  }
+}
+
+page::PageForm TfrmMain::ChosenForm() const {
+  // Once made, the dialog's row holds the choice (the menu follows it a moment later).
+  if (dlgSave != nullptr) return dlgSave->Form();
+  return static_cast<page::PageForm>(formGroup->checkedAction()->data().toInt());
+}
+
+void TfrmMain::FollowFormRow() {
+  // The dialog starts at the menu's choice; from then on either follows the other.
+  dlgSave->cbForm->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
+  connect(dlgSave->cbForm, &QComboBox::currentIndexChanged, this,
+          [this](int index) { formGroup->actions().value(index)->setChecked(true); });
+}
+
+void TfrmMain::formChosen() {
+  // The dialog's row tells the preview itself when it changes.
+  if (dlgSave != nullptr) {
+    dlgSave->cbForm->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
+  } else {
+    pageChanged();
+  }
 }
 
 // 並べ方: the months of 月数 one below the other, as always, or side by side.
@@ -285,6 +341,7 @@ void TfrmMain::AddAccessKeys() {
 TSaveDialog* TfrmMain::SaveDialog() {
   if (dlgSave != nullptr) return dlgSave;
   dlgSave = new TSaveDialog(this);
+  FollowFormRow();
   OnEvent(dlgSave, &TSaveDialog::FormChanged, &TfrmMain::pageChanged);
   return dlgSave;
 }
@@ -300,6 +357,8 @@ void TfrmMain::ConnectHandlers() {
   OnEvent(writeAction, &QAction::triggered, &TfrmMain::bbtWriteClick);
   OnEvent(copyPageAction, &QAction::triggered, &TfrmMain::copyPage);
   OnEvent(previewAction, &QAction::triggered, &TfrmMain::showPreview);
+  OnEvent(printAction, &QAction::triggered, &TfrmMain::printPage);
+  OnEvent(formGroup, &QActionGroup::triggered, &TfrmMain::formChosen);
   OnEvent(exitAction, &QAction::triggered, &TfrmMain::bbtEndClick);
   OnEvent(mondayFirstAction, &QAction::toggled, &TfrmMain::mondayFirstToggled);
 
@@ -420,8 +479,7 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   request.choices.monthCount = monthCountGroup->checkedAction()->data().toInt();
   request.choices.layout =
       horizontalAction->isChecked() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
-  // 形式 is the save dialog's; until it is first made, the classic page.
-  request.choices.form = dlgSave != nullptr ? dlgSave->Form() : page::PageForm::kClassic;
+  request.choices.form = ChosenForm();  // the save dialog's 形式 and 書式's, one choice
   request.choices.encoding = encoding;
   request.choices.businessDays = businessDays_.shown;
   request.choices.businessRules = businessDays_.rules;
@@ -443,7 +501,11 @@ void TfrmMain::copyPage() {
 }
 
 void TfrmMain::showPreview() {
-  if (previewWindow == nullptr) previewWindow = new PreviewWindow(this);
+  if (previewWindow == nullptr) {
+    previewWindow = new PreviewWindow(this);
+    // Write, copy and print work from the preview with their keys too.
+    previewWindow->addActions({writeAction, copyPageAction, printAction});
+  }
   previewWindow->show();
   pageChanged();
   previewWindow->raise();
@@ -454,12 +516,33 @@ void TfrmMain::pageChanged() {
   writeNotice->hide();  // it told of the page as it was
   if (previewWindow == nullptr || !previewWindow->isVisible()) return;
   try {
-    previewWindow->ShowPage(CurrentPageText());
-    previewWindow->ShowOutline(page::OutlinePage(CurrentRequest(page::PageEncoding::kUtf8)));
+    const page::PageRequest request = CurrentRequest(page::PageEncoding::kUtf8);
+    previewWindow->ShowPage(page::PageModelOf(request));
+    previewWindow->ShowOutline(page::OutlinePage(request));
   } catch (const page::BoxEncodingError& error) {
     // Said in the preview, not in a box at every key while the user types.
     previewWindow->ShowProblem(QString::fromUtf8(error.what()));
   }
+}
+
+QPrinter* TfrmMain::Printer() {
+  if (printer_ == nullptr) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    UseDefaultSheet(*printer_);
+  }
+  return printer_.get();
+}
+
+// The page as the preview draws it, on the printer the user picks.
+void TfrmMain::printPage() {
+  const page::PageModel model = page::PageModelOf(CurrentRequest(page::PageEncoding::kUtf8));
+  QPrinter* printer = Printer();
+  QPrintDialog dialog(printer, isActiveWindow() || previewWindow == nullptr
+                                   ? static_cast<QWidget*>(this)
+                                   : static_cast<QWidget*>(previewWindow));
+  dialog.setWindowTitle(QStringLiteral("印刷"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintPage(*printer, model);
 }
 
 void TfrmMain::mondayFirstToggled() {

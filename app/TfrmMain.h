@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <exception>
+#include <memory>
 
 #include "TSaveDialog.h"
 #include "controls/TUpDown.h"
@@ -27,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QPushButton;
 class TAboutBox;
 class TBusinessDaysDialog;
@@ -49,12 +51,14 @@ class TfrmMain : public QMainWindow {
   explicit TfrmMain(const TodayFunction& today = LocalToday,
                     const WeekdayNames& names = WeekdayNames::FromLocale(QLocale()),
                     QWidget* parent = nullptr);
+  ~TfrmMain() override;
 
   QMenuBar* mnMain;
   QMenu* fileMenu;
   QAction* writeAction;     // 書き出し(&W)... Ctrl+S, the write button's command
   QAction* copyPageAction;  // ページをコピー(&C) Ctrl+Shift+C
   QAction* previewAction;   // プレビュー(&V)
+  QAction* printAction;     // 印刷(&P)... Ctrl+P
   QAction* exitAction;      // 終了(&X)
   QMenu* formatMenu;
   QAction* markDaysAction;     // 土日・祝日に色(&C)
@@ -66,6 +70,8 @@ class TfrmMain : public QMainWindow {
   QActionGroup* layoutGroup;
   QAction* verticalAction;
   QAction* horizontalAction;
+  QMenu* formMenu;  // 形式(&K): the classic page or HTML5, the save dialog's 形式 too
+  QActionGroup* formGroup;
   QAction* businessDaysAction;  // 営業日(&B)...
   QMenu* dayMenu;               // the calendar's day menu: 通常, 臨時休業, 臨時営業
   QAction* dayNormalAction;
@@ -100,6 +106,8 @@ class TfrmMain : public QMainWindow {
   void About1Click();
   void copyPage();
   void showPreview();
+  void printPage();
+  void formChosen();  // 書式 → 形式: the save dialog's row follows
   void mondayFirstToggled();
   void pageChanged();  // any setting changed: the open preview follows
   void edYearChange();
@@ -122,6 +130,9 @@ class TfrmMain : public QMainWindow {
   // The save dialog, made on first use: building it costs more than the rest
   // of the window at start-up.
   TSaveDialog* SaveDialog();
+  // The printer the print command uses, made on first use; its settings hold
+  // until the window closes.
+  QPrinter* Printer();
 
   // The page as the controls, the 書式 menu and the save dialog's 形式 ask for
   // it now, in `encoding`.
@@ -135,6 +146,11 @@ class TfrmMain : public QMainWindow {
   void CreateControls();
   void CreateMenus();
   void CreateLayoutMenu();
+  void CreateFormMenu();
+  void CreatePrintCommand();
+  // The save dialog's 形式 row and 書式 → 形式 as one choice.
+  void FollowFormRow();
+  [[nodiscard]] page::PageForm ChosenForm() const;
   void CreateBusinessDaysMenus();
   void ConnectBusinessDays();
   TBusinessDaysDialog* BusinessDaysDialog();
@@ -166,6 +182,7 @@ class TfrmMain : public QMainWindow {
   // the handler that set the text deals with it and the error box shows once.
   void SetBoxText(QLineEdit* box, const QString& text);
 
+  std::unique_ptr<QPrinter> printer_;
   TodayFunction today_;
   WeekdayNames names_;
   BusinessDaysChoice businessDays_;

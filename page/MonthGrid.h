@@ -4,7 +4,7 @@
 //
 // One month of the page, prepared for either form: its heading and its 7 x 7
 // cells with their texts in the page's encoding, their dates and their marks.
-// Internal to the page library.
+// Internal to the page library, but for the page's model (page/PageModel.h).
 
 #ifndef PAGE_MONTHGRID_H_
 #define PAGE_MONTHGRID_H_
@@ -34,6 +34,8 @@ struct GridCell {
   // opening, and its reason as the cell's title (こどもの日・定休日).
   BusinessMark business = BusinessMark::kNone;
   std::string businessTitle;
+
+  friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
 struct MonthGrid {
@@ -42,6 +44,8 @@ struct MonthGrid {
   // The legend's words for the marks this month's cells have (休業日,
   // 臨時営業), each empty when it has none.
   std::string closedWord, openWord;
+
+  friend bool operator==(const MonthGrid&, const MonthGrid&) = default;
 };
 
 // The request's texts in the page's encoding, checked and converted once.

@@ -19,7 +19,7 @@ qt_debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 
 # The program, the Qt DLLs and plugins it loads (the installer test checks that it loads
 # every one of them), and the MinGW run-time DLLs that Qt's DLLs need.
-QT_DLLS=(Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll)
+QT_DLLS=(Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll)
 QT_PLUGINS=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 
 name=makesorvane-$version-win64
@@ -49,8 +49,8 @@ text /usr/share/common-licenses/GPL-3 "$stage/licenses/Qt/GPL-3.0.txt"
 text /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/MinGW-w64/mingw-w64.txt"
 text /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/MinGW-w64/gcc-runtime.txt"
 sed 's/$/\r/' >"$stage/licenses/Qt/SOURCE.txt" <<EOF
-Qt $QT_WINDOWS_VERSION (Qt Core, Qt GUI, Qt Widgets and their plugins) is used under the
-GNU Lesser General Public License version 3 (LGPL-3.0.txt, which adds to GPL-3.0.txt).
+Qt $QT_WINDOWS_VERSION (Qt Core, Qt GUI, Qt Widgets, Qt Print Support and their plugins) is used
+under the GNU Lesser General Public License version 3 (LGPL-3.0.txt, which adds to GPL-3.0.txt).
 
 It is built unchanged from Debian's source package qt6-base, version $qt_debian_version,
 with Debian's patches to it, by the program's scripts/build-qt-windows.sh. On Debian the

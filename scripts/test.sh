@@ -28,6 +28,8 @@ TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-
   man-db)
 # The page writer's tests mount file systems whose chmod is refused or ignored.
 TEST_PACKAGES+=(bindfs)
+# The print tests read the text of the PDF they print.
+TEST_PACKAGES+=(poppler-utils)
 # The web checks put the HTML5 page through WordPress's post filter: Debian's WordPress
 # (only its wp-includes is read) and PHP's command line.
 TEST_PACKAGES+=(wordpress php-cli)

@@ -11,17 +11,18 @@ QT_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev
 WINDOWS_RUN_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool nsis zip unzip googletest
   qt6-translations-l10n fonts-ipafont-gothic fonts-dejavu-core)
 
-# Debian's security patches to what is built (Core, Gui, Widgets, Test): they are part
-# of the cache's key, so a new one builds Qt afresh.
+# Debian's security patches to what is built (Core, Gui, Widgets, PrintSupport, Test): they
+# are part of the cache's key, so a new one builds Qt afresh.
 QT_WINDOWS_PATCHES=(cve-2023-32763.diff)
 
-# Only what the program and its tests need: Core, Gui, Widgets and Test, the windows and
-# offscreen platforms, the windowsvista style, no OpenGL (INPUT_opengl=no: FEATURE_opengl
-# alone leaves dynamic OpenGL on), no tablets (Debian removed wintab), bundled libraries.
+# Only what the program and its tests need: Core, Gui, Widgets, PrintSupport (the print
+# command) and Test, the windows and offscreen platforms, the windowsvista style, no OpenGL
+# (INPUT_opengl=no: FEATURE_opengl alone leaves dynamic OpenGL on), no tablets (Debian
+# removed wintab), bundled libraries.
 QT_WINDOWS_FEATURES=(-DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF
   -DFEATURE_jpeg=OFF -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_harfbuzz=OFF

@@ -37,6 +37,7 @@
 #include "ErrorBox.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "PageView.h"
 #include "PreviewWindow.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
@@ -46,6 +47,7 @@
 #include "controls/TRadioGroup.h"
 #include "look/CalendarColours.h"
 #include "page/MakePage.h"
+#include "page/PageModel.h"
 #include "page/encoding/ShiftJis.h"
 
 namespace {
@@ -580,10 +582,11 @@ TEST_F(BusinessDaysWindowTest, CopyAndPreviewShowTheSamePage) {
 
   window_->previewAction->trigger();
   ASSERT_NE(window_->previewWindow, nullptr);
-  QTextDocument drawn;
-  drawn.setHtml(DrawableMarkup(expected));
-  EXPECT_EQ(window_->previewWindow->txtPage->toPlainText(), drawn.toPlainText());
-  EXPECT_TRUE(window_->previewWindow->txtPage->toPlainText().contains(QStringLiteral("休業日")));
+  const PageView* view = window_->previewWindow->pageView;
+  EXPECT_EQ(view->Model(), page::PageModelOf(ShopRequest(page::PageEncoding::kUtf8)));
+  QString shown;
+  for (const DrawnText& drawnText : view->Layout().texts) shown += drawnText.text;
+  EXPECT_TRUE(shown.contains(QStringLiteral("休業日"))) << "the legend is drawn";
 
   // The preview follows a single day set while it is open.
   RightClickDay(16);
@@ -591,10 +594,9 @@ TEST_F(BusinessDaysWindowTest, CopyAndPreviewShowTheSamePage) {
   page::PageRequest request = ShopRequest(page::PageEncoding::kUtf8);
   request.choices.businessRules.singleDays[2024y / May / 16] = {koyomi::SingleDayKind::kClosed,
                                                                 "研修"};
-  QTextDocument redrawn;
-  redrawn.setHtml(DrawableMarkup(QString::fromStdString(page::MakePage(request))));
-  EXPECT_EQ(window_->previewWindow->txtPage->toHtml(), redrawn.toHtml());
-  EXPECT_NE(redrawn.toHtml(), drawn.toHtml()) << "the 16th's fill shows";
+  EXPECT_EQ(view->Model(), page::PageModelOf(request));
+  EXPECT_NE(page::PageModelOf(request), page::PageModelOf(ShopRequest(page::PageEncoding::kUtf8)))
+      << "the 16th's fill shows";
 }
 
 // ---- the calendar's look, in light and dark ----

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,19 +18,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTextBrowser>
-#include <QTextDocument>
 #include <string>
 #include <vector>
 
 #include "CaseName.h"
 #include "MainWindowFixture.h"
+#include "PageView.h"
 #include "PreviewWindow.h"
 #include "TSaveDialog.h"
 #include "controls/TCalendar.h"
 #include "controls/TRadioGroup.h"
 #include "controls/WriteNotice.h"
 #include "page/MakePage.h"
+#include "page/PageModel.h"
 #include "page/encoding/ShiftJis.h"
 #include "runtime/WeekdayNames.h"
 
@@ -67,14 +68,16 @@ TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
   EXPECT_EQ(bar[2], window_->About1);
   EXPECT_EQ(window_->fileMenu->title(), "ファイル(&F)");
   EXPECT_EQ(window_->formatMenu->title(), "書式(&O)");
-  EXPECT_EQ(Texts(window_->fileMenu),
-            QStringList({"書き出し(&W)...", "ページをコピー(&C)", "プレビュー(&V)", "終了(&X)"}));
+  EXPECT_EQ(Texts(window_->fileMenu), QStringList({"書き出し(&W)...", "ページをコピー(&C)",
+                                                   "プレビュー(&V)", "印刷(&P)...", "終了(&X)"}));
   EXPECT_EQ(window_->writeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(window_->copyPageAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  EXPECT_EQ(Texts(window_->formatMenu), QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)",
-                                                     "和暦(&J)", "月数(&N)", "並べ方(&L)",
-                                                     "営業日(&B)..."}));
+  EXPECT_EQ(window_->printAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(Texts(window_->formatMenu),
+            QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)", "和暦(&J)", "月数(&N)",
+                         "並べ方(&L)", "形式(&K)", "営業日(&B)..."}));
   EXPECT_EQ(Texts(window_->layoutMenu), QStringList({"縦に(&V)", "横に(&H)"}));
+  EXPECT_EQ(Texts(window_->formMenu), QStringList({"従来の HTML(&C)", "HTML5(&5)"}));
   EXPECT_EQ(Texts(window_->monthCountMenu),
             QStringList({"1か月(&1)", "2か月(&2)", "3か月(&3)", "6か月(&6)", "12か月(&Y)"}));
 }
@@ -202,6 +205,37 @@ TEST_F(MenuCommandTest, ThreeMonthsFromNovemberWriteThreeTables) {
   EXPECT_EQ(tables, 3u);
 }
 
+// 形式 in 書式 and in the save dialog are one choice, whichever is made first.
+TEST_F(MenuCommandTest, FormInTheMenuAndTheSaveDialogIsOneChoice) {
+  const auto checkedForm = [this] { return window_->formGroup->checkedAction()->objectName(); };
+  EXPECT_EQ(checkedForm(), "FormClassic");
+  window_->findChild<QAction*>(QStringLiteral("FormHtml5"))->trigger();
+  QGuiApplication::clipboard()->clear();
+  window_->copyPageAction->trigger();  // before the save dialog was ever made
+  const page::PageRequest html5 = DefaultRequest(page::PageEncoding::kUtf8, page::PageForm::kHtml5);
+  EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(),
+            QString::fromStdString(page::MakePage(html5)));
+
+  // The dialog opens on the menu's choice; picking the classic page there checks it in the menu.
+  int shownIndex = -1;
+  SaveAs(PathFor(QStringLiteral("form.htm")), [&shownIndex](QFileDialog* dialog) {
+    auto* form = dialog->findChild<QComboBox*>(QStringLiteral("cbForm"));
+    shownIndex = form->currentIndex();
+    form->setCurrentIndex(0);
+  });
+  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  EXPECT_EQ(shownIndex, 1);
+  EXPECT_EQ(checkedForm(), "FormClassic");
+  EXPECT_EQ(ReadFile(PathFor(QStringLiteral("form.htm"))),
+            page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis)));
+
+  // And the menu's choice moves the dialog's row, and the open preview follows.
+  window_->previewAction->trigger();
+  window_->findChild<QAction*>(QStringLiteral("FormHtml5"))->trigger();
+  EXPECT_EQ(window_->dlgSave->cbForm->currentIndex(), 1);
+  EXPECT_EQ(window_->previewWindow->pageView->Model(), page::PageModelOf(html5));
+}
+
 TEST_F(MenuCommandTest, Utf8PageHoldsWhatShiftJisCannot) {
   window_->cbFilling->setEditText(QStringLiteral("♡"));
   SaveAs(PathFor(QStringLiteral("heart.htm")), [](QFileDialog* dialog) {
@@ -252,12 +286,20 @@ TEST_F(MenuCommandTest, CopyPutsTheUnicodePageAsHtmlAndAsText) {
 
 class PreviewTest : public MenuCommandTest {
  protected:
-  // What the preview draws, against what the page for `request` draws.
+  // What the preview draws, against the page for `request`.
   void ExpectPreviewShows(const page::PageRequest& request) const {
-    QTextDocument expected;
-    expected.setHtml(QString::fromStdString(page::MakePage(request)));
     ASSERT_NE(window_->previewWindow, nullptr);
-    EXPECT_EQ(window_->previewWindow->txtPage->toPlainText(), expected.toPlainText());
+    EXPECT_TRUE(window_->previewWindow->pageView->isVisibleTo(window_->previewWindow));
+    EXPECT_EQ(window_->previewWindow->pageView->Model(), page::PageModelOf(request));
+  }
+
+  // Every text the preview draws, one after another.
+  QString Shown() const {
+    QString shown;
+    for (const DrawnText& text : window_->previewWindow->pageView->Layout().texts) {
+      shown += text.text + QLatin1Char('\n');
+    }
+    return shown;
   }
 };
 
@@ -268,8 +310,7 @@ TEST_F(PreviewTest, ShowsThePageAndFollowsEveryChange) {
   EXPECT_TRUE(window_->previewWindow->isWindow());
   page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
   ExpectPreviewShows(request);
-  EXPECT_TRUE(
-      window_->previewWindow->txtPage->toPlainText().contains(QStringLiteral("2024年 5月")));
+  EXPECT_TRUE(Shown().contains(QStringLiteral("2024年 5月")));
 
   TypeOver(window_->edYear, QStringLiteral("2030"));
   request.yearText = "2030";
@@ -301,7 +342,8 @@ TEST_F(PreviewTest, SaysWhyNoPageCanBeMadeWithoutABox) {
   window_->edBorder->setText(QString(QChar(0xD800)));  // pasted from a broken source
   const page::BoxEncodingError expected(page::PageBox::kBorder, "\uFFFD",
                                         page::PageEncoding::kUtf8);
-  EXPECT_EQ(window_->previewWindow->txtPage->toPlainText(), QString::fromUtf8(expected.what()));
+  EXPECT_EQ(window_->previewWindow->pageView->Message(), QString::fromUtf8(expected.what()));
+  EXPECT_TRUE(window_->previewWindow->pageView->Layout().texts.empty()) << "no page beneath it";
   window_->edBorder->setText(QStringLiteral("2"));
   page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
   request.borderText = "2";
@@ -334,20 +376,11 @@ TEST_F(PreviewTest, ShowsMarkedHtml5DaysWithoutTheirHiddenNames) {
   request.choices.markDays = true;
   const QString page = QString::fromStdString(page::MakePage(request));
   ASSERT_TRUE(page.contains(QStringLiteral("振替休日</span>")));
-  const QString shown = window_->previewWindow->txtPage->toPlainText();
+  ExpectPreviewShows(request);
+  const QString shown = Shown();
   EXPECT_FALSE(shown.contains(QStringLiteral("振替休日"))) << shown.toStdString();
   EXPECT_TRUE(shown.contains(QStringLiteral("2024年 5月")));
   EXPECT_TRUE(shown.contains(QStringLiteral("31")));
-}
-
-TEST(DrawableMarkupTest, LeavesOutOnlyTheHiddenTexts) {
-  const QString cell = QStringLiteral(
-      "<td title=\"憲法記念日\"><time datetime=\"2024-05-03\">3</time>"
-      "<span class=\"sorvane-hidden\" style=\"position: absolute\"> 憲法記念日</span></td>"
-      "<td><span aria-hidden=\"true\">*</span></td>");
-  EXPECT_EQ(DrawableMarkup(cell),
-            QStringLiteral("<td title=\"憲法記念日\"><time datetime=\"2024-05-03\">3</time></td>"
-                           "<td><span aria-hidden=\"true\">*</span></td>"));
 }
 
 TEST_F(MenuCommandTest, NoticeNamesTheWrittenFileAndIsAnnounced) {

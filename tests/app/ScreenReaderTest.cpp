@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBrowser>
 #include <functional>
 #include <memory>
 
@@ -20,6 +19,7 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "PageView.h"
 #include "PreviewWindow.h"
 #include "controls/AccessKeyText.h"
 #include "controls/DayReading.h"
@@ -300,7 +300,7 @@ class PreviewReadingTest : public ScreenReaderTest {
   QAccessibleInterface* Page() {
     window_->previewAction->trigger();
     EXPECT_NE(window_->previewWindow, nullptr);
-    return Face(window_->previewWindow->txtPage);
+    return Face(window_->previewWindow->pageView);
   }
 };
 
@@ -359,7 +359,7 @@ TEST_F(PreviewReadingTest, FollowsTheSettings) {
   window_->findChild<QAction*>(QStringLiteral("Months3"))->trigger();
   bool reordered = false;
   for (const AccessibilityEvents::Event& event : events_->Of(QAccessible::ObjectReorder)) {
-    reordered |= event.object == window_->previewWindow->txtPage;
+    reordered |= event.object == window_->previewWindow->pageView;
   }
   EXPECT_TRUE(reordered) << "a screen reader reads the page afresh";
   ASSERT_EQ(page->childCount(), 6);
@@ -370,8 +370,7 @@ TEST_F(PreviewReadingTest, FollowsTheSettings) {
   window_->edBorder->setText(QString(QChar(0xD800)));  // no page: the message is read
   ASSERT_EQ(page->childCount(), 1);
   EXPECT_EQ(page->child(0)->role(), QAccessible::StaticText);
-  EXPECT_EQ(page->child(0)->text(QAccessible::Name),
-            window_->previewWindow->txtPage->toPlainText());
+  EXPECT_EQ(page->child(0)->text(QAccessible::Name), window_->previewWindow->ProblemText());
 }
 
 // ---- names and key bindings ----

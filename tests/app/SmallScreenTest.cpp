@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
               ASSERT_TRUE(QTest::qWaitForWindowExposed(window.previewWindow));
               check(window.previewWindow);
             },
-            {"txtPage"}}),
+            {"pageView"}}),
     CaseName());
 
 }  // namespace

@@ -1,0 +1,510 @@
+#include "PageLayout.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Chromium's defaults for the markup of the page (its html.css and table rules).
+constexpr int kFontPixels = 16;
+constexpr double kBodyMargin = 8;
+constexpr double kParagraphMargin = 16;  // 1em above and below
+constexpr double kCellSpacing = 2;       // border-spacing of a separate table
+constexpr double kCellPadding = 1;
+constexpr double kCellLine = 1;  // a cell's line where the table has a border
+const QColor kText(Qt::black);
+const QColor kHtml5Line(0x80, 0x80, 0x80);
+
+// Faces tried in turn for each glyph: the serif face that "Times New Roman"
+// stands for where it is missing, then the Japanese face Chromium falls back on.
+const QStringList kFaces{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                         QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")};
+
+struct LineMetrics {
+  double height, ascent, halfLeading;
+};
+
+// A normal line as Blink measures it: ascent, descent and line gap each rounded.
+LineMetrics LineOf(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const double ascent = std::round(metrics.ascent());
+  const double descent = std::round(metrics.descent());
+  const double height = ascent + descent + std::round(metrics.leading());
+  return {height, ascent, std::floor((height - ascent - descent) / 2)};
+}
+
+QColor Colour(std::string_view hex) {
+  return QColor(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size())));
+}
+
+// A business mark's fill, or none.
+QColor FillOf(const page::GridCell& cell) {
+  if (cell.business == page::BusinessMark::kNone) return {};
+  return Colour(page::StyleOf(cell.business).fill);
+}
+
+QColor MarkColour(const page::GridCell& cell) {
+  if (cell.mark == page::DayMark::kNone) return kText;
+  return Colour(page::StyleOf(cell.mark).colour);
+}
+
+// The four sides of a border box `outer` whose sides are `width` wide; in
+// the order top, right, bottom, left.
+std::array<QPolygonF, 4> Sides(const QRectF& outer, double width) {
+  const QRectF inner = outer.adjusted(width, width, -width, -width);
+  return {
+      QPolygonF({outer.topLeft(), outer.topRight(), inner.topRight(), inner.topLeft()}),
+      QPolygonF({outer.topRight(), outer.bottomRight(), inner.bottomRight(), inner.topRight()}),
+      QPolygonF({outer.bottomRight(), outer.bottomLeft(), inner.bottomLeft(), inner.bottomRight()}),
+      QPolygonF({outer.bottomLeft(), outer.topLeft(), inner.topLeft(), inner.bottomLeft()})};
+}
+
+// An outset (raised) or inset (sunken) border of `colour`. Where the light
+// and the dark sides meet, a 1 px line's corner pixel takes half of each, and
+// a wider one's mitre blends along its diagonal.
+void AddBevel(PageLayout& layout, const QRectF& outer, double width, const QColor& colour,
+              bool raised) {
+  if (width <= 0) return;
+  const QColor topLeft = raised ? LighterShade(colour) : DarkerShade(colour);
+  const QColor bottomRight = raised ? DarkerShade(colour) : LighterShade(colour);
+  if (width == 1) {
+    const double x = outer.left(), y = outer.top(), w = outer.width(), h = outer.height();
+    const QColor corner((topLeft.red() + bottomRight.red()) / 2,
+                        (topLeft.green() + bottomRight.green()) / 2,
+                        (topLeft.blue() + bottomRight.blue()) / 2);
+    const auto add = [&layout](const QRectF& area, const QColor& shade) {
+      layout.edges.push_back({QPolygonF(area), shade, false});
+    };
+    add(QRectF(x, y, w - 1, 1), topLeft);
+    add(QRectF(x, y + 1, 1, h - 2), topLeft);
+    add(QRectF(x + 1, y + h - 1, w - 1, 1), bottomRight);
+    add(QRectF(x + w - 1, y + 1, 1, h - 2), bottomRight);
+    add(QRectF(x + w - 1, y, 1, 1), corner);
+    add(QRectF(x, y + h - 1, 1, 1), corner);
+    return;
+  }
+  const auto sides = Sides(outer, width);
+  layout.edges.push_back({sides[0], topLeft, true});
+  layout.edges.push_back({sides[1], bottomRight, true});
+  layout.edges.push_back({sides[2], bottomRight, true});
+  layout.edges.push_back({sides[3], topLeft, true});
+}
+
+void AddFill(PageLayout& layout, const QRectF& area, const QColor& colour) {
+  layout.edges.push_back({QPolygonF(area), colour, false});
+}
+
+// A text centred (or aligned) in its content box.
+void AddText(PageLayout& layout, const QRectF& box, const QString& text, const QColor& colour,
+             bool bold, Qt::Alignment alignment) {
+  const QFont font = PageFont(bold);
+  const LineMetrics line = LineOf(font);
+  // Bold faces are laid out as Blink does, with the regular face's advances where
+  // Qt's synthetic bold would widen them.
+  const double width = QFontMetricsF(PageFont(false)).horizontalAdvance(text);
+  double x = box.left();
+  if (alignment & Qt::AlignHCenter) x += (box.width() - width) / 2;
+  if (alignment & Qt::AlignRight) x += box.width() - width;
+  layout.texts.push_back({box, x, box.top() + line.halfLeading + line.ascent, text, colour, bold});
+}
+
+Qt::Alignment TextAlignment(page::Alignment alignment) {
+  switch (alignment) {
+    case page::Alignment::kCentre:
+      return Qt::AlignHCenter;
+    case page::Alignment::kRight:
+      return Qt::AlignRight;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+// The table's left edge within the body's content box.
+double TableLeft(page::Alignment alignment, double available, double tableWidth) {
+  const double free = std::max(0.0, available - tableWidth);
+  switch (alignment) {
+    case page::Alignment::kCentre:
+      return kBodyMargin + std::round(free / 2);
+    case page::Alignment::kRight:
+      return kBodyMargin + free;
+    default:
+      return kBodyMargin;
+  }
+}
+
+struct Grid {
+  std::array<double, 7> columns{};  // content widths
+  double rowContent = 0;            // every row's content height
+};
+
+Grid GridOf(const page::MonthGrid& month) {
+  Grid grid;
+  const QFontMetricsF metrics(PageFont(false));
+  for (const auto& row : month.cells) {
+    for (std::size_t column = 0; column < 7; ++column) {
+      const double width = metrics.horizontalAdvance(QString::fromStdString(row[column].text));
+      grid.columns[column] = std::max(grid.columns[column], std::ceil(width * 64) / 64);
+    }
+  }
+  grid.rowContent = LineOf(PageFont(false)).height;
+  return grid;
+}
+
+// The classic table: separate cells 2 px apart, the table's outset border
+// and, where it has one, 1 px inset lines around every cell.
+double LayOutClassicTable(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
+                          double top, double available, const page::PageModel& model,
+                          double origin = kBodyMargin) {
+  const Grid grid = GridOf(month);
+  const double border = model.tableBorder;
+  const double line = border > 0 ? kCellLine : 0;
+  const double rowHeight = grid.rowContent + 2 * (kCellPadding + line);
+  double width = 2 * border + 8 * kCellSpacing;
+  for (const double column : grid.columns) width += column + 2 * (kCellPadding + line);
+  const double height = 2 * border + 8 * kCellSpacing + 7 * rowHeight;
+  const double left = origin - kBodyMargin + TableLeft(model.alignment, available, width);
+  placed.table = QRectF(left, top, width, height);
+  AddBevel(layout, placed.table, border, kText, true);
+  double y = top + border + kCellSpacing;
+  for (std::size_t row = 0; row < 7; ++row) {
+    double x = left + border + kCellSpacing;
+    for (std::size_t column = 0; column < 7; ++column) {
+      const page::GridCell& cell = month.cells[row][column];
+      const QRectF box(x, y, grid.columns[column] + 2 * (kCellPadding + line), rowHeight);
+      placed.cells[row][column] = box;
+      const QColor colour = MarkColour(cell);
+      if (const QColor fill = FillOf(cell); fill.isValid()) {
+        AddFill(layout, box.adjusted(line, line, -line, -line), fill);
+      }
+      AddBevel(layout, box, line, colour, false);
+      AddText(layout,
+              box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
+                           -line - kCellPadding),
+              QString::fromStdString(cell.text), colour, false, Qt::AlignHCenter);
+      x += box.width() + kCellSpacing;
+    }
+    y += rowHeight + kCellSpacing;
+  }
+  return height;
+}
+
+// The HTML5 table: its caption, then either collapsed cells with grey lines
+// (the table's border outside, 1 px between cells) or, without a border,
+// separate cells as the classic table's.
+double LayOutHtml5Table(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
+                        double top, double available, const page::PageModel& model,
+                        double rowLeft = -1) {
+  const Grid grid = GridOf(month);
+  const double border = model.tableBorder;
+  const bool collapsed = border > 0;
+  const double gap = collapsed ? kCellLine : kCellSpacing;  // between two cells
+  const double edge = collapsed ? border : kCellSpacing;    // outside the outer cells
+  double width = 2 * edge + 6 * gap;
+  for (const double column : grid.columns) width += column + 2 * kCellPadding;
+  const double rowHeight = grid.rowContent + 2 * kCellPadding;
+  const double captionHeight = LineOf(PageFont(false)).height;
+  const double height = captionHeight + 2 * edge + 6 * gap + 7 * rowHeight;
+  // Side by side, each table stands at its block's left.
+  const double left = rowLeft >= 0 ? rowLeft : TableLeft(model.alignment, available, width);
+  placed.heading = QRectF(left, top, width, captionHeight);
+  AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
+          Qt::AlignHCenter);
+  const QRectF table(left, top + captionHeight, width, height - captionHeight);
+  placed.table = table;
+  if (collapsed) {
+    // The lines first, the cells' content between them.
+    AddFill(layout, table, kHtml5Line);
+  }
+  double y = table.top() + edge;
+  for (std::size_t row = 0; row < 7; ++row) {
+    double x = left + edge;
+    for (std::size_t column = 0; column < 7; ++column) {
+      const page::GridCell& cell = month.cells[row][column];
+      const QRectF box(x, y, grid.columns[column] + 2 * kCellPadding, rowHeight);
+      placed.cells[row][column] = box;
+      const QColor fill = FillOf(cell);
+      if (collapsed || fill.isValid()) AddFill(layout, box, fill.isValid() ? fill : Qt::white);
+      AddText(layout, box.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding),
+              QString::fromStdString(cell.text), MarkColour(cell), row == 0, Qt::AlignHCenter);
+      x += box.width() + gap;
+    }
+    y += rowHeight + gap;
+  }
+  return height;
+}
+
+// The legend after a month's table: for each business mark the month has, a
+// framed square of its fill and the word, one space between. The square is an
+// inline span around an ideographic space, as tall as the face's ascent and
+// descent, its frame outside them.
+double LayOutLegend(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
+                    double top, double available, const page::PageModel& model,
+                    double blockLeft = kBodyMargin, double* naturalWidth = nullptr) {
+  const QFont font = PageFont(false);
+  const QFontMetricsF metrics(font);
+  const LineMetrics line = LineOf(font);
+  const double frame = 1;
+  const double squareWidth = kFontPixels + 2 * frame;
+  const double squareHeight =
+      std::round(metrics.ascent()) + std::round(metrics.descent()) + 2 * frame;
+  const double baseline = top + line.halfLeading + line.ascent;
+  const double squareTop = baseline - std::round(metrics.ascent()) - frame;
+  const double height = line.height;
+
+  struct Item {
+    QColor fill;
+    QString word;
+  };
+  std::vector<Item> items;
+  for (const auto& [mark, word] : {std::pair{page::BusinessMark::kClosed, &month.closedWord},
+                                   std::pair{page::BusinessMark::kOpen, &month.openWord}}) {
+    if (!word->empty())
+      items.push_back({Colour(page::StyleOf(mark).fill), QString::fromStdString(*word)});
+  }
+  const double space = metrics.horizontalAdvance(QLatin1Char(' '));
+  double width = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    width += (i > 0 ? space : 0) + squareWidth + metrics.horizontalAdvance(items[i].word);
+  }
+  if (naturalWidth != nullptr) *naturalWidth = width;
+  double x = blockLeft;
+  if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
+  if (model.alignment == page::Alignment::kRight) x += available - width;
+  placed.legend = QRectF(blockLeft, top, available, height);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) x += space;
+    const QRectF square(x, squareTop, squareWidth, squareHeight);
+    AddFill(layout, square, kHtml5Line);
+    AddFill(layout, square.adjusted(frame, frame, -frame, -frame), items[i].fill);
+    x += squareWidth;
+    const double wordWidth = metrics.horizontalAdvance(items[i].word);
+    layout.texts.push_back(
+        {QRectF(x, top, wordWidth, height), x, baseline, items[i].word, kText, false});
+    x += wordWidth;
+  }
+  return height;
+}
+
+bool HasLegend(const page::MonthGrid& month) {
+  return !month.closedWord.empty() || !month.openWord.empty();
+}
+
+// The HTML5 months side by side: each month's block (its table and legend)
+// floats left with 1em to its right and below, in a row as wide as its blocks
+// (no wider than the page) that the alignment places; a block that does not
+// fit the row's rest starts the next row, below the row's tallest.
+double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double top,
+                      double available) {
+  const double gap = kFontPixels;
+  struct Block {
+    double width = 0, tableHeight = 0, height = 0;
+  };
+  std::vector<Block> blocks;
+  double content = 0;
+  for (const page::MonthGrid& month : model.months) {
+    PageLayout scratch;
+    MonthLayout placed;
+    Block block;
+    block.tableHeight = LayOutHtml5Table(scratch, placed, month, 0, available, model, 0);
+    block.width = placed.table.width();
+    block.height = block.tableHeight;
+    if (HasLegend(month)) {
+      double legendWidth = 0;
+      block.height += kParagraphMargin +
+                      LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth) +
+                      kParagraphMargin;
+      block.width = std::max(block.width, legendWidth);
+    }
+    content += block.width + gap;
+    blocks.push_back(block);
+  }
+  const bool placedRow =
+      model.alignment == page::Alignment::kCentre || model.alignment == page::Alignment::kRight;
+  const double rowWidth = placedRow ? std::min(content, available) : available;
+  const double rowLeft = TableLeft(model.alignment, available, rowWidth);
+  double x = 0, y = top, bottom = top;
+  for (std::size_t index = 0; index < blocks.size(); ++index) {
+    const Block& block = blocks[index];
+    if (x > 0 && x + block.width + gap > rowWidth) {
+      x = 0;
+      y = bottom;
+    }
+    MonthLayout placed;
+    const page::MonthGrid& month = model.months[index];
+    LayOutHtml5Table(layout, placed, month, y, available, model, rowLeft + x);
+    if (HasLegend(month)) {
+      LayOutLegend(layout, placed, month, y + block.tableHeight + kParagraphMargin, block.width,
+                   model, rowLeft + x);
+    }
+    layout.months.push_back(placed);
+    bottom = std::max(bottom, y + block.height + gap);
+    x += block.width + gap;
+  }
+  return bottom - top;
+}
+
+// The classic page's months side by side: one row of an outer table without
+// a border (2 px apart, 1 px padding), each cell a month's heading, table and
+// legend from its top, as wide as the widest of them; the alignment places the
+// outer table, and the heading, table and legend within each cell.
+double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double top,
+                        double available) {
+  const double lineHeight = LineOf(PageFont(false)).height;
+  const QFontMetricsF metrics(PageFont(false));
+  std::vector<double> widths, tableHeights;
+  double cellHeight = 0;
+  double outerWidth = kCellSpacing;
+  for (const page::MonthGrid& month : model.months) {
+    PageLayout scratch;
+    MonthLayout placed;
+    const double tableHeight = LayOutClassicTable(scratch, placed, month, 0, available, model);
+    double width = std::max(placed.table.width(),
+                            metrics.horizontalAdvance(QString::fromStdString(month.heading)));
+    double height = kParagraphMargin + lineHeight + kParagraphMargin + tableHeight;
+    if (HasLegend(month)) {
+      double legendWidth = 0;
+      LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth);
+      width = std::max(width, legendWidth);
+      height += kParagraphMargin + lineHeight + kParagraphMargin;
+    }
+    widths.push_back(std::ceil(width * 64) / 64);
+    tableHeights.push_back(tableHeight);
+    cellHeight = std::max(cellHeight, height);
+    outerWidth += widths.back() + 2 * kCellPadding + kCellSpacing;
+  }
+  const double outerHeight = 2 * kCellSpacing + 2 * kCellPadding + cellHeight;
+  double x = TableLeft(model.alignment, available, outerWidth) + kCellSpacing;
+  const double contentTop = top + kCellSpacing + kCellPadding;
+  for (std::size_t index = 0; index < model.months.size(); ++index) {
+    const page::MonthGrid& month = model.months[index];
+    const double left = x + kCellPadding;
+    const double width = widths[index];
+    MonthLayout placed;
+    double y = contentTop + kParagraphMargin;
+    placed.heading = QRectF(left, y, width, lineHeight);
+    AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
+            TextAlignment(model.alignment));
+    y += lineHeight + kParagraphMargin;
+    LayOutClassicTable(layout, placed, month, y, width, model, left);
+    y += tableHeights[index];
+    if (HasLegend(month)) {
+      LayOutLegend(layout, placed, month, y + kParagraphMargin, width, model, left);
+    }
+    layout.months.push_back(placed);
+    x += width + 2 * kCellPadding + kCellSpacing;
+  }
+  return outerHeight;
+}
+
+}  // namespace
+
+QFont PageFont(bool bold) {
+  QFont font;
+  font.setFamilies(kFaces);
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(kFontPixels);
+  font.setBold(bold);
+  font.setKerning(true);
+  return font;
+}
+
+QColor DarkerShade(const QColor& colour) {
+  if (colour == QColor(Qt::black)) return QColor(0x54, 0x54, 0x54);
+  // Near black stays as it is.
+  if (colour.red() * colour.red() + colour.green() * colour.green() +
+          colour.blue() * colour.blue() <=
+      3 * 0x20 * 0x20) {
+    return colour;
+  }
+  const double v = std::max({colour.redF(), colour.greenF(), colour.blueF()});
+  const double multiplier = std::max(0.0, (v - 0.33) / v);
+  const double scale = std::nextafter(256.0, 0.0);
+  return QColor(static_cast<int>(multiplier * colour.redF() * scale),
+                static_cast<int>(multiplier * colour.greenF() * scale),
+                static_cast<int>(multiplier * colour.blueF() * scale));
+}
+
+QColor LighterShade(const QColor& colour) {
+  if (colour == QColor(Qt::black)) return QColor(0xA8, 0xA8, 0xA8);
+  const auto fromWhite = [](int c) { return (255 - c) * (255 - c); };
+  // Near white stays as it is.
+  if (fromWhite(colour.red()) + fromWhite(colour.green()) + fromWhite(colour.blue()) <=
+      3 * fromWhite(0xEB)) {
+    return colour;
+  }
+  const double v = std::max({colour.redF(), colour.greenF(), colour.blueF()});
+  const double multiplier = std::min(1.0, v + 0.33) / v;
+  const double scale = std::nextafter(256.0, 0.0);
+  return QColor(std::min(255, static_cast<int>(multiplier * colour.redF() * scale)),
+                std::min(255, static_cast<int>(multiplier * colour.greenF() * scale)),
+                std::min(255, static_cast<int>(multiplier * colour.blueF() * scale)));
+}
+
+PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
+  PageLayout layout;
+  const double available = std::max(0.0, viewportWidth - 2 * kBodyMargin);
+  const double lineHeight = LineOf(PageFont(false)).height;
+  // Vertical margins collapse: between two blocks the larger one stands, and
+  // the body's own margin joins the first and last block's.
+  double y = 0;
+  double margin = kBodyMargin;
+  const auto block = [&y, &margin](double topMargin) {
+    y += std::max(margin, topMargin);
+    margin = 0;
+  };
+  double right = 0;
+  if (model.layout == page::MonthLayout::kHorizontal) {
+    block(0);
+    y += model.form == page::PageForm::kHtml5 ? LayOutHtml5Row(layout, model, y, available)
+                                              : LayOutClassicRow(layout, model, y, available);
+    for (const MonthLayout& placed : layout.months) right = std::max(right, placed.table.right());
+    y += std::max(margin, kBodyMargin);
+    layout.size = QSizeF(std::max(viewportWidth, right + kBodyMargin), y);
+    return layout;
+  }
+  for (const page::MonthGrid& month : model.months) {
+    MonthLayout placed;
+    if (model.form == page::PageForm::kClassic) {
+      block(kParagraphMargin);
+      placed.heading = QRectF(kBodyMargin, y, available, lineHeight);
+      AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
+              TextAlignment(model.alignment));
+      y += lineHeight;
+      margin = kParagraphMargin;
+      block(0);
+      y += LayOutClassicTable(layout, placed, month, y, available, model);
+    } else {
+      block(0);
+      y += LayOutHtml5Table(layout, placed, month, y, available, model);
+    }
+    if (!month.closedWord.empty() || !month.openWord.empty()) {
+      block(kParagraphMargin);
+      y += LayOutLegend(layout, placed, month, y, available, model);
+      margin = kParagraphMargin;
+    }
+    right = std::max(right, placed.table.right());
+    layout.months.push_back(placed);
+  }
+  y += std::max(margin, kBodyMargin);
+  layout.size = QSizeF(std::max(viewportWidth, right + kBodyMargin), y);
+  return layout;
+}
+
+void PaintPage(QPainter& painter, const PageLayout& layout) {
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  for (const DrawnEdge& edge : layout.edges) {
+    painter.setRenderHint(QPainter::Antialiasing, edge.blended);
+    painter.setBrush(edge.colour);
+    painter.drawPolygon(edge.area);
+  }
+  painter.setBrush(Qt::NoBrush);
+  for (const DrawnText& text : layout.texts) {
+    painter.setFont(PageFont(text.bold));
+    painter.setPen(text.colour);
+    painter.drawText(QPointF(text.x, text.baseline), text.text);
+  }
+  painter.restore();
+}

@@ -1,0 +1,397 @@
+// The preview against Chromium: for a table of pages (each form, alignment,
+// border, marks, several months, full-width texts), on a light and a dark
+// desktop, the preview's picture (QWidget::grab on the offscreen platform) and
+// headless Chromium's screenshot of the same page in a host page must agree:
+// the page on white, and every inked pixel of one picture matched by a pixel of
+// about its colour within a small distance in the other, so that the faces'
+// small differences pass and a line, a cell or a colour out of place does not.
+// A failing case leaves both pictures in the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "CaseName.h"
+#include "PageLayout.h"
+#include "PageView.h"
+#include "PreviewWindow.h"
+#include "SampleRequest.h"
+#include "SampleRules.h"
+#include "TestPalettes.h"
+#include "look/Appearance.h"
+#include "page/MakePage.h"
+#include "page/PageModel.h"
+
+namespace {
+
+constexpr int kViewportWidth = 640;
+// Pixels that differ from white by more than this are ink.
+constexpr int kInk = 48;
+// How far a pixel's match may stand, and how far its colour may be off.
+constexpr int kReach = 2;
+constexpr int kColourSlack = 64;
+// How many pixels of an area's colour may differ: corners and mitres.
+constexpr int kAreaSlack = 24;
+// The share of ink either picture may hold unmatched: the faces' rendering
+// differs in a few edge pixels of some glyphs (Qt's and Skia's synthetic bold most).
+constexpr double kUnmatchedShare = 0.01;
+
+struct PictureCase : NamedCase {
+  std::function<void(page::PageRequest&)> choose;
+  bool dark = false;
+};
+
+PictureCase Case(const char* name, std::function<void(page::PageRequest&)> choose,
+                 bool dark = false) {
+  return {{name}, std::move(choose), dark};
+}
+
+// The host page the web checks use: HTML5, lang="ja", UTF-8.
+std::string HostPage(const std::string& fragment) {
+  return "<!DOCTYPE html>\r\n<html lang=\"ja\">\r\n<head>\r\n<meta charset=\"UTF-8\">\r\n"
+         "<title>preview</title>\r\n</head>\r\n<body>\r\n" +
+         fragment + "</body>\r\n</html>\r\n";
+}
+
+bool IsInk(QRgb pixel) {
+  return 255 - qRed(pixel) > kInk || 255 - qGreen(pixel) > kInk || 255 - qBlue(pixel) > kInk;
+}
+
+bool Near(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) <= kColourSlack &&
+         std::abs(qGreen(a) - qGreen(b)) <= kColourSlack &&
+         std::abs(qBlue(a) - qBlue(b)) <= kColourSlack;
+}
+
+struct Coverage {
+  int ink = 0, unmatched = 0;
+  [[nodiscard]] double Share() const { return ink == 0 ? 0 : double(unmatched) / ink; }
+};
+
+// How much of `from`'s ink `to` matches within kReach pixels.
+Coverage Matched(const QImage& from, const QImage& to) {
+  Coverage coverage;
+  for (int y = 0; y < from.height(); ++y) {
+    for (int x = 0; x < from.width(); ++x) {
+      const QRgb pixel = from.pixel(x, y);
+      if (!IsInk(pixel)) continue;
+      ++coverage.ink;
+      bool found = false;
+      for (int dy = -kReach; dy <= kReach && !found; ++dy) {
+        for (int dx = -kReach; dx <= kReach && !found; ++dx) {
+          const QPoint at(x + dx, y + dy);
+          found = to.rect().contains(at) && Near(pixel, to.pixel(at));
+        }
+      }
+      if (!found) ++coverage.unmatched;
+    }
+  }
+  return coverage;
+}
+
+// How many pixels of each colour `image` holds.
+std::map<QRgb, int> ColourCounts(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  return counts;
+}
+
+// The colours the page paints areas in: the business days' fills, the grey
+// lines, and where the classic table has a border the shades of its bevels
+// (of black and of the marks' colours).
+std::vector<QRgb> AreaColours(const page::PageModel& model) {
+  std::vector<QRgb> colours{qRgb(0x80, 0x80, 0x80)};
+  for (const page::BusinessStyle& style : page::kBusinessStyles) {
+    if (!style.fill.empty()) colours.push_back(QColor(QString::fromLatin1(style.fill)).rgb());
+  }
+  const bool bevels = model.form == page::PageForm::kClassic && model.tableBorder > 0;
+  for (const page::MarkStyle& style : page::kMarkStyles) {
+    if (!bevels) break;
+    const QColor base =
+        style.colour.empty() ? QColor(Qt::black) : QColor(QString::fromLatin1(style.colour));
+    colours.push_back(DarkerShade(base).rgb());
+    colours.push_back(LighterShade(base).rgb());
+  }
+  std::sort(colours.begin(), colours.end());
+  colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+  return colours;
+}
+
+QRect InkBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (IsInk(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+class PreviewChromiumTest : public testing::TestWithParam<PictureCase> {
+ protected:
+  void SetUp() override {
+    chromium_ = qEnvironmentVariable("CHROMIUM");
+    if (chromium_.isEmpty()) chromium_ = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    ASSERT_FALSE(chromium_.isEmpty()) << "Chromium is not on PATH";
+    ASSERT_TRUE(folder_.isValid());
+    QApplication::setPalette(GetParam().dark ? DarkPalette() : LightPalette());
+  }
+  void TearDown() override { QApplication::setPalette(LightPalette()); }
+
+  // The preview window's picture of the page, its viewport `size`.
+  static QImage Preview(const page::PageModel& model, QSize size) {
+    PreviewWindow window(nullptr);
+    const int frame = 2 * window.pageView->frameWidth();
+    window.show();
+    // Larger than the offscreen platform's screen, where the window opened smaller.
+    window.resize(size + QSize(frame, frame));
+    window.ShowPage(model);
+    return window.pageView->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Chromium's screenshot of `fragment` in the host page, a viewport of `size`.
+  QImage Chromium(const std::string& fragment, QSize size) {
+    const QString page = folder_.filePath(QStringLiteral("page.html"));
+    const QString picture = folder_.filePath(QStringLiteral("chromium.png"));
+    QFile file(page);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(QByteArray::fromStdString(HostPage(fragment)));
+    file.close();
+    QProcess browser;
+    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    browser.start(
+        chromium_,
+        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+         QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
+         QStringLiteral("--force-device-scale-factor=1"),
+         QStringLiteral("--user-data-dir=") + folder_.filePath(QStringLiteral("profile")),
+         QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
+         QStringLiteral("--screenshot=") + picture, QUrl::fromLocalFile(page).toString()});
+    if (!browser.waitForFinished(60000)) return {};
+    return QImage(picture).convertToFormat(QImage::Format_RGB32);
+  }
+
+  QString chromium_;
+  QTemporaryDir folder_;
+};
+
+TEST_P(PreviewChromiumTest, PreviewDrawsWhatChromiumDraws) {
+  page::PageRequest request = sample::May2024();
+  request.choices.encoding = page::PageEncoding::kUtf8;
+  GetParam().choose(request);
+  const page::PageModel model = page::PageModelOf(request);
+  // Tall enough for the whole page, so that neither scrolls.
+  PageView measure(nullptr);
+  measure.SetModel(model);
+  const QSize size(kViewportWidth, measure.PageSize(kViewportWidth).height() + 24);
+
+  const QImage preview = Preview(model, size);
+  const QImage chromium = Chromium(page::MakePage(request), size);
+  ASSERT_EQ(preview.size(), size);
+  ASSERT_EQ(chromium.size(), size) << "Chromium gave no screenshot";
+
+  const auto keep = [&] {
+    const QString where =
+        QStringLiteral(SORVANE_PICTURE_DIR "/") + QString::fromUtf8(GetParam().name);
+    preview.save(where + QStringLiteral("-preview.png"));
+    chromium.save(where + QStringLiteral("-chromium.png"));
+  };
+  EXPECT_EQ(preview.pixel(1, 1), qRgb(255, 255, 255)) << "the page on white";
+  EXPECT_EQ(preview.pixel(size.width() - 2, size.height() - 2), qRgb(255, 255, 255));
+  const QRect previewInk = InkBounds(preview);
+  const QRect chromiumInk = InkBounds(chromium);
+  ASSERT_FALSE(chromiumInk.isEmpty());
+  for (const auto& [mine, theirs] : {std::pair{previewInk.left(), chromiumInk.left()},
+                                     {previewInk.top(), chromiumInk.top()},
+                                     {previewInk.right(), chromiumInk.right()},
+                                     {previewInk.bottom(), chromiumInk.bottom()}}) {
+    EXPECT_LE(std::abs(mine - theirs), kReach)
+        << "ink within the preview's " << previewInk.x() << "," << previewInk.y() << " "
+        << previewInk.width() << "x" << previewInk.height() << ", Chromium's " << chromiumInk.x()
+        << "," << chromiumInk.y() << " " << chromiumInk.width() << "x" << chromiumInk.height();
+  }
+  const Coverage ofPreview = Matched(preview, chromium);
+  const Coverage ofChromium = Matched(chromium, preview);
+  EXPECT_LE(ofPreview.Share(), kUnmatchedShare)
+      << ofPreview.unmatched << " of the preview's " << ofPreview.ink << " ink pixels";
+  EXPECT_LE(ofChromium.Share(), kUnmatchedShare)
+      << ofChromium.unmatched << " of Chromium's " << ofChromium.ink << " ink pixels";
+  // The areas the page paints in flat colours (fills, grey lines, bevels) cover
+  // as many pixels in both, but for corners and mitres.
+  const auto mine = ColourCounts(preview);
+  const auto theirs = ColourCounts(chromium);
+  for (const QRgb colour : AreaColours(model)) {
+    const int expected = theirs.contains(colour) ? theirs.at(colour) : 0;
+    const int drawn = mine.contains(colour) ? mine.at(colour) : 0;
+    EXPECT_LE(std::abs(drawn - expected), std::max(kAreaSlack, expected / 20))
+        << QColor(colour).name().toStdString() << ": Chromium " << expected
+        << " pixels, the preview " << drawn;
+  }
+  if (HasFailure() || qEnvironmentVariableIsSet("SORVANE_KEEP_PICTURES")) keep();
+}
+
+using R = page::PageRequest;
+using page::PageForm;
+
+void Html5(R& r) {
+  r.choices.form = PageForm::kHtml5;
+}
+
+void BusinessDays(R& r) {
+  r.choices.businessDays = true;
+  r.choices.businessRules = sample::ShopRules();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PreviewChromiumTest,
+    testing::Values(Case("ClassicLeft", [](R&) {}),
+                    Case("ClassicCentre", [](R& r) { r.alignIndex = 1; }),
+                    Case("ClassicRight", [](R& r) { r.alignIndex = 2; }),
+                    Case("ClassicNoBorder", [](R& r) { r.borderText = "0"; }),
+                    Case("ClassicWideBorder", [](R& r) { r.borderText = "6"; }),
+                    Case("ClassicBorderWord", [](R& r) { r.borderText = "abc"; }),
+                    Case("ClassicMarkedDays", [](R& r) { r.choices.markDays = true; }),
+                    Case("ClassicFullWidthMondayFirst",
+                         [](R& r) {
+                           r.fullWidth = true;
+                           r.choices.mondayFirst = true;
+                         }),
+                    Case("ClassicThreeMonthsCentred",
+                         [](R& r) {
+                           r.alignIndex = 1;
+                           r.choices.monthCount = 3;
+                           r.choices.markDays = true;
+                         }),
+                    Case("ClassicFebruaryEra",
+                         [](R& r) {
+                           r.month = 2;
+                           r.monthText = "2";
+                           r.choices.eraHeading = true;
+                         }),
+                    Case("Html5Left", Html5),
+                    Case("Html5Centre",
+                         [](R& r) {
+                           Html5(r);
+                           r.alignIndex = 1;
+                         }),
+                    Case("Html5Right",
+                         [](R& r) {
+                           Html5(r);
+                           r.alignIndex = 2;
+                         }),
+                    Case("Html5NoBorder",
+                         [](R& r) {
+                           Html5(r);
+                           r.borderText = "";
+                         }),
+                    Case("Html5WideBorder",
+                         [](R& r) {
+                           Html5(r);
+                           r.borderText = "7";
+                         }),
+                    Case("Html5MarkedDays",
+                         [](R& r) {
+                           Html5(r);
+                           r.choices.markDays = true;
+                         }),
+                    Case("Html5TwoMonthsRightMarked",
+                         [](R& r) {
+                           Html5(r);
+                           r.alignIndex = 2;
+                           r.choices.monthCount = 2;
+                           r.choices.markDays = true;
+                         }),
+                    Case("ClassicBusinessDaysCentred",
+                         [](R& r) {
+                           BusinessDays(r);
+                           r.alignIndex = 1;
+                           r.choices.markDays = true;
+                         }),
+                    Case("ClassicBusinessDaysThreeMonthsRight",
+                         [](R& r) {
+                           BusinessDays(r);
+                           r.alignIndex = 2;
+                           r.month = 12;
+                           r.monthText = "12";
+                           r.choices.monthCount = 3;
+                         }),
+                    Case("Html5BusinessDays",
+                         [](R& r) {
+                           Html5(r);
+                           BusinessDays(r);
+                         }),
+                    Case("Html5BusinessDaysThreeMonthsCentred",
+                         [](R& r) {
+                           Html5(r);
+                           BusinessDays(r);
+                           r.alignIndex = 1;
+                           r.month = 12;
+                           r.monthText = "12";
+                           r.choices.monthCount = 3;
+                           r.choices.markDays = true;
+                         }),
+                    Case("ClassicSideBySideBusinessDaysCentred",
+                         [](R& r) {
+                           BusinessDays(r);
+                           r.choices.layout = page::MonthLayout::kHorizontal;
+                           r.alignIndex = 1;
+                           r.choices.monthCount = 3;
+                           r.choices.markDays = true;
+                         }),
+                    Case("ClassicSideBySideRightWideBorder",
+                         [](R& r) {
+                           r.choices.layout = page::MonthLayout::kHorizontal;
+                           r.alignIndex = 2;
+                           r.borderText = "4";
+                           r.choices.monthCount = 2;
+                         }),
+                    Case("Html5SideBySideSixWrapping",
+                         [](R& r) {
+                           Html5(r);
+                           r.choices.layout = page::MonthLayout::kHorizontal;
+                           r.choices.monthCount = 6;
+                           r.choices.markDays = true;
+                         }),
+                    Case("Html5SideBySideBusinessDaysCentred",
+                         [](R& r) {
+                           Html5(r);
+                           BusinessDays(r);
+                           r.choices.layout = page::MonthLayout::kHorizontal;
+                           r.alignIndex = 1;
+                           r.choices.monthCount = 3;
+                         }),
+                    Case("Html5SideBySideRight",
+                         [](R& r) {
+                           Html5(r);
+                           r.choices.layout = page::MonthLayout::kHorizontal;
+                           r.alignIndex = 2;
+                           r.choices.monthCount = 2;
+                         }),
+                    Case(
+                        "ClassicDark", [](R& r) { r.choices.markDays = true; }, true),
+                    Case(
+                        "Html5CentreDark",
+                        [](R& r) {
+                          Html5(r);
+                          r.alignIndex = 1;
+                          r.choices.markDays = true;
+                        },
+                        true)),
+    CaseName());
+
+}  // namespace
