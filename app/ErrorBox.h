@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: ErrorBox.h
+// -----------------------------------------------------------------------------
+//
+// The error box: how a failure that leaves an event handler reaches the user.
+
 #ifndef APP_ERRORBOX_H_
 #define APP_ERRORBOX_H_
 

@@ -1,3 +1,10 @@
+// -----------------------------------------------------------------------------
+// File: PreviewWindow.h
+// -----------------------------------------------------------------------------
+//
+// The preview window, which shows the page as a browser draws it and follows
+// every change of the settings while it is open.
+
 #ifndef APP_PREVIEWWINDOW_H_
 #define APP_PREVIEWWINDOW_H_
 

@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: TAboutBox.h
+// -----------------------------------------------------------------------------
+//
+// The About box: the program's name, version and copyright.
+
 #ifndef APP_TABOUTBOX_H_
 #define APP_TABOUTBOX_H_
 

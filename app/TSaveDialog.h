@@ -1,3 +1,10 @@
+// -----------------------------------------------------------------------------
+// File: TSaveDialog.h
+// -----------------------------------------------------------------------------
+//
+// The write command's save dialog, with its rows for the page's encoding and
+// form.
+
 #ifndef APP_TSAVEDIALOG_H_
 #define APP_TSAVEDIALOG_H_
 

@@ -1,3 +1,10 @@
+// -----------------------------------------------------------------------------
+// File: TfrmMain.h
+// -----------------------------------------------------------------------------
+//
+// The main window: the page's settings, the month calendar, the menus and the
+// write command.
+
 #ifndef APP_TFRMMAIN_H_
 #define APP_TFRMMAIN_H_
 

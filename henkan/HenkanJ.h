@@ -8,7 +8,7 @@
 // JIS X 0208; characters that are already double-byte pass through unchanged.
 //
 // Everything here works on raw Shift_JIS bytes, not on Unicode text: callers
-// encode first (see page/ShiftJis.h).
+// encode first (see page/encoding/ShiftJis.h).
 //
 // Example:
 //

@@ -34,7 +34,8 @@ std::string FormatPage(const PageSettings& settings, const CellTexts& cells) {
 
   std::string page;
   page.reserve(4096);
-  AppendClassicPage(page, heading, settings.alignIndex, settings.borderText, appendCell);
+  AppendClassicPage(page, heading, AlignmentOfIndex(settings.alignIndex), settings.borderText,
+                    appendCell);
   return page;
 }
 

@@ -13,12 +13,13 @@
 #include <string>
 
 #include "page/MonthCells.h"
+#include "page/PageRequest.h"
 
 namespace page {
 
 struct PageSettings {
   std::string yearText, monthText;   // Shift_JIS, as the boxes hold them
-  int alignIndex;                    // 0 left, 1 centre, 2 right, anything else: none
+  int alignIndex;                    // the alignment group's ItemIndex: see AlignmentOfIndex
   std::string borderText, fillText;  // Shift_JIS
   bool fullWidth;
 };

@@ -5,24 +5,18 @@
 namespace page {
 namespace {
 
-struct Alignment {
+struct AlignmentTexts {
   std::string_view word, opening, closing;
 };
 
-// rgAlign's item index to the heading attribute and the lines around the
-// table. <RIGHT> is no HTML element, so right alignment uses a DIV.
-Alignment AlignmentFor(int index) {
-  switch (index) {
-    case 0:
-      return {"left", "", ""};
-    case 1:
-      return {"center", "<CENTER>", "</CENTER>"};
-    case 2:
-      return {"right", "<DIV align=\"right\">", "</DIV>"};
-    default:
-      return {"", "", ""};
-  }
-}
+// The heading attribute and the lines around the table, in Alignment order.
+// <RIGHT> is no HTML element, so right alignment uses a DIV.
+constexpr AlignmentTexts kAlignmentTexts[] = {
+    {"left", "", ""},
+    {"center", "<CENTER>", "</CENTER>"},
+    {"right", "<DIV align=\"right\">", "</DIV>"},
+    {"", "", ""},
+};
 
 // The attributes a marked cell gets: class and colour, and a holiday's name.
 std::string MarkAttributes(const GridCell& cell) {
@@ -48,9 +42,9 @@ void AppendClassicCell(std::string& page, std::string_view attributes, std::stri
   page.append(text);
 }
 
-void AppendClassicPage(std::string& page, std::string_view heading, int alignIndex,
+void AppendClassicPage(std::string& page, std::string_view heading, Alignment alignment,
                        std::string_view borderText, const ClassicCellWriter& appendCell) {
-  const Alignment align = AlignmentFor(alignIndex);
+  const AlignmentTexts& align = kAlignmentTexts[static_cast<int>(alignment)];
   std::string line;
   line.append("<P align=\"").append(align.word).append("\">");
   line.append(heading).append("</P>");
@@ -70,13 +64,13 @@ void AppendClassicPage(std::string& page, std::string_view heading, int alignInd
   AppendLine(page, align.closing);
 }
 
-void AppendClassicMonth(std::string& page, const MonthGrid& grid, int alignIndex,
+void AppendClassicMonth(std::string& page, const MonthGrid& grid, Alignment alignment,
                         std::string_view borderText) {
   const auto appendCell = [&grid](std::string& out, std::size_t row, std::size_t column) {
     const GridCell& cell = grid.cells[row][column];
     AppendClassicCell(out, MarkAttributes(cell), cell.text);
   };
-  AppendClassicPage(page, grid.heading, alignIndex, borderText, appendCell);
+  AppendClassicPage(page, grid.heading, alignment, borderText, appendCell);
 }
 
 }  // namespace page

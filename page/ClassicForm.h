@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: ClassicForm.h
+// -----------------------------------------------------------------------------
+//
 // The classic form of the page: a heading paragraph, the lines around the
 // table and a 7 x 7 table of upper-case tags, every value written byte for
 // byte. Internal to the page library.
@@ -23,12 +27,12 @@ using ClassicCellWriter =
     std::function<void(std::string& page, std::size_t row, std::size_t column)>;
 
 // Appends one month's page, 68 lines each ending in CR LF. `heading` is the
-// paragraph's text; alignIndex 0 left, 1 centre, 2 right, anything else none.
-void AppendClassicPage(std::string& page, std::string_view heading, int alignIndex,
+// paragraph's text.
+void AppendClassicPage(std::string& page, std::string_view heading, Alignment alignment,
                        std::string_view borderText, const ClassicCellWriter& appendCell);
 
 // Appends the classic page of a prepared month, its marks as attributes.
-void AppendClassicMonth(std::string& page, const MonthGrid& grid, int alignIndex,
+void AppendClassicMonth(std::string& page, const MonthGrid& grid, Alignment alignment,
                         std::string_view borderText);
 
 }  // namespace page

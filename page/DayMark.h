@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: DayMark.h
+// -----------------------------------------------------------------------------
+//
 // How a day or weekday cell is marked when the page marks the days, and the
 // class and colour each mark gives the cell in both forms of the page.
 // Internal to the page library.

@@ -36,14 +36,14 @@ std::string StyleAttribute(const std::vector<std::string>& declarations) {
 }
 
 // The table's place on the page, as the classic form's <CENTER> and DIV.
-std::vector<std::string> TableStyle(int alignIndex, int borderWidth) {
+std::vector<std::string> TableStyle(Alignment alignment, int borderWidth) {
   std::vector<std::string> declarations;
   if (borderWidth > 0) {
     declarations.emplace_back("border-collapse: collapse");
     declarations.push_back("border: " + std::to_string(borderWidth) + "px solid #808080");
   }
-  if (alignIndex == 1) declarations.emplace_back("margin-inline: auto");
-  if (alignIndex == 2) declarations.emplace_back("margin-inline-start: auto");
+  if (alignment == Alignment::kCentre) declarations.emplace_back("margin-inline: auto");
+  if (alignment == Alignment::kRight) declarations.emplace_back("margin-inline-start: auto");
   declarations.emplace_back("text-align: center");
   return declarations;
 }
@@ -136,11 +136,11 @@ int BorderWidth(std::string_view borderText) {
   return error == std::errc{} && stop == end ? width : 0;
 }
 
-void AppendHtml5Month(std::string& page, const MonthGrid& grid, int alignIndex,
+void AppendHtml5Month(std::string& page, const MonthGrid& grid, Alignment alignment,
                       std::string_view borderText) {
   const int borderWidth = BorderWidth(borderText);
   AppendLine(page, "<table lang=\"ja\" class=\"sorvane-calendar\"" +
-                       StyleAttribute(TableStyle(alignIndex, borderWidth)) + ">");
+                       StyleAttribute(TableStyle(alignment, borderWidth)) + ">");
   AppendLine(page, "  <caption>" + EscapeHtml(grid.heading) + "</caption>");
   AppendLine(page, "  <thead>");
   AppendLine(page, "    <tr>");

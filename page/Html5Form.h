@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: Html5Form.h
+// -----------------------------------------------------------------------------
+//
 // The HTML5 form of the page: one accessible <table> per month, with a
 // caption, header cells, dates in <time> and CSS instead of obsolete
 // attributes. Every text from the boxes is escaped. Internal to the page
@@ -21,9 +25,9 @@ namespace page {
 // as the HTML border attribute takes them; 0 when it names none.
 [[nodiscard]] int BorderWidth(std::string_view borderText);
 
-// Appends one month's table, each line ending in CR LF. alignIndex 0 left,
-// 1 centre, 2 right, anything else none; `borderText` as the border box holds it.
-void AppendHtml5Month(std::string& page, const MonthGrid& grid, int alignIndex,
+// Appends one month's table, each line ending in CR LF; `borderText` as the
+// border box holds it.
+void AppendHtml5Month(std::string& page, const MonthGrid& grid, Alignment alignment,
                       std::string_view borderText);
 
 }  // namespace page

@@ -16,12 +16,13 @@ std::string MakePage(const PageRequest& request) {
   const PageTexts texts = PrepareTexts(request);
   std::string page;
   page.reserve(4096 * static_cast<std::size_t>(count));
+  const Alignment alignment = AlignmentOfIndex(request.alignIndex);
   for (int index = 0; index < count; ++index) {
     const MonthGrid grid = MonthGridOf(request, texts, index);
     if (request.choices.form == PageForm::kHtml5) {
-      AppendHtml5Month(page, grid, request.alignIndex, texts.borderText);
+      AppendHtml5Month(page, grid, alignment, texts.borderText);
     } else {
-      AppendClassicMonth(page, grid, request.alignIndex, texts.borderText);
+      AppendClassicMonth(page, grid, alignment, texts.borderText);
     }
   }
   return page;

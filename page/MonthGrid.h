@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: MonthGrid.h
+// -----------------------------------------------------------------------------
+//
 // One month of the page, prepared for either form: its heading and its 7 x 7
 // cells with their texts in the page's encoding, their dates and their marks.
 // Internal to the page library.

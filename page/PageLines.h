@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: PageLines.h
+// -----------------------------------------------------------------------------
+//
 // The page's lines: every one, the last included, ends in CR LF, whatever the
 // form and the encoding. Internal to the page library.
 

@@ -22,6 +22,24 @@ enum class PageEncoding { kShiftJis, kUtf8 };
 // accessible <table> with a caption, header cells and CSS.
 enum class PageForm { kClassic, kHtml5 };
 
+// Where the page stands: the alignment radio group's ItemIndex, 0 left,
+// 1 centre, 2 right. Any other index (the group yields none once an item is
+// chosen) leaves the page without an alignment of its own.
+enum class Alignment { kLeft, kCentre, kRight, kNone };
+
+[[nodiscard]] constexpr Alignment AlignmentOfIndex(int index) {
+  switch (index) {
+    case 0:
+      return Alignment::kLeft;
+    case 1:
+      return Alignment::kCentre;
+    case 2:
+      return Alignment::kRight;
+    default:
+      return Alignment::kNone;
+  }
+}
+
 // The boxes whose texts go into the page; errors name them.
 enum class PageBox { kYear, kMonth, kBorder, kFill };
 
@@ -41,7 +59,7 @@ struct PageChoices {
 struct PageRequest {
   // The boxes' texts (UTF-8), unconverted.
   std::string yearText, monthText, borderText, fillText;
-  int alignIndex = 0;      // 0 left, 1 centre, 2 right, anything else: none
+  int alignIndex = 0;      // the alignment group's ItemIndex: see AlignmentOfIndex
   bool fullWidth = false;  // 全角: cell texts through the full-width converter
   // The month the calendar shows, the first of the page.
   int year = 1900, month = 1;

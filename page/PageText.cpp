@@ -42,15 +42,6 @@ std::string Utf8Text(std::string_view utf8, bool fullWidth) {
   return out;
 }
 
-bool IsValidUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const std::size_t length = Utf8SequenceLength(text);
-    if (length == 0) return false;
-    text.remove_prefix(length);
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string PageText(std::string_view utf8, PageEncoding encoding, bool fullWidth) {

@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: PageText.h
+// -----------------------------------------------------------------------------
+//
 // The texts of a page in the page's encoding: the boxes' texts checked and
 // encoded once, before anything is formatted, and any other text (day names,
 // numbers, holiday names) encoded the same way. Internal to the page library.

@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: CalendarAccessible.h
+// -----------------------------------------------------------------------------
+//
+// The month calendar as screen readers see it.
+
 #ifndef APP_CONTROLS_CALENDARACCESSIBLE_H_
 #define APP_CONTROLS_CALENDARACCESSIBLE_H_
 

@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: ShiftJisLengthValidator.h
+// -----------------------------------------------------------------------------
+//
+// A box's length limit in Shift_JIS bytes.
+
 #ifndef APP_CONTROLS_SHIFTJISLENGTHVALIDATOR_H_
 #define APP_CONTROLS_SHIFTJISLENGTHVALIDATOR_H_
 

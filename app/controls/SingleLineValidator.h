@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: SingleLineValidator.h
+// -----------------------------------------------------------------------------
+//
+// Single-line boxes: a paste keeps what comes before its first line break.
+
 #ifndef APP_CONTROLS_SINGLELINEVALIDATOR_H_
 #define APP_CONTROLS_SINGLELINEVALIDATOR_H_
 

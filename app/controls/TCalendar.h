@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: TCalendar.h
+// -----------------------------------------------------------------------------
+//
+// The month calendar control.
+
 #ifndef APP_CONTROLS_TCALENDAR_H_
 #define APP_CONTROLS_TCALENDAR_H_
 

@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: TRadioGroup.h
+// -----------------------------------------------------------------------------
+//
+// A captioned group of radio buttons chosen by item index.
+
 #ifndef APP_CONTROLS_TRADIOGROUP_H_
 #define APP_CONTROLS_TRADIOGROUP_H_
 

@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: TUpDown.h
+// -----------------------------------------------------------------------------
+//
+// The spinner beside the year and month boxes.
+
 #ifndef APP_CONTROLS_TUPDOWN_H_
 #define APP_CONTROLS_TUPDOWN_H_
 

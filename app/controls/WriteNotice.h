@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: WriteNotice.h
+// -----------------------------------------------------------------------------
+//
+// The notice that names the page just written.
+
 #ifndef APP_CONTROLS_WRITENOTICE_H_
 #define APP_CONTROLS_WRITENOTICE_H_
 

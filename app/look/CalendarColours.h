@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: CalendarColours.h
+// -----------------------------------------------------------------------------
+//
+// The month calendar's colours, legible on light and dark palettes.
+
 #ifndef APP_LOOK_CALENDARCOLOURS_H_
 #define APP_LOOK_CALENDARCOLOURS_H_
 

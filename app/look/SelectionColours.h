@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: SelectionColours.h
+// -----------------------------------------------------------------------------
+//
+// The colours of the calendar's selected day.
+
 #ifndef APP_LOOK_SELECTIONCOLOURS_H_
 #define APP_LOOK_SELECTIONCOLOURS_H_
 

@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <algorithm>
+#include <string_view>
+
+#include "page/encoding/Utf8.h"
 
 namespace {
 // Enough to judge any page; a larger file is judged by its start.
@@ -14,12 +16,10 @@ page::PageEncoding EncodingOfPage(QByteArrayView bytes, bool cut) {
   const bool ascii =
       std::all_of(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0x80) == 0; });
   if (ascii) return page::PageEncoding::kShiftJis;
-  // Qt's decoder refuses stray bytes, overlong forms and surrogates. Without
-  // Flag::Stateless it keeps a sequence cut at the end pending instead of failing.
-  QStringDecoder decoder(QStringDecoder::Utf8,
-                         cut ? QStringDecoder::Flag::Default : QStringDecoder::Flag::Stateless);
-  const QString text = decoder.decode(bytes);
-  return decoder.hasError() ? page::PageEncoding::kShiftJis : page::PageEncoding::kUtf8;
+  // Stray bytes, overlong forms and surrogates make it Shift_JIS; a character
+  // cut by the end of what was read does not.
+  const std::string_view text(bytes.data(), static_cast<std::size_t>(bytes.size()));
+  return page::IsValidUtf8(text, cut) ? page::PageEncoding::kUtf8 : page::PageEncoding::kShiftJis;
 }
 
 std::optional<page::PageEncoding> EncodingOfFile(const QString& path) {

@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: WeekdayNames.h
+// -----------------------------------------------------------------------------
+//
+// The weekday names of the calendar and the page.
+
 #ifndef APP_RUNTIME_WEEKDAYNAMES_H_
 #define APP_RUNTIME_WEEKDAYNAMES_H_
 

@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: QtTranslations.h
+// -----------------------------------------------------------------------------
+//
+// Qt's own texts in the user's language, from the built-in catalogues.
+
 #ifndef APP_STARTUP_QTTRANSLATIONS_H_
 #define APP_STARTUP_QTTRANSLATIONS_H_
 

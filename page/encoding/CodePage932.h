@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: CodePage932.h
+// -----------------------------------------------------------------------------
+//
 // The system's code page 932 converter, one file per platform (iconv, or
 // Windows' own). The shared rules around it, which make both platforms give
 // the same bytes for every character, are in ShiftJis.cpp. Internal to the

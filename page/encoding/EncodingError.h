@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: EncodingError.h
+// -----------------------------------------------------------------------------
+//
+// The error for a character that Shift_JIS cannot hold.
+
 #ifndef PAGE_ENCODING_ENCODINGERROR_H_
 #define PAGE_ENCODING_ENCODINGERROR_H_
 

@@ -1,13 +1,19 @@
 #include "page/encoding/Utf8.h"
 
 namespace page {
+namespace {
 
-std::size_t Utf8SequenceLength(std::string_view text) {
-  if (text.empty()) return 0;
+struct Sequence {
+  std::size_t length = 0;  // what its lead byte announces; 0 for no lead byte
+  std::size_t valid = 0;   // how many of its bytes are there and right
+};
+
+Sequence Inspect(std::string_view text) {
+  if (text.empty()) return {};
   const auto lead = static_cast<unsigned char>(text[0]);
   std::size_t length = 0;
   unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead < 0x80) return 1;
+  if (lead < 0x80) return {1, 1};
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
@@ -19,14 +25,34 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
   } else {
-    return 0;
+    return {};
   }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) return 0;
+  std::size_t valid = 1;
+  for (; valid < length && valid < text.size(); ++valid) {
+    const auto b = static_cast<unsigned char>(text[valid]);
+    if (b < (valid == 1 ? low : 0x80) || b > (valid == 1 ? high : 0xBF)) break;
   }
-  return length;
+  return {length, valid};
+}
+
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const Sequence sequence = Inspect(text);
+  return sequence.length != 0 && sequence.valid == sequence.length ? sequence.length : 0;
+}
+
+bool IsValidUtf8(std::string_view text, bool mayBeCut) {
+  while (!text.empty()) {
+    const Sequence sequence = Inspect(text);
+    if (sequence.length == 0) return false;
+    if (sequence.valid < sequence.length) {
+      // Right so far and stopped only by the end: the start of a character.
+      return mayBeCut && sequence.valid == text.size();
+    }
+    text.remove_prefix(sequence.length);
+  }
+  return true;
 }
 
 }  // namespace page

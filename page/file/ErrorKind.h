@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: ErrorKind.h
+// -----------------------------------------------------------------------------
+//
 // What an operating-system error code means to the user: the run-time
 // library's message groups, and the program's own for codes it has none for.
 // Each platform's file maps its own codes (errno values, or Windows'

@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: ExtendedAttributes.h
+// -----------------------------------------------------------------------------
+//
 // Extended attributes of a page (POSIX ACLs are stored as one) that must
 // survive its replacement by a new file. Internal to the page library.
 

@@ -1,3 +1,9 @@
+// -----------------------------------------------------------------------------
+// File: InOutError.h
+// -----------------------------------------------------------------------------
+//
+// The page writer's failures, with the user's message for each system error.
+
 #ifndef PAGE_FILE_INOUTERROR_H_
 #define PAGE_FILE_INOUTERROR_H_
 

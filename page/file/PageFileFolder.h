@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: PageFileFolder.h
+// -----------------------------------------------------------------------------
+//
 // What a page's folder allows, asked before a save makes a temporary file
 // there. Internal to the page library; one file per platform.
 
