@@ -39,8 +39,8 @@ namespace koyomi {
 // when its month and day are: a period of 2/29 alone closes in leap years only,
 // and 2/20-2/29 closes up to 2/28 in the other years.
 struct ClosurePeriod {
-  std::chrono::month_day first, last;
-  std::string name;  // 年末年始休業; never empty
+  std::chrono::month_day first{}, last{};
+  std::string name{};  // 年末年始休業; never empty
 
   friend bool operator==(const ClosurePeriod&, const ClosurePeriod&) = default;
 };
@@ -56,7 +56,7 @@ inline constexpr std::size_t kMaxNoteLength = 20;
 
 struct SingleDay {
   SingleDayKind kind = SingleDayKind::kClosed;
-  std::string note;  // 棚卸し, 午前のみ; may be empty; at most kMaxNoteLength characters
+  std::string note{};  // 棚卸し, 午前のみ; may be empty; at most kMaxNoteLength characters
 
   friend bool operator==(const SingleDay&, const SingleDay&) = default;
 };
@@ -73,9 +73,9 @@ struct BusinessRules {
   // lets holidays follow the other rules.
   bool holidaysClosed = false;
   // 休業期間, in the order the user typed them.
-  std::vector<ClosurePeriod> periods;
+  std::vector<ClosurePeriod> periods{};
   // 臨時休業 and 臨時営業 by date, any month of any year.
-  std::map<std::chrono::year_month_day, SingleDay> singleDays;
+  std::map<std::chrono::year_month_day, SingleDay> singleDays{};
 
   friend bool operator==(const BusinessRules&, const BusinessRules&) = default;
 };
@@ -102,9 +102,9 @@ enum class DayKind {
 
 struct DayStatus {
   DayKind kind = DayKind::kOpen;
-  std::string name;                    // kPeriodClosing: the period's name
-  std::string note;                    // kSpecialClosing, kSpecialOpening: the note, or empty
-  std::optional<std::string> holiday;  // the national holiday's name on any kind (HolidayName)
+  std::string name{};                    // kPeriodClosing: the period's name
+  std::string note{};                    // kSpecialClosing, kSpecialOpening: the note, or empty
+  std::optional<std::string> holiday{};  // the national holiday's name on any kind (HolidayName)
 
   friend bool operator==(const DayStatus&, const DayStatus&) = default;
 };
