@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "DialogPlaces.h"
 #include "runtime/ExistingPageEncoding.h"
 
 namespace {
@@ -68,6 +69,7 @@ TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
     connect(name, &QLineEdit::textChanged, this, &TSaveDialog::FollowName);
   }
   connect(this, &QFileDialog::currentChanged, this, &TSaveDialog::FollowName);
+  ShowPlaces(this);
 }
 
 QComboBox* TSaveDialog::AddChoiceRow(const QString& caption, const char* name,
@@ -96,6 +98,9 @@ page::PageForm TSaveDialog::Form() const {
 void TSaveDialog::showEvent(QShowEvent* event) {
   encodingChosenHere_ = false;
   ShowEncoding(chosenEncoding_);
+  if (const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    FollowName(name->text());  // a name proposed (Propose) that is an existing page
+  }
   FitSize();  // after Qt has put back the columns' widths of the last run
   QFileDialog::showEvent(event);
 }
@@ -163,4 +168,15 @@ void TSaveDialog::FitSize() {
       sidebarWidth + splitter->handleWidth() + listWidth + margins.left() + margins.right();
   resize(std::max({width, sizeHint().width(), this->width()}),
          std::max({sizeHint().height(), listMetrics.height() * kListLines, height()}));
+}
+
+void TSaveDialog::Propose(const QString& folder, const QString& name) {
+  setDirectory(folder);
+  if (auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) box->setText(name);
+}
+
+void TSaveDialog::TakeChoices(page::PageEncoding encoding, page::PageForm form) {
+  chosenEncoding_ = encoding == page::PageEncoding::kUtf8 ? 1 : 0;
+  ShowEncoding(chosenEncoding_);
+  cbForm->setCurrentIndex(form == page::PageForm::kHtml5 ? 1 : 0);
 }

@@ -15,6 +15,7 @@
 #include "controls/TUpDown.h"
 #include "page/PageRequest.h"
 #include "runtime/RunTime.h"
+#include "runtime/SavePlace.h"
 #include "runtime/WeekdayNames.h"
 #include "startup/LazyChild.h"
 
@@ -28,6 +29,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class TAboutBox;
+class TOpenDialog;
 class TCalendar;
 class WriteNotice;
 class TRadioGroup;
@@ -48,6 +50,7 @@ class TfrmMain : public QMainWindow {
 
   QMenuBar* mnMain;
   QMenu* fileMenu;
+  QAction* openAction;      // 開く(&O)... Ctrl+O: a page written before gives its settings
   QAction* writeAction;     // 書き出し(&W)... Ctrl+S, the write button's command
   QAction* copyPageAction;  // ページをコピー(&C) Ctrl+Shift+C
   QAction* previewAction;   // プレビュー(&V)
@@ -77,11 +80,13 @@ class TfrmMain : public QMainWindow {
   QPushButton* bbtEnd;
   WriteNotice* writeNotice;                // "… を書き出しました" after a write
   TSaveDialog* dlgSave = nullptr;          // made when first needed; see SaveDialog()
+  TOpenDialog* dlgOpen = nullptr;          // made when first asked for
   PreviewWindow* previewWindow = nullptr;  // made when first asked for
   LazyChild<TAboutBox> AboutBox{this};     // made when first shown: it costs start-up time
 
   void FormCreate();
   void bbtWriteClick();
+  void openPage();
   void bbtEndClick();
   void About1Click();
   void copyPage();
@@ -111,6 +116,10 @@ class TfrmMain : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenus();
+  void CreateOpenCommand();
+  // Sets every control and choice that `read` (an opened page) holds; the
+  // year, the month and the calendar stay.
+  void TakeSettings(const page::PageRequest& read);
   void AddAccessKeys();
   void ConnectHandlers();
   void PlaceOnScreen();
@@ -139,6 +148,7 @@ class TfrmMain : public QMainWindow {
   TodayFunction today_;
   WeekdayNames names_;
   bool placed_ = false;                          // placed on its screen once, when first shown
+  SavePlace savePlace_;                          // where the save and open dialogs open
   std::exception_ptr* nestedFailure_ = nullptr;  // where SetBoxText collects a failure
 };
 
