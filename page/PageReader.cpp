@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "koyomi/BusinessDays.h"
 #include "koyomi/Era.h"
 #include "page/MakePage.h"
+#include "page/RulesMarkup.h"
 #include "page/encoding/ShiftJis.h"
 #include "page/encoding/Utf8.h"
 
@@ -277,6 +279,17 @@ koyomi::BusinessRules ReadComment(const PageParts& parts, std::string_view fileN
   }
 }
 
+// Whether `markup` is `made` but for the business marks and legends that a
+// rules comment accounts for.
+bool SameButBusinessMarks(const Lines& markup, const std::string& made) {
+  Lines page;
+  std::copy_if(markup.begin(), markup.end(), std::back_inserter(page),
+               [](std::string_view line) { return !IsLegendLine(line); });
+  const std::optional<Lines> madeLines = SplitLines(made);
+  return madeLines && madeLines->size() == page.size() &&
+         std::equal(page.begin(), page.end(), madeLines->begin(), SameButBusinessMark);
+}
+
 }  // namespace
 
 PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
@@ -326,7 +339,8 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   request.choices.monthCount = texts->monthCount;
   request.choices.form = texts->form;
   request.choices.encoding = encoding;
-  if (!parts.comment.empty()) (void)ReadComment(parts, fileName, encoding);
+  const bool withRules = !parts.comment.empty();
+  if (withRules) (void)ReadComment(parts, fileName, encoding);
 
   // The choices that leave no text of their own, tried until one gives the page.
   const std::string markup = Joined(parts.markup);
@@ -339,7 +353,10 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
           request.choices.markDays = markDays;
           request.choices.mondayFirst = mondayFirst;
           try {
-            if (MakePage(request) == markup) return request;
+            const std::string made = MakePage(request);
+            if (withRules ? SameButBusinessMarks(parts.markup, made) : made == markup) {
+              return request;
+            }
           } catch (const BoxEncodingError&) {
             NotAPage(fileName);  // a text this encoding cannot hold was not written in it
           }
