@@ -517,8 +517,8 @@ std::string ClosurePeriodLines(const std::vector<ClosurePeriod>& periods) {
   for (const ClosurePeriod& period : periods) {
     if (!lines.empty()) lines += '\n';
     lines += MonthDayText(period.first);
-    if (period.last != period.first) lines += "-" + MonthDayText(period.last);
-    lines += " " + period.name;
+    if (period.last != period.first) lines.append("-").append(MonthDayText(period.last));
+    lines.append(" ").append(period.name);
   }
   return lines;
 }
@@ -559,7 +559,7 @@ std::string WriteRulesComment(const BusinessRules& given) {
     }
     CheckName(period.name, 0);
     std::string dates = MonthDayText(period.first);
-    if (period.last != period.first) dates += "-" + MonthDayText(period.last);
+    if (period.last != period.first) dates.append("-").append(MonthDayText(period.last));
     addLine(kPeriodKey, dates + " " + Escaped(period.name));
   }
 
