@@ -1,12 +1,34 @@
-// Making one page: the month's cells and the full-width, centred page file.
+// Making one page: the full-width, centred page as the window makes it (MakePage, from
+// the boxes' Unicode texts), and the classic page from Shift_JIS settings it equals.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
 #include "page/CalendarPage.h"
+#include "page/MakePage.h"
 
 namespace {
+
+void BM_MakePageFullWidthCentred(benchmark::State& state) {
+  const page::PageRequest request{
+      .yearText = "2024",
+      .monthText = "5",
+      .borderText = "1",
+      .fillText = "*",
+      .alignIndex = 1,
+      .fullWidth = true,
+      .year = 2024,
+      .month = 5,
+      .dayNames = {"日", "月", "火", "水", "木", "金", "土"},
+      .fullDayNames = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"},
+      .choices = {}};
+  for (auto _ : state) {
+    std::string page = page::MakePage(request);
+    benchmark::DoNotOptimize(page.data());
+  }
+}
+BENCHMARK(BM_MakePageFullWidthCentred);
 
 void BM_FullWidthCentredPage(benchmark::State& state) {
   const std::array<std::string, 7> names{"\x93\xFA", "\x8C\x8E", "\x89\xCE", "\x90\x85",

@@ -1,8 +1,9 @@
 // Fuzzes the month cells and the page with random settings and cell texts, and
-// MakePage with random box texts and choices.
+// MakePage with random box texts and choices, business days among them.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "FuzzProperty.h"
 #include "SampleRequest.h"
+#include "koyomi/BusinessDays.h"
 #include "page/CalendarPage.h"
 #include "page/MakePage.h"
 #include "page/encoding/ShiftJis.h"
@@ -40,6 +42,83 @@ std::size_t CheckedLines(const std::string& page) {
   return lines;
 }
 
+// Business-day rules of random weekdays, periods and single days; their dates
+// may not exist and their names and notes may be anything a box can hold.
+koyomi::BusinessRules Rules(FuzzedDataProvider& provider) {
+  koyomi::BusinessRules rules;
+  const auto weekdays = provider.ConsumeIntegral<std::uint8_t>();
+  const auto nths = provider.ConsumeIntegral<std::uint64_t>();
+  for (std::size_t w = 0; w < 7; ++w) {
+    rules.closedWeekdays[w] = (weekdays >> w & 1) != 0;
+    for (std::size_t n = 0; n < 5; ++n) {
+      rules.closedNthWeekdays[w][n] = (nths >> (w * 5 + n) & 1) != 0;
+    }
+  }
+  rules.holidaysClosed = provider.ConsumeBool();
+  const auto monthDay = [&provider] {
+    return std::chrono::month{provider.ConsumeIntegralInRange(1u, 12u)} /
+           std::chrono::day{provider.ConsumeIntegralInRange(1u, 31u)};
+  };
+  for (int i = provider.ConsumeIntegralInRange(0, 2); i > 0; --i) {
+    const std::chrono::month_day first = monthDay();
+    rules.periods.push_back(
+        {first, provider.ConsumeBool() ? first : monthDay(), BoxText(provider)});
+  }
+  for (int i = provider.ConsumeIntegralInRange(0, 3); i > 0; --i) {
+    const std::chrono::year_month_day date{
+        std::chrono::year{provider.ConsumeIntegralInRange(1, 9999)}, monthDay().month(),
+        monthDay().day()};
+    rules.singleDays[date] = {
+        provider.ConsumeBool() ? koyomi::SingleDayKind::kClosed : koyomi::SingleDayKind::kOpen,
+        provider.ConsumeRandomLengthString(24)};
+  }
+  return rules;
+}
+
+// With business days the page ends in the rules' comment, which never holds
+// "--" but at its ends and reads back in UTF-8; returns its lines.
+std::size_t CheckedComment(const std::string& made, const page::PageRequest& request) {
+  const std::size_t start = made.rfind("<!-- makesorvane ");
+  Check(start != std::string::npos, "the page ends in the rules' comment");
+  const std::string comment = made.substr(start);
+  std::size_t dashes = 0;
+  for (std::size_t at = comment.find("--"); at != std::string::npos;
+       at = comment.find("--", at + 2)) {
+    ++dashes;
+  }
+  Check(dashes == 2 && comment.ends_with("-->\r\n"), "the comment holds no other --");
+  if (request.choices.encoding == page::PageEncoding::kUtf8) {
+    const koyomi::BusinessRules read = koyomi::ReadRulesComment(comment);
+    const koyomi::BusinessRules& rules = request.choices.businessRules;
+    const koyomi::BusinessRules normal = koyomi::Normalized(rules);
+    Check(read.closedWeekdays == normal.closedWeekdays &&
+              read.closedNthWeekdays == normal.closedNthWeekdays &&
+              read.holidaysClosed == rules.holidaysClosed &&
+              read.periods.size() == rules.periods.size() &&
+              read.singleDays.size() == rules.singleDays.size(),
+          "the comment reads back");
+  }
+  return CountOf(comment, '\n');
+}
+
+// The months of the page that have a closed day or a special opening, each of
+// which has its legend line.
+std::size_t LegendLines(const page::PageRequest& request) {
+  using namespace std::chrono;
+  const year_month first = year{request.year} / month{static_cast<unsigned>(request.month)};
+  std::size_t legends = 0;
+  for (int index = 0; index < request.choices.monthCount; ++index) {
+    const year_month shown = first + months{index};
+    bool marked = false;
+    for (day d{1}; (shown / d).ok() && !marked; ++d) {
+      marked =
+          koyomi::StatusOf(request.choices.businessRules, shown / d).kind != koyomi::DayKind::kOpen;
+    }
+    legends += marked ? 1 : 0;
+  }
+  return legends;
+}
+
 void CheckRequest(FuzzedDataProvider& provider) {
   page::PageRequest request;
   request.yearText = BoxText(provider);
@@ -60,6 +139,8 @@ void CheckRequest(FuzzedDataProvider& provider) {
   choices.form = provider.ConsumeBool() ? page::PageForm::kHtml5 : page::PageForm::kClassic;
   choices.encoding =
       provider.ConsumeBool() ? page::PageEncoding::kUtf8 : page::PageEncoding::kShiftJis;
+  choices.businessDays = provider.ConsumeBool();
+  if (choices.businessDays) choices.businessRules = Rules(provider);
 
   std::string made;
   try {
@@ -68,9 +149,27 @@ void CheckRequest(FuzzedDataProvider& provider) {
     Check(choices.encoding == page::PageEncoding::kShiftJis || error.Character() == "\uFFFD",
           "UTF-8 refuses only what is no UTF-8");
     return;
+  } catch (const page::RulesTextEncodingError&) {
+    Check(choices.encoding == page::PageEncoding::kShiftJis, "UTF-8 holds every name and note");
+    return;
+  } catch (const koyomi::BusinessDaysError&) {
+    bool refused = false;
+    try {
+      static_cast<void>(koyomi::WriteRulesComment(choices.businessRules));
+    } catch (const koyomi::BusinessDaysError&) {
+      refused = true;
+    }
+    Check(refused, "only rules that cannot be written are refused");
+    return;
   }
   const std::size_t linesPerMonth = choices.form == page::PageForm::kHtml5 ? 70 : 68;
-  Check(CheckedLines(made) == linesPerMonth * static_cast<std::size_t>(choices.monthCount),
+  std::size_t extraLines = 0;
+  if (choices.businessDays) {
+    extraLines = CheckedComment(made, request);
+    extraLines += LegendLines(request);
+  }
+  Check(CheckedLines(made) ==
+            linesPerMonth * static_cast<std::size_t>(choices.monthCount) + extraLines,
         "each month has its lines");
 
   if (choices.form == page::PageForm::kHtml5) {
@@ -87,7 +186,8 @@ void CheckRequest(FuzzedDataProvider& provider) {
       Check(CountOf(made, c) == CountOf(reference, c), "box texts add no markup");
     }
   } else if (!choices.markDays && !choices.mondayFirst && !choices.eraHeading &&
-             choices.monthCount == 1 && choices.encoding == page::PageEncoding::kShiftJis) {
+             !choices.businessDays && choices.monthCount == 1 &&
+             choices.encoding == page::PageEncoding::kShiftJis) {
     Check(made == sample::FormatPageOf(request), "every choice off gives the page of old");
   }
 }

@@ -136,7 +136,7 @@ class LineReader {
         return number;
       }
       rest_.remove_prefix(c.length);
-      number = std::min(number.value_or(0) * 10 + digit, 1000u);  // large enough to be wrong
+      number = std::min(number.value_or(0) * 10 + digit, 99999u);  // any year, still wrong
     }
   }
 
@@ -472,9 +472,9 @@ DayStatus StatusOf(const BusinessRules& rules, const year_month_day date) {
   return status;
 }
 
-std::string DayReason(const DayStatus& status) {
-  const auto withNote = [&status](std::string word) {
-    return status.note.empty() ? word : word + "：" + status.note;
+std::string DayReason(const DayStatus& status, const std::string_view noteSeparator) {
+  const auto withNote = [&status, noteSeparator](std::string word) {
+    return status.note.empty() ? word : word.append(noteSeparator).append(status.note);
   };
   switch (status.kind) {
     case DayKind::kOpen:
@@ -493,12 +493,12 @@ std::string DayReason(const DayStatus& status) {
   return {};
 }
 
-std::string DayTitle(const DayStatus& status) {
-  if (!status.holiday) return DayReason(status);
+std::string DayTitle(const DayStatus& status, const std::string_view noteSeparator) {
+  if (!status.holiday) return DayReason(status, noteSeparator);
   if (status.kind == DayKind::kOpen || status.kind == DayKind::kHolidayClosing) {
     return *status.holiday;
   }
-  return *status.holiday + "・" + DayReason(status);
+  return *status.holiday + "・" + DayReason(status, noteSeparator);
 }
 
 std::vector<ClosurePeriod> ParseClosurePeriods(const std::string_view text) {

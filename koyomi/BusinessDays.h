@@ -113,14 +113,15 @@ struct DayStatus {
 [[nodiscard]] DayStatus StatusOf(const BusinessRules& rules, std::chrono::year_month_day date);
 
 // The reason in words, without the holiday: "定休日", the period's name,
-// "臨時休業" or "臨時営業" with the note after "：" ("臨時休業：棚卸し"), the
-// holiday's name for kHolidayClosing; empty when open.
-[[nodiscard]] std::string DayReason(const DayStatus& status);
+// "臨時休業" or "臨時営業" with the note after `noteSeparator` when it has one
+// ("臨時休業：棚卸し"; the window's tooltip takes " "), the holiday's name for
+// kHolidayClosing; empty when open.
+[[nodiscard]] std::string DayReason(const DayStatus& status, std::string_view noteSeparator = "：");
 
-// The cell's title: the holiday's name first, then "・" and the reason
-// ("こどもの日・定休日"); the holiday's name alone for kHolidayClosing and on an
-// open holiday; DayReason on other days (empty on an open one).
-[[nodiscard]] std::string DayTitle(const DayStatus& status);
+// The page's title for the cell: the holiday's name first, then "・" and the
+// reason ("こどもの日・定休日"); the holiday's name alone for kHolidayClosing and
+// on an open holiday; DayReason on other days (empty on an open one).
+[[nodiscard]] std::string DayTitle(const DayStatus& status, std::string_view noteSeparator = "：");
 
 // A text of the rules that cannot be used: a period line the user typed, a
 // comment that cannot be read, or a name or note that cannot be written. The

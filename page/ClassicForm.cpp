@@ -1,9 +1,16 @@
 #include "page/ClassicForm.h"
 
+#include <utility>
+
+#include "page/Html5Form.h"
 #include "page/PageLines.h"
 
 namespace page {
 namespace {
+
+// The legend's square: a full-width space, the size of a character, as a
+// reference that reads the same in either encoding.
+constexpr std::string_view kSquareSpace = "&#12288;";
 
 struct AlignmentTexts {
   std::string_view word, opening, closing;
@@ -18,17 +25,48 @@ constexpr AlignmentTexts kAlignmentTexts[] = {
     {"", "", ""},
 };
 
-// The attributes a marked cell gets: class and colour, and a holiday's name.
+// The attributes a marked cell gets: class and colour, and a holiday's name;
+// with a business mark its class and fill join them, and its reason is the
+// title.
 std::string MarkAttributes(const GridCell& cell) {
-  if (cell.mark == DayMark::kNone) return {};
+  const bool marked = cell.mark != DayMark::kNone;
+  const bool business = cell.business != BusinessMark::kNone;
+  if (!marked && !business) return {};
   const MarkStyle style = StyleOf(cell.mark);
+  const BusinessStyle businessStyle = StyleOf(cell.business);
   std::string attributes;
-  attributes.append(" class=\"").append(style.className).append("\"");
-  attributes.append(" style=\"color:").append(style.colour).append("\"");
-  if (cell.mark == DayMark::kHoliday) {
+  attributes.append(" class=\"").append(style.className);
+  if (marked && business) attributes.append(" ");
+  attributes.append(businessStyle.className).append("\"");
+  attributes.append(" style=\"");
+  if (marked) attributes.append("color:").append(style.colour);
+  if (marked && business) attributes.append("; ");
+  if (business) attributes.append("background-color:").append(businessStyle.fill);
+  attributes.append("\"");
+  if (business) {
+    attributes.append(" title=\"").append(EscapeHtml(cell.businessTitle)).append("\"");
+  } else if (cell.mark == DayMark::kHoliday) {
     attributes.append(" title=\"").append(cell.holidayName).append("\"");
   }
   return attributes;
+}
+
+// The legend line after the table: for each mark the month has, a square of
+// its fill, framed so that it shows on white too, and the word.
+std::string LegendLine(const MonthGrid& grid, const AlignmentTexts& align) {
+  std::string line;
+  line.append("<P align=\"").append(align.word).append("\">");
+  bool first = true;
+  for (const auto& [mark, word] : {std::pair{BusinessMark::kClosed, &grid.closedWord},
+                                   std::pair{BusinessMark::kOpen, &grid.openWord}}) {
+    if (word->empty()) continue;
+    if (!first) line.append(" ");
+    first = false;
+    line.append("<SPAN style=\"background-color:").append(StyleOf(mark).fill);
+    line.append("; border:1px solid #808080\">").append(kSquareSpace).append("</SPAN>");
+    line.append(*word);
+  }
+  return line.append("</P>");
 }
 
 }  // namespace
@@ -71,6 +109,9 @@ void AppendClassicMonth(std::string& page, const MonthGrid& grid, Alignment alig
     AppendClassicCell(out, MarkAttributes(cell), cell.text);
   };
   AppendClassicPage(page, grid.heading, alignment, borderText, appendCell);
+  if (!grid.closedWord.empty() || !grid.openWord.empty()) {
+    AppendLine(page, LegendLine(grid, kAlignmentTexts[static_cast<int>(alignment)]));
+  }
 }
 
 }  // namespace page

@@ -31,7 +31,8 @@ using ClassicCellWriter =
 void AppendClassicPage(std::string& page, std::string_view heading, Alignment alignment,
                        std::string_view borderText, const ClassicCellWriter& appendCell);
 
-// Appends the classic page of a prepared month, its marks as attributes.
+// Appends the classic page of a prepared month, its marks as attributes, and
+// a legend line after it when its cells have business marks.
 void AppendClassicMonth(std::string& page, const MonthGrid& grid, Alignment alignment,
                         std::string_view borderText);
 

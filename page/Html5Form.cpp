@@ -57,12 +57,19 @@ std::vector<std::string> CellStyle(const GridCell& cell, int borderWidth) {
   if (cell.mark != DayMark::kNone) {
     declarations.push_back("color: " + std::string(StyleOf(cell.mark).colour));
   }
+  if (cell.business != BusinessMark::kNone) {
+    declarations.push_back("background-color: " + std::string(StyleOf(cell.business).fill));
+  }
   return declarations;
 }
 
 std::string ClassAttribute(const GridCell& cell) {
-  if (cell.mark == DayMark::kNone) return {};
-  return " class=\"" + std::string(StyleOf(cell.mark).className) + "\"";
+  std::string classes{StyleOf(cell.mark).className};
+  if (cell.business != BusinessMark::kNone) {
+    if (!classes.empty()) classes.append(" ");
+    classes.append(StyleOf(cell.business).className);
+  }
+  return classes.empty() ? std::string{} : " class=\"" + classes + "\"";
 }
 
 std::string Padded(unsigned value, std::size_t width) {
@@ -99,16 +106,42 @@ void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
     return;
   }
   page.append(ClassAttribute(cell)).append(StyleAttribute(CellStyle(cell, borderWidth)));
-  const std::string holiday = EscapeHtml(cell.holidayName);
-  if (cell.mark == DayMark::kHoliday) page.append(" title=\"").append(holiday).append("\"");
+  // A business mark's reason names the holiday too, and takes its place.
+  const std::string title = EscapeHtml(cell.business != BusinessMark::kNone ? cell.businessTitle
+                                       : cell.mark == DayMark::kHoliday     ? cell.holidayName
+                                                                            : std::string{});
+  if (!title.empty()) page.append(" title=\"").append(title).append("\"");
   page.append("><time datetime=\"").append(DateText(cell.date)).append("\">");
   page.append(EscapeHtml(cell.text)).append("</time>");
-  if (cell.mark == DayMark::kHoliday) {
+  if (!title.empty()) {
     // A title alone is not read everywhere: the name is also the cell's text.
     page.append("<span class=\"sorvane-hidden\" style=\"").append(kVisuallyHidden).append("\"> ");
-    page.append(holiday).append("</span>");
+    page.append(title).append("</span>");
   }
   AppendLine(page, "</td>");
+}
+
+// The legend after the table, aligned as the table is: for each mark the
+// month has, a framed square of its fill, which screen readers skip, and the
+// word.
+void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment) {
+  std::vector<std::string> declarations;
+  if (alignment == Alignment::kCentre) declarations.emplace_back("text-align: center");
+  if (alignment == Alignment::kRight) declarations.emplace_back("text-align: end");
+  std::string line = "<p lang=\"ja\" class=\"sorvane-legend\"" + StyleAttribute(declarations) + ">";
+  bool first = true;
+  for (const auto& [mark, word] : {std::pair{BusinessMark::kClosed, &grid.closedWord},
+                                   std::pair{BusinessMark::kOpen, &grid.openWord}}) {
+    if (word->empty()) continue;
+    if (!first) line.append(" ");
+    first = false;
+    line.append(
+        "<span aria-hidden=\"true\" style=\"display: inline-block; width: 1em; height: "
+        "1em; vertical-align: middle; border: 1px solid #808080; background-color: ");
+    line.append(StyleOf(mark).fill).append("\"></span>");
+    line.append(EscapeHtml(*word));
+  }
+  AppendLine(page, line.append("</p>"));
 }
 
 }  // namespace
@@ -155,6 +188,7 @@ void AppendHtml5Month(std::string& page, const MonthGrid& grid, Alignment alignm
   }
   AppendLine(page, "  </tbody>");
   AppendLine(page, "</table>");
+  if (!grid.closedWord.empty() || !grid.openWord.empty()) AppendLegend(page, grid, alignment);
 }
 
 }  // namespace page

@@ -25,8 +25,9 @@ namespace page {
 // as the HTML border attribute takes them; 0 when it names none.
 [[nodiscard]] int BorderWidth(std::string_view borderText);
 
-// Appends one month's table, each line ending in CR LF; `borderText` as the
-// border box holds it.
+// Appends one month's table, each line ending in CR LF, and a legend line
+// after it when its cells have business marks; `borderText` as the border box
+// holds it.
 void AppendHtml5Month(std::string& page, const MonthGrid& grid, Alignment alignment,
                       std::string_view borderText);
 

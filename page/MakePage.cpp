@@ -25,6 +25,7 @@ std::string MakePage(const PageRequest& request) {
       AppendClassicMonth(page, grid, alignment, texts.borderText);
     }
   }
+  page.append(texts.rulesComment);  // empty unless the page shows business days
   return page;
 }
 

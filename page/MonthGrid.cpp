@@ -3,10 +3,12 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "koyomi/BusinessDays.h"
 #include "koyomi/Era.h"
 #include "koyomi/Holidays.h"
 #include "page/CalendarPage.h"
 #include "page/PageText.h"
+#include "page/encoding/EncodingError.h"
 
 namespace page {
 namespace {
@@ -41,6 +43,41 @@ std::string Heading(const PageRequest& request, const PageTexts& texts,
   return yearPart + " " + monthPart + texts.monthMark;
 }
 
+// A name or note of the rules in `encoding`; `label` names it in the error.
+void CheckRulesText(const std::string& label, const std::string& text, PageEncoding encoding) {
+  try {
+    static_cast<void>(PageText(text, encoding, false));
+  } catch (const EncodingError& error) {
+    throw RulesTextEncodingError(label, text, error.Character(), encoding);
+  }
+}
+
+std::string DateLabel(const std::chrono::year_month_day date) {
+  return std::to_string(static_cast<int>(date.year())) + "年" +
+         std::to_string(static_cast<unsigned>(date.month())) + "月" +
+         std::to_string(static_cast<unsigned>(date.day())) + "日";
+}
+
+// The business days' texts: every name and note is checked, the month's
+// cells only show some of them but the comment holds them all.
+void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageTexts& texts) {
+  const std::string comment = koyomi::WriteRulesComment(rules);
+  for (const koyomi::ClosurePeriod& period : rules.periods) {
+    CheckRulesText("休業期間「" + period.name + "」", period.name, texts.encoding);
+  }
+  for (const auto& [date, single] : rules.singleDays) {
+    CheckRulesText(DateLabel(date) + "のメモ「" + single.note + "」", single.note, texts.encoding);
+  }
+  texts.rulesComment = PageText(comment, texts.encoding, false);
+  texts.closedWord = FixedText(StyleOf(BusinessMark::kClosed).legendWord, texts.encoding);
+  texts.openWord = FixedText(StyleOf(BusinessMark::kOpen).legendWord, texts.encoding);
+}
+
+BusinessMark BusinessMarkOf(const koyomi::DayKind kind) {
+  if (koyomi::IsClosed(kind)) return BusinessMark::kClosed;
+  return kind == koyomi::DayKind::kSpecialOpening ? BusinessMark::kOpen : BusinessMark::kNone;
+}
+
 }  // namespace
 
 PageTexts PrepareTexts(const PageRequest& request) {
@@ -60,6 +97,7 @@ PageTexts PrepareTexts(const PageRequest& request) {
   for (std::size_t day = 1; day <= texts.dayNumbers.size(); ++day) {
     texts.dayNumbers[day - 1] = PageText(std::to_string(day), encoding, request.fullWidth);
   }
+  if (request.choices.businessDays) PrepareBusinessTexts(request.choices.businessRules, texts);
   return texts;
 }
 
@@ -100,6 +138,16 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
           } else {
             cell.mark = WeekdayMark(weekdayIndex);
           }
+        }
+        if (request.choices.businessDays) {
+          const koyomi::DayStatus status =
+              koyomi::StatusOf(request.choices.businessRules, cell.date);
+          cell.business = BusinessMarkOf(status.kind);
+          if (cell.business != BusinessMark::kNone) {
+            cell.businessTitle = PageText(koyomi::DayTitle(status), texts.encoding, false);
+          }
+          if (cell.business == BusinessMark::kClosed) grid.closedWord = texts.closedWord;
+          if (cell.business == BusinessMark::kOpen) grid.openWord = texts.openWord;
         }
       } else {
         cell.kind = CellKind::kFill;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <string>
 
+#include "page/BusinessMark.h"
 #include "page/DayMark.h"
 #include "page/PageRequest.h"
 
@@ -29,11 +30,18 @@ struct GridCell {
   std::chrono::year_month_day date{};  // day cells
   DayMark mark = DayMark::kNone;       // only when the page marks the days
   std::string holidayName;             // marked holidays
+  // Only when the page shows business days: a closed day or a special
+  // opening, and its reason as the cell's title (こどもの日・定休日).
+  BusinessMark business = BusinessMark::kNone;
+  std::string businessTitle;
 };
 
 struct MonthGrid {
   std::string heading;  // e.g. 2024年 5月 or 令和6年 5月, never full-width
   std::array<std::array<GridCell, 7>, 7> cells;
+  // The legend's words for the marks this month's cells have (休業日,
+  // 臨時営業), each empty when it has none.
+  std::string closedWord, openWord;
 };
 
 // The request's texts in the page's encoding, checked and converted once.
@@ -45,10 +53,15 @@ struct PageTexts {
   // [0] = Sunday; the short names as the cells show them, the full ones unconverted.
   std::array<std::string, 7> dayNames, fullDayNames;
   std::array<std::string, 31> dayNumbers;  // [0] = "1", as the cells show them
+  // With business days: the legend's words and the rules' comment, the page's
+  // last lines; all empty without.
+  std::string closedWord, openWord, rulesComment;
 };
 
 // Returns the prepared texts of `request`. Throws BoxEncodingError for the
-// first box whose text cannot be written.
+// first box whose text cannot be written, then with business days
+// koyomi::BusinessDaysError for rules that cannot be written and
+// RulesTextEncodingError for the first name or note the encoding cannot hold.
 [[nodiscard]] PageTexts PrepareTexts(const PageRequest& request);
 
 // Returns the grid of the `index`-th month of `request` (0 = the chosen one).

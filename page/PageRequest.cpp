@@ -24,4 +24,10 @@ BoxEncodingError::BoxEncodingError(PageBox box, const std::string& character, Pa
       box_(box),
       character_(character) {}
 
+RulesTextEncodingError::RulesTextEncodingError(const std::string& label, const std::string& text,
+                                               const std::string& character, PageEncoding encoding)
+    : std::runtime_error(label + "の「" + character + "」は" + Remedy(encoding)),
+      text_(text),
+      character_(character) {}
+
 }  // namespace page

@@ -13,6 +13,9 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "koyomi/BusinessDays.h"
 
 namespace page {
 
@@ -54,6 +57,10 @@ struct PageChoices {
   int monthCount = 1;        // 月数: consecutive months from the chosen one (1-12)
   PageForm form = PageForm::kClassic;
   PageEncoding encoding = PageEncoding::kShiftJis;
+  // 営業日を示す: closed days and special openings filled, a legend after each
+  // month's table, and the rules as the page's last lines (their comment).
+  bool businessDays = false;
+  koyomi::BusinessRules businessRules{};  // used only with businessDays
 };
 
 struct PageRequest {
@@ -79,6 +86,22 @@ class BoxEncodingError : public std::runtime_error {
 
  private:
   PageBox box_;
+  std::string character_;
+};
+
+// A closure period's name or a single day's note holds a character that the
+// chosen encoding cannot hold. The message (UTF-8) names the text, the
+// character and the remedy.
+class RulesTextEncodingError : public std::runtime_error {
+ public:
+  // `label` says whose text it is: "休業期間「年末年始休業」", "2024年5月10日のメモ「棚卸し」".
+  RulesTextEncodingError(const std::string& label, const std::string& text,
+                         const std::string& character, PageEncoding encoding);
+  [[nodiscard]] const std::string& Text() const { return text_; }
+  [[nodiscard]] const std::string& Character() const { return character_; }
+
+ private:
+  std::string text_;
   std::string character_;
 };
 

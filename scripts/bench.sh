@@ -29,5 +29,6 @@ print(f"| HanToZen, 16 MiB, less its fresh output buffer | {compute:.0f} MB/s | 
 for size, label in ((4096, "4 KiB"), (16777216, "16 MiB")):
     han, ref = mb(f"BM_HanToZen/{size}"), mb(f"BM_IconvCp932ToUtf8/{size}")
     print(f"| HanToZen against iconv CP932 to UTF-8, {label} | {han / ref:.2f} times as fast | at least 1 |")
-print(f"| one full-width centred page | {ns('BM_FullWidthCentredPage') / 1000:.2f} µs | under 10 µs |")
+print(f"| one full-width, centred page as the window makes it (MakePage) | {ns('BM_MakePageFullWidthCentred') / 1000:.2f} µs | under 10 µs |")
+print(f"| the same page from Shift_JIS settings (FormatPage) | {ns('BM_FullWidthCentredPage') / 1000:.2f} µs | |")
 PY

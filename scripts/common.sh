@@ -1,4 +1,5 @@
-# Shared by run.sh and test.sh: the Debian packages the build needs, and the build itself.
+# Shared by every script here: the Debian packages the build needs, the build itself, and a
+# virtual display for what needs one.
 # Source it; it sets ROOT to the repository's top folder.
 
 set -euo pipefail

@@ -62,8 +62,8 @@ qt_windows_copy_runtime() {
 windows_build_tree() {
   local dir=$1 qt_prefix=$2
   shift 2
-  # A tree made with another toolchain file (the core-only cross build) starts afresh:
-  # CMake keeps the first toolchain a tree was configured with.
+  # A tree made with another toolchain file (another Qt build, or a plain MinGW-w64 one)
+  # starts afresh: CMake keeps the first toolchain a tree was configured with.
   if [ -f "$dir/CMakeCache.txt" ] &&
     ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" "$dir/CMakeCache.txt"; then
     rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles" "$dir/build.ninja"

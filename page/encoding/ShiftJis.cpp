@@ -65,9 +65,17 @@ void AppendUtf8(char32_t c, std::string& out) {
   }
 }
 
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+}
+
 }  // namespace
 
 std::string EncodeShiftJis(std::string_view utf8) {
+  // Code page 932 holds ASCII as it is: most texts (numbers, the border, most fill
+  // texts) need no converter, whose opening costs more than the rest of a page.
+  if (IsAscii(utf8)) return std::string(utf8);
   // The text the converter gets: JIS forms in their Microsoft form, cut before the
   // first character that is refused or no valid UTF-8. `starts` maps each of its
   // characters back to where it stands in `utf8`, to name it in an error.
@@ -106,6 +114,7 @@ std::string EncodeShiftJis(std::string_view utf8) {
 }
 
 std::string DecodeShiftJis(std::string_view sjis) {
+  if (IsAscii(sjis)) return std::string(sjis);
   std::string out;
   out.reserve(sjis.size() * 3 / 2);
   cp932::DecodeInto(sjis, out);

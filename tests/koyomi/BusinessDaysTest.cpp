@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "SampleRules.h"
 #include "koyomi/BusinessDays.h"
 
 namespace {
@@ -30,20 +31,7 @@ BusinessRules& CloseNth(BusinessRules& rules, const weekday w, const unsigned n)
   return rules;
 }
 
-// The issue's shop: 毎週水曜・日曜 and 第2・第4火曜 closed, 祝日: 休み, 12/29-1/3
-// 年末年始休業, 10 May 2024 臨時休業 棚卸し, 26 May 2024 (a Sunday) 臨時営業.
-BusinessRules Shop() {
-  BusinessRules rules;
-  CloseWeekly(rules, Wednesday);
-  CloseWeekly(rules, Sunday);
-  CloseNth(rules, Tuesday, 2);
-  CloseNth(rules, Tuesday, 4);
-  rules.holidaysClosed = true;
-  rules.periods = {{December / 29, January / 3, "年末年始休業"}};
-  rules.singleDays[2024y / May / 10] = {SingleDayKind::kClosed, "棚卸し"};
-  rules.singleDays[2024y / May / 26] = {SingleDayKind::kOpen, ""};
-  return rules;
-}
+using sample::ShopRules;
 
 BusinessRules WithHolidays(BusinessRules rules, const bool closed) {
   rules.holidaysClosed = closed;
@@ -97,15 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 3-6 May holidays; 14 and 28 May the second and fourth Tuesdays; 26 May opened.
         MonthCase{{"ShopMay2024"},
-                  Shop(),
+                  ShopRules(),
                   2024y / May,
                   {1, 3, 4, 5, 6, 8, 10, 12, 14, 15, 19, 22, 28, 29}},
         MonthCase{{"ShopDecember2024IntoThePeriod"},
-                  Shop(),
+                  ShopRules(),
                   2024y / December,
                   {1, 4, 8, 10, 11, 15, 18, 22, 24, 25, 29, 30, 31}},
         MonthCase{{"ShopJanuary2025OutOfThePeriod"},
-                  Shop(),
+                  ShopRules(),
                   2025y / January,
                   {1, 2, 3, 5, 8, 12, 13, 14, 15, 19, 22, 26, 28, 29}},
         MonthCase{{"FifthFridayOfAMonthWithFive"}, OnlyNth(Friday, 5), 2024y / May, {31}},
@@ -117,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         MonthCase{{"HolidaysClosed"}, OnlyHolidays(true), 2024y / May, {3, 4, 5, 6}},
         MonthCase{{"HolidaysOpen"}, OnlyHolidays(false), 2024y / May, {}},
         MonthCase{{"HolidaysOpenFollowTheWeekdays"},
-                  WithHolidays(Shop(), false),
+                  WithHolidays(ShopRules(), false),
                   2024y / May,
                   {1, 5, 8, 10, 12, 14, 15, 19, 22, 28, 29}},
         MonthCase{{"LeapDayPeriodInALeapYear"},
@@ -146,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2031y / August,
                   {13, 14, 15, 16, 30}},
         MonthCase{{"SingleDaysOfOtherMonthsStayThere"},
-                  Shop(),
+                  ShopRules(),
                   2025y / May,
                   {3, 4, 5, 6, 7, 11, 13, 14, 18, 21, 25, 27, 28}}),
     CaseName{});
@@ -170,7 +158,7 @@ TEST_P(DayStatusTest, GivesKindAndTitle) {
 }
 
 BusinessRules ShopWith(const year_month_day date, const SingleDay single) {
-  BusinessRules rules = Shop();
+  BusinessRules rules = ShopRules();
   rules.singleDays[date] = single;
   return rules;
 }
@@ -178,31 +166,33 @@ BusinessRules ShopWith(const year_month_day date, const SingleDay single) {
 INSTANTIATE_TEST_SUITE_P(
     Days, DayStatusTest,
     testing::Values(
-        StatusCase{{"WeeklyClosing"}, Shop(), 2024y / May / 15, DayKind::kWeeklyClosing, "定休日"},
-        StatusCase{{"NthClosing"}, Shop(), 2024y / May / 14, DayKind::kWeeklyClosing, "定休日"},
-        StatusCase{{"OpenDay"}, Shop(), 2024y / May / 16, DayKind::kOpen, ""},
+        StatusCase{
+            {"WeeklyClosing"}, ShopRules(), 2024y / May / 15, DayKind::kWeeklyClosing, "定休日"},
+        StatusCase{
+            {"NthClosing"}, ShopRules(), 2024y / May / 14, DayKind::kWeeklyClosing, "定休日"},
+        StatusCase{{"OpenDay"}, ShopRules(), 2024y / May / 16, DayKind::kOpen, ""},
         StatusCase{{"HolidayClosedByItself"},
-                   Shop(),
+                   ShopRules(),
                    2024y / May / 5,
                    DayKind::kHolidayClosing,
                    "こどもの日"},
         StatusCase{{"OpenHolidaysOnAClosedWeekday"},
-                   WithHolidays(Shop(), false),
+                   WithHolidays(ShopRules(), false),
                    2024y / May / 5,
                    DayKind::kWeeklyClosing,
                    "こどもの日・定休日"},
         StatusCase{{"OpenHoliday"},
-                   WithHolidays(Shop(), false),
+                   WithHolidays(ShopRules(), false),
                    2024y / May / 3,
                    DayKind::kOpen,
                    "憲法記念日"},
         StatusCase{{"SpecialClosingWithNote"},
-                   Shop(),
+                   ShopRules(),
                    2024y / May / 10,
                    DayKind::kSpecialClosing,
                    "臨時休業：棚卸し"},
         StatusCase{{"SpecialOpeningOnAClosedSunday"},
-                   Shop(),
+                   ShopRules(),
                    2024y / May / 26,
                    DayKind::kSpecialOpening,
                    "臨時営業"},
@@ -222,28 +212,32 @@ INSTANTIATE_TEST_SUITE_P(
                    DayKind::kSpecialClosing,
                    "臨時休業"},
         StatusCase{{"PeriodOnASunday"},
-                   Shop(),
+                   ShopRules(),
                    2024y / December / 29,
                    DayKind::kPeriodClosing,
                    "年末年始休業"},
         StatusCase{{"PeriodOnAHoliday"},
-                   Shop(),
+                   ShopRules(),
                    2025y / January / 1,
                    DayKind::kPeriodClosing,
                    "元日・年末年始休業"},
-        StatusCase{{"NoSuchDate"}, Shop(), 2023y / February / 29, DayKind::kOpen, ""}),
+        StatusCase{{"NoSuchDate"}, ShopRules(), 2023y / February / 29, DayKind::kOpen, ""}),
     CaseName{});
 
 TEST(DayStatusTest, GivesThePartsOfTheReason) {
-  const DayStatus period = koyomi::StatusOf(Shop(), 2025y / January / 1);
+  const DayStatus period = koyomi::StatusOf(ShopRules(), 2025y / January / 1);
   EXPECT_EQ(period.name, "年末年始休業");
   EXPECT_EQ(period.holiday, "元日");
   EXPECT_EQ(koyomi::DayReason(period), "年末年始休業");
-  const DayStatus special = koyomi::StatusOf(Shop(), 2024y / May / 10);
+  const DayStatus special = koyomi::StatusOf(ShopRules(), 2024y / May / 10);
   EXPECT_EQ(special.note, "棚卸し");
   EXPECT_EQ(special.holiday, std::nullopt);
   EXPECT_EQ(koyomi::DayReason(special), "臨時休業：棚卸し");
-  EXPECT_EQ(koyomi::DayReason(koyomi::StatusOf(Shop(), 2024y / May / 5)), "こどもの日");
+  EXPECT_EQ(koyomi::DayReason(special, " "), "臨時休業 棚卸し");
+  const DayStatus onHoliday = koyomi::StatusOf(
+      ShopWith(2024y / May / 3, {SingleDayKind::kOpen, "午前のみ"}), 2024y / May / 3);
+  EXPECT_EQ(koyomi::DayTitle(onHoliday, " "), "憲法記念日・臨時営業 午前のみ");
+  EXPECT_EQ(koyomi::DayReason(koyomi::StatusOf(ShopRules(), 2024y / May / 5)), "こどもの日");
 }
 
 // ---- the period lines the user types ----
@@ -323,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "2行目: 2月30日はありません。"},
         PeriodErrorCase{
             {"NoSuchMonthAfterBlankLines"}, "\r\n\r\n13/1 棚卸し", 3, "3行目: 13月はありません。"},
+        PeriodErrorCase{
+            {"YearBeforeTheDate"}, "2024/5/10 棚卸し", 1, "1行目: 2024月はありません。"},
         PeriodErrorCase{{"NoSuchEndDay"}, "8/13～8/32 夏季休業", 1, "1行目: 8月32日はありません。"},
         PeriodErrorCase{{"NoEndDate"},
                         "12/29- 年末年始休業",
@@ -358,7 +354,7 @@ constexpr const char* kShopComment =
     "-->\r\n";
 
 TEST(RulesCommentTest, WritesTheShopAsTheIssueShows) {
-  EXPECT_EQ(koyomi::WriteRulesComment(Shop()), kShopComment);
+  EXPECT_EQ(koyomi::WriteRulesComment(ShopRules()), kShopComment);
 }
 
 BusinessRules NthOutOfOrder() {
@@ -412,7 +408,7 @@ TEST_P(RulesCommentTest, WritesTheLinesAndReadsThemBack) {
 INSTANTIATE_TEST_SUITE_P(
     Comments, RulesCommentTest,
     testing::Values(
-        CommentCase{{"Shop"}, Shop(), kShopComment},
+        CommentCase{{"Shop"}, ShopRules(), kShopComment},
         CommentCase{
             {"NoRules"}, BusinessRules{}, "<!-- makesorvane 営業日 1\r\n祝日: 営業\r\n-->\r\n"},
         CommentCase{{"NthByWeekdayThenN"},
@@ -445,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RulesCommentTest, ReadsLineFeedsAndSpaceAroundIt) {
   std::string comment = kShopComment;
   for (std::size_t at; (at = comment.find("\r\n")) != std::string::npos;) comment.erase(at, 1);
-  EXPECT_EQ(koyomi::ReadRulesComment("\r\n  " + comment + "\n\n"), Shop());
+  EXPECT_EQ(koyomi::ReadRulesComment("\r\n  " + comment + "\n\n"), ShopRules());
 }
 
 struct WriteErrorCase : NamedCase {

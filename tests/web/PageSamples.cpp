@@ -9,6 +9,7 @@
 // file, encoding and whether the checkers must accept it.
 
 #include <array>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "page/MakePage.h"
 #include "page/encoding/ShiftJis.h"
 
@@ -101,6 +103,41 @@ std::vector<SampleCase> Cases() {
            [](R& r) {
              r.yearText = "<2024>";
              r.monthText = "&5\"";
+           }),
+      // 営業日: closed days, a special opening, the legend and the rules' comment.
+      Case("business-days",
+           [](R& r) {
+             r.choices.businessDays = true;
+             r.choices.businessRules = sample::ShopRules();
+           }),
+      Case("business-days-marked-full-width",
+           [](R& r) {
+             r.choices.businessDays = true;
+             r.choices.businessRules = sample::ShopRules();
+             r.choices.markDays = true;
+             r.fullWidth = true;
+           }),
+      Case("business-days-three-months-right",
+           [](R& r) {
+             r.year = 2024;
+             r.month = 12;
+             r.monthText = "12";
+             r.alignIndex = 2;
+             r.choices.monthCount = 3;
+             r.choices.markDays = true;
+             r.choices.mondayFirst = true;
+             r.choices.businessDays = true;
+             r.choices.businessRules = sample::ShopRules();
+           }),
+      Case("business-days-markup-in-notes",
+           [](R& r) {
+             r.alignIndex = 0;
+             r.choices.businessDays = true;
+             r.choices.businessRules = sample::ShopRules();
+             r.choices.businessRules.periods.push_back(
+                 {std::chrono::May / 20, std::chrono::May / 21, "<b>\"研修\" & --></b>"});
+             r.choices.businessRules.singleDays[std::chrono::year{2024} / std::chrono::May / 16] = {
+                 koyomi::SingleDayKind::kOpen, "<!-- 午前 -- のみ"};
            }),
   };
 }

@@ -1,0 +1,492 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CaseName.h"
+#include "SampleRequest.h"
+#include "SampleRules.h"
+#include "koyomi/BusinessDays.h"
+#include "page/MakePage.h"
+#include "page/PageRequest.h"
+#include "page/encoding/ShiftJis.h"
+
+namespace {
+
+using namespace std::chrono;
+using page::MakePage;
+using page::PageEncoding;
+using page::PageForm;
+using page::PageRequest;
+
+constexpr const char* kShopComment =
+    "<!-- makesorvane 営業日 1\r\n"
+    "定休日: 水 日\r\n"
+    "第n定休日: 第2火 第4火\r\n"
+    "祝日: 休み\r\n"
+    "休業期間: 12/29-1/3 年末年始休業\r\n"
+    "臨時休業: 2024-05-10 棚卸し\r\n"
+    "臨時営業: 2024-05-26\r\n"
+    "-->\r\n";
+
+PageRequest ShopPage(const PageForm form, const PageEncoding encoding) {
+  PageRequest request = sample::May2024();
+  request.choices.form = form;
+  request.choices.encoding = encoding;
+  request.choices.businessDays = true;
+  request.choices.businessRules = sample::ShopRules();
+  return request;
+}
+
+// The page as UTF-8 text, whichever its encoding.
+std::string PageText(const PageRequest& request) {
+  const std::string page = MakePage(request);
+  return request.choices.encoding == PageEncoding::kShiftJis ? page::DecodeShiftJis(page) : page;
+}
+
+std::vector<std::string> Lines(const std::string& page) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(page.substr(start, end - start));
+  }
+  EXPECT_EQ(start, page.size()) << "the page ends in CR LF";
+  return lines;
+}
+
+// An attribute's value in a tag's line, or nothing.
+std::string Attribute(const std::string& line, const std::string& name) {
+  const std::string opening = " " + name + "=\"";
+  const std::size_t at = line.find(opening);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + opening.size();
+  return line.substr(from, line.find('"', from) - from);
+}
+
+struct DayCell {
+  std::string classes, style, title, line;
+};
+
+// Each table's day cells by day of the month, in either form.
+std::vector<std::map<unsigned, DayCell>> DayCellsByMonth(const std::string& page) {
+  std::vector<std::map<unsigned, DayCell>> months;
+  for (const std::string& line : Lines(page)) {
+    if (line.starts_with("<TABLE") || line.starts_with("<table")) months.emplace_back();
+    const bool classic = line.starts_with("    <TD") && line.ends_with("</TD>");
+    const bool html5 = line.starts_with("      <td") && line.find("<time") != std::string::npos;
+    if (!classic && !html5) continue;
+    std::string dayText;
+    if (html5) {
+      dayText = Attribute(line, "datetime").substr(8);
+    } else {
+      const std::size_t end = line.size() - 5;
+      dayText = line.substr(line.rfind('>', end) + 1, end - line.rfind('>', end) - 1);
+    }
+    if (dayText.empty() || dayText.find_first_not_of("0123456789") != std::string::npos) continue;
+    months.back()[static_cast<unsigned>(std::stoi(dayText))] = {
+        Attribute(line, "class"), Attribute(line, "style"), Attribute(line, "title"), line};
+  }
+  return months;
+}
+
+std::vector<unsigned> DaysWithClass(const std::map<unsigned, DayCell>& cells,
+                                    const std::string& className) {
+  std::vector<unsigned> days;
+  for (const auto& [day, cell] : cells) {
+    const std::string classes = " " + cell.classes + " ";
+    if (classes.find(" " + className + " ") != std::string::npos) days.push_back(day);
+  }
+  return days;
+}
+
+// ---- the issue's shop in both forms and both encodings ----
+
+struct FormCase : NamedCase {
+  PageForm form;
+  PageEncoding encoding;
+};
+
+class ShopPageTest : public testing::TestWithParam<FormCase> {
+ protected:
+  PageRequest Request() const { return ShopPage(GetParam().form, GetParam().encoding); }
+  bool Classic() const { return GetParam().form == PageForm::kClassic; }
+};
+
+TEST_P(ShopPageTest, ClosesAndOpensExactlyTheShopsDays) {
+  const std::vector<std::map<unsigned, DayCell>> months = DayCellsByMonth(PageText(Request()));
+  ASSERT_EQ(months.size(), 1u);
+  EXPECT_EQ(DaysWithClass(months[0], "closed"),
+            (std::vector<unsigned>{1, 3, 4, 5, 6, 8, 10, 12, 14, 15, 19, 22, 28, 29}));
+  EXPECT_EQ(DaysWithClass(months[0], "open"), std::vector<unsigned>{26});
+  const std::string closedFill =
+      Classic() ? "background-color:#FFE0E0" : "background-color: #FFE0E0";
+  const std::string openFill = Classic() ? "background-color:#E0F4E0" : "background-color: #E0F4E0";
+  for (const auto& [day, cell] : months[0]) {
+    const bool closed = !DaysWithClass({{day, cell}}, "closed").empty();
+    const bool open = day == 26;
+    EXPECT_EQ(cell.style.find(closedFill) != std::string::npos, closed) << day;
+    EXPECT_EQ(cell.style.find(openFill) != std::string::npos, open) << day;
+    EXPECT_EQ(cell.title.empty(), !closed && !open) << day;
+  }
+}
+
+TEST_P(ShopPageTest, TitlesGiveTheReason) {
+  const std::map<unsigned, DayCell> cells = DayCellsByMonth(PageText(Request()))[0];
+  const std::map<unsigned, std::string> titles{{1, "定休日"},
+                                               {3, "憲法記念日"},
+                                               {5, "こどもの日"},
+                                               {6, "振替休日"},
+                                               {10, "臨時休業：棚卸し"},
+                                               {14, "定休日"},
+                                               {26, "臨時営業"},
+                                               {28, "定休日"}};
+  for (const auto& [day, title] : titles) {
+    EXPECT_EQ(cells.at(day).title, title) << day;
+    if (!Classic()) {
+      // Screen readers get it as the cell's text, as a holiday's name.
+      EXPECT_NE(cells.at(day).line.find("\"> " + title + "</span></td>"), std::string::npos)
+          << cells.at(day).line;
+    }
+  }
+}
+
+TEST_P(ShopPageTest, LegendFollowsTheTableAndTheRulesEndThePage) {
+  const std::string made = MakePage(Request());
+  const std::string comment = GetParam().encoding == PageEncoding::kShiftJis
+                                  ? page::EncodeShiftJis(kShopComment)
+                                  : std::string{kShopComment};
+  ASSERT_GE(made.size(), comment.size());
+  EXPECT_EQ(made.substr(made.size() - comment.size()), comment);
+
+  const std::vector<std::string> lines = Lines(PageText(Request()));
+  const std::string tableEnd = Classic() ? "</TABLE>" : "</table>";
+  const auto end = std::find(lines.begin(), lines.end(), tableEnd);
+  ASSERT_NE(end, lines.end());
+  const std::size_t legend = static_cast<std::size_t>(end - lines.begin()) + (Classic() ? 2 : 1);
+  ASSERT_LT(legend, lines.size());
+  if (Classic()) {
+    EXPECT_EQ(lines[legend],
+              "<P align=\"left\"><SPAN style=\"background-color:#FFE0E0; border:1px solid "
+              "#808080\">&#12288;</SPAN>休業日 <SPAN style=\"background-color:#E0F4E0; border:1px "
+              "solid #808080\">&#12288;</SPAN>臨時営業</P>");
+  } else {
+    EXPECT_EQ(lines[legend],
+              "<p lang=\"ja\" class=\"sorvane-legend\"><span aria-hidden=\"true\" "
+              "style=\"display: inline-block; width: 1em; height: 1em; vertical-align: middle; "
+              "border: 1px solid #808080; background-color: #FFE0E0\"></span>休業日 <span "
+              "aria-hidden=\"true\" style=\"display: inline-block; width: 1em; height: 1em; "
+              "vertical-align: middle; border: 1px solid #808080; background-color: "
+              "#E0F4E0\"></span>臨時営業</p>");
+  }
+  EXPECT_EQ(lines[legend + 1], "<!-- makesorvane 営業日 1") << "the rules follow the legend";
+}
+
+TEST_P(ShopPageTest, ThreeMonthsFromDecemberCloseTheYearsEnd) {
+  PageRequest request = Request();
+  request.year = 2024;
+  request.month = 12;
+  request.monthText = "12";
+  request.choices.monthCount = 3;
+  const std::string text = PageText(request);
+  const std::vector<std::map<unsigned, DayCell>> months = DayCellsByMonth(text);
+  ASSERT_EQ(months.size(), 3u);
+  for (const unsigned day : {29u, 30u, 31u}) {
+    EXPECT_EQ(months[0].at(day).title, "年末年始休業") << day;
+    EXPECT_FALSE(DaysWithClass({{day, months[0].at(day)}}, "closed").empty()) << day;
+  }
+  EXPECT_EQ(months[1].at(1).title, "元日・年末年始休業");
+  for (const unsigned day : {1u, 2u, 3u}) {
+    EXPECT_FALSE(DaysWithClass({{day, months[1].at(day)}}, "closed").empty()) << day;
+  }
+  EXPECT_EQ(months[1].at(2).title, "年末年始休業");
+  EXPECT_EQ(months[1].at(3).title, "年末年始休業");
+  EXPECT_EQ(months[1].at(4).title, "") << "4 January 2025, a Saturday, is open";
+  // A legend after each month, none with 臨時営業 (26 May is not among them); one comment.
+  std::size_t legends = 0, openings = 0, comments = 0;
+  for (const std::string& line : Lines(text)) {
+    legends += line.find("休業日") != std::string::npos;
+    openings += line.ends_with("臨時営業</P>") || line.ends_with("臨時営業</p>");
+    comments += line.starts_with("<!-- makesorvane");
+  }
+  EXPECT_EQ(legends, 3u);
+  EXPECT_EQ(openings, 0u);
+  EXPECT_EQ(comments, 1u);
+  EXPECT_TRUE(text.ends_with(kShopComment));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ShopPageTest,
+    testing::Values(FormCase{{"ClassicShiftJis"}, PageForm::kClassic, PageEncoding::kShiftJis},
+                    FormCase{{"ClassicUtf8"}, PageForm::kClassic, PageEncoding::kUtf8},
+                    FormCase{{"Html5ShiftJis"}, PageForm::kHtml5, PageEncoding::kShiftJis},
+                    FormCase{{"Html5Utf8"}, PageForm::kHtml5, PageEncoding::kUtf8}),
+    CaseName{});
+
+// ---- the marks' attributes and the business marks together ----
+
+struct CellLineCase : NamedCase {
+  PageForm form;
+  bool markDays;
+  bool holidaysClosed;
+  unsigned day;
+  std::string line;
+};
+
+class BusinessCellTest : public testing::TestWithParam<CellLineCase> {};
+
+TEST_P(BusinessCellTest, JoinsTheMarksAttributes) {
+  const CellLineCase& c = GetParam();
+  PageRequest request = ShopPage(c.form, PageEncoding::kUtf8);
+  request.choices.markDays = c.markDays;
+  request.choices.businessRules.holidaysClosed = c.holidaysClosed;
+  EXPECT_EQ(DayCellsByMonth(MakePage(request))[0].at(c.day).line, c.line);
+}
+
+constexpr const char* kHidden =
+    "<span class=\"sorvane-hidden\" style=\"position: absolute; width: 1px; height: 1px; "
+    "margin: -1px; padding: 0; border: 0; overflow: hidden; clip: rect(0 0 0 0); white-space: "
+    "nowrap\">";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, BusinessCellTest,
+    testing::Values(
+        CellLineCase{{"ClassicSundayMarked"},
+                     PageForm::kClassic,
+                     true,
+                     true,
+                     12,
+                     "    <TD align=\"center\" class=\"sun closed\" style=\"color:#C00000; "
+                     "background-color:#FFE0E0\" title=\"定休日\">12</TD>"},
+        CellLineCase{{"ClassicWeekdayUnmarked"},
+                     PageForm::kClassic,
+                     false,
+                     true,
+                     15,
+                     "    <TD align=\"center\" class=\"closed\" style=\"background-color:#FFE0E0\" "
+                     "title=\"定休日\">15</TD>"},
+        CellLineCase{{"ClassicSpecialOpeningMarked"},
+                     PageForm::kClassic,
+                     true,
+                     true,
+                     26,
+                     "    <TD align=\"center\" class=\"sun open\" style=\"color:#C00000; "
+                     "background-color:#E0F4E0\" title=\"臨時営業\">26</TD>"},
+        CellLineCase{{"ClassicClosedHoliday"},
+                     PageForm::kClassic,
+                     true,
+                     true,
+                     5,
+                     "    <TD align=\"center\" class=\"holiday closed\" style=\"color:#C00000; "
+                     "background-color:#FFE0E0\" title=\"こどもの日\">5</TD>"},
+        CellLineCase{{"ClassicOpenHolidayOnAClosedSunday"},
+                     PageForm::kClassic,
+                     true,
+                     false,
+                     5,
+                     "    <TD align=\"center\" class=\"holiday closed\" style=\"color:#C00000; "
+                     "background-color:#FFE0E0\" title=\"こどもの日・定休日\">5</TD>"},
+        CellLineCase{{"ClassicOpenHolidayAsMarked"},
+                     PageForm::kClassic,
+                     true,
+                     false,
+                     3,
+                     "    <TD align=\"center\" class=\"holiday\" style=\"color:#C00000\" "
+                     "title=\"憲法記念日\">3</TD>"},
+        CellLineCase{{"ClassicOpenDayAsOfOld"},
+                     PageForm::kClassic,
+                     false,
+                     true,
+                     16,
+                     "    <TD align=\"center\">16</TD>"},
+        CellLineCase{{"Html5SpecialClosingMarked"},
+                     PageForm::kHtml5,
+                     true,
+                     true,
+                     10,
+                     std::string{"      <td class=\"closed\" style=\"border: 1px solid #808080; "
+                                 "background-color: #FFE0E0\" title=\"臨時休業：棚卸し\"><time "
+                                 "datetime=\"2024-05-10\">10</time>"} +
+                         kHidden + " 臨時休業：棚卸し</span></td>"},
+        CellLineCase{
+            {"Html5SundayMarked"},
+            PageForm::kHtml5,
+            true,
+            true,
+            12,
+            std::string{"      <td class=\"sun closed\" style=\"border: 1px solid #808080; "
+                        "color: #C00000; background-color: #FFE0E0\" title=\"定休日\"><time "
+                        "datetime=\"2024-05-12\">12</time>"} +
+                kHidden + " 定休日</span></td>"},
+        CellLineCase{{"Html5OpenHolidayAsMarked"},
+                     PageForm::kHtml5,
+                     true,
+                     false,
+                     3,
+                     std::string{"      <td class=\"holiday\" style=\"border: 1px solid #808080; "
+                                 "color: #C00000\" title=\"憲法記念日\"><time "
+                                 "datetime=\"2024-05-03\">3</time>"} +
+                         kHidden + " 憲法記念日</span></td>"}),
+    CaseName{});
+
+// ---- the legend ----
+
+struct LegendCase : NamedCase {
+  PageForm form;
+  int alignIndex;
+  int month;           // of 2024
+  std::string legend;  // the line after the table (and the alignment's closing line)
+};
+
+class LegendTest : public testing::TestWithParam<LegendCase> {};
+
+TEST_P(LegendTest, ShowsWhatTheMonthHasInThePagesAlignment) {
+  const LegendCase& c = GetParam();
+  PageRequest request = ShopPage(c.form, PageEncoding::kUtf8);
+  request.alignIndex = c.alignIndex;
+  request.month = c.month;
+  const std::vector<std::string> lines = Lines(MakePage(request));
+  const bool classic = c.form == PageForm::kClassic;
+  const auto end = std::find(lines.begin(), lines.end(), classic ? "</TABLE>" : "</table>");
+  ASSERT_NE(end, lines.end());
+  EXPECT_EQ(*(end + (classic ? 2 : 1)), c.legend);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legends, LegendTest,
+    testing::Values(
+        LegendCase{{"ClassicCentredClosedOnly"},
+                   PageForm::kClassic,
+                   1,
+                   6,
+                   "<P align=\"center\"><SPAN style=\"background-color:#FFE0E0; border:1px solid "
+                   "#808080\">&#12288;</SPAN>休業日</P>"},
+        LegendCase{{"ClassicRight"},
+                   PageForm::kClassic,
+                   2,
+                   6,
+                   "<P align=\"right\"><SPAN style=\"background-color:#FFE0E0; border:1px solid "
+                   "#808080\">&#12288;</SPAN>休業日</P>"},
+        LegendCase{{"Html5Centred"},
+                   PageForm::kHtml5,
+                   1,
+                   6,
+                   "<p lang=\"ja\" class=\"sorvane-legend\" style=\"text-align: center\"><span "
+                   "aria-hidden=\"true\" style=\"display: inline-block; width: 1em; height: 1em; "
+                   "vertical-align: middle; border: 1px solid #808080; background-color: "
+                   "#FFE0E0\"></span>休業日</p>"},
+        LegendCase{{"Html5Right"},
+                   PageForm::kHtml5,
+                   2,
+                   6,
+                   "<p lang=\"ja\" class=\"sorvane-legend\" style=\"text-align: end\"><span "
+                   "aria-hidden=\"true\" style=\"display: inline-block; width: 1em; height: 1em; "
+                   "vertical-align: middle; border: 1px solid #808080; background-color: "
+                   "#FFE0E0\"></span>休業日</p>"}),
+    CaseName{});
+
+TEST(LegendTest, NoneForAMonthWithoutMarks) {
+  PageRequest request = ShopPage(PageForm::kClassic, PageEncoding::kShiftJis);
+  request.choices.businessRules = {};
+  const std::string made = MakePage(request);
+  // The page of old, then the rules' comment.
+  const std::string comment = page::EncodeShiftJis(koyomi::WriteRulesComment({}));
+  EXPECT_EQ(made, sample::FormatPageOf(request) + comment);
+}
+
+// ---- off, the rules change nothing ----
+
+TEST(BusinessDaysOffTest, RulesWithoutTheChoiceLeaveThePageAsOfOld) {
+  for (const PageForm form : {PageForm::kClassic, PageForm::kHtml5}) {
+    PageRequest off = ShopPage(form, PageEncoding::kShiftJis);
+    off.choices.businessDays = false;
+    PageRequest bare = off;
+    bare.choices.businessRules = {};
+    EXPECT_EQ(MakePage(off), MakePage(bare));
+    if (form == PageForm::kClassic) {
+      EXPECT_EQ(MakePage(off), sample::FormatPageOf(off));
+    }
+  }
+}
+
+// ---- texts of the rules in the page ----
+
+TEST(RulesTextTest, TitlesAreEscaped) {
+  for (const PageForm form : {PageForm::kClassic, PageForm::kHtml5}) {
+    PageRequest request = ShopPage(form, PageEncoding::kUtf8);
+    request.choices.businessRules.singleDays[2024y / May / 16] = {koyomi::SingleDayKind::kClosed,
+                                                                  "<b>&\"x\""};
+    const std::string made = MakePage(request);
+    EXPECT_EQ(DayCellsByMonth(made)[0].at(16).title, "臨時休業：&lt;b&gt;&amp;&quot;x&quot;");
+    EXPECT_NE(made.find("臨時休業: 2024-05-16 <b>&amp;\"x\"\r\n"), std::string::npos);
+  }
+}
+
+struct RulesTextCase : NamedCase {
+  koyomi::BusinessRules rules;
+  std::string text, message;
+};
+
+class RulesTextEncodingTest : public testing::TestWithParam<RulesTextCase> {};
+
+TEST_P(RulesTextEncodingTest, ShiftJisRefusesItNamingTheText) {
+  const RulesTextCase& c = GetParam();
+  PageRequest request = ShopPage(PageForm::kHtml5, PageEncoding::kShiftJis);
+  request.choices.businessRules = c.rules;
+  request.month = 13;  // checked before anything is formatted
+  try {
+    static_cast<void>(MakePage(request));
+    ADD_FAILURE() << "no error";
+  } catch (const page::RulesTextEncodingError& error) {
+    EXPECT_EQ(error.Text(), c.text);
+    EXPECT_EQ(error.Character(), "🎄");
+    EXPECT_EQ(std::string{error.what()}, c.message);
+  }
+}
+
+TEST_P(RulesTextEncodingTest, Utf8KeepsItInTheComment) {
+  PageRequest request = ShopPage(PageForm::kHtml5, PageEncoding::kUtf8);
+  request.choices.businessRules = GetParam().rules;
+  const std::string made = MakePage(request);
+  const std::size_t comment = made.find("<!-- makesorvane");
+  ASSERT_NE(comment, std::string::npos);
+  EXPECT_EQ(koyomi::ReadRulesComment(made.substr(comment)), GetParam().rules);
+}
+
+koyomi::BusinessRules WithPeriod(const std::string& name) {
+  koyomi::BusinessRules rules = sample::ShopRules();
+  rules.periods.push_back({August / 13, August / 16, name});
+  return rules;
+}
+
+koyomi::BusinessRules WithNoteInAnotherYear(const std::string& note) {
+  koyomi::BusinessRules rules = sample::ShopRules();
+  rules.singleDays[2031y / March / 2] = {koyomi::SingleDayKind::kOpen, note};
+  return rules;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RulesTextEncodingTest,
+    testing::Values(
+        RulesTextCase{{"PeriodName"},
+                      WithPeriod("夏🎄休業"),
+                      "夏🎄休業",
+                      "休業期間「夏🎄休業」の「🎄」は Shift_JIS で書き出せません。文字コード"
+                      "に UTF-8 を選ぶか、別の文字にしてください。"},
+        RulesTextCase{{"NoteOfADayNotShown"},
+                      WithNoteInAnotherYear("🎄まつり"),
+                      "🎄まつり",
+                      "2031年3月2日のメモ「🎄まつり」の「🎄」は Shift_JIS で書き出せません。"
+                      "文字コードに UTF-8 を選ぶか、別の文字にしてください。"}),
+    CaseName{});
+
+TEST(RulesTextTest, RulesThatCannotBeWrittenAreRefused) {
+  PageRequest request = ShopPage(PageForm::kClassic, PageEncoding::kUtf8);
+  request.choices.businessRules.singleDays[2024y / May / 16] = {
+      koyomi::SingleDayKind::kClosed, "一二三四五六七八九十一二三四五六七八九十一"};
+  EXPECT_THROW(static_cast<void>(MakePage(request)), koyomi::BusinessDaysError);
+}
+
+}  // namespace
