@@ -382,6 +382,8 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   // 形式 is the save dialog's; until it is first made, the classic page.
   request.choices.form = dlgSave != nullptr ? dlgSave->Form() : page::PageForm::kClassic;
   request.choices.encoding = encoding;
+  request.choices.businessDays = businessDays_;
+  request.choices.businessRules = businessRules_;
   return request;
 }
 
@@ -468,6 +470,8 @@ void TfrmMain::TakeSettings(const page::PageRequest& read) {
     count->setChecked(count->data().toInt() == read.choices.monthCount);
   }
   SaveDialog()->TakeChoices(read.choices.encoding, read.choices.form);
+  businessDays_ = read.choices.businessDays;
+  businessRules_ = read.choices.businessRules;
   pageChanged();  // the 月数 entry, set without its signal
 }
 

@@ -147,8 +147,11 @@ class TfrmMain : public QMainWindow {
 
   TodayFunction today_;
   WeekdayNames names_;
-  bool placed_ = false;                          // placed on its screen once, when first shown
-  SavePlace savePlace_;                          // where the save and open dialogs open
+  bool placed_ = false;  // placed on its screen once, when first shown
+  SavePlace savePlace_;  // where the save and open dialogs open
+  // 営業日 and its rules, as the page is made with them: an opened page's.
+  bool businessDays_ = false;
+  koyomi::BusinessRules businessRules_;
   std::exception_ptr* nestedFailure_ = nullptr;  // where SetBoxText collects a failure
 };
 

@@ -339,8 +339,11 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   request.choices.monthCount = texts->monthCount;
   request.choices.form = texts->form;
   request.choices.encoding = encoding;
+  // A rules comment alone gives the 営業日 rules; the marks they put in the
+  // markup are left out of the comparison below.
   const bool withRules = !parts.comment.empty();
-  if (withRules) (void)ReadComment(parts, fileName, encoding);
+  const koyomi::BusinessRules rules =
+      withRules ? ReadComment(parts, fileName, encoding) : koyomi::BusinessRules{};
 
   // The choices that leave no text of their own, tried until one gives the page.
   const std::string markup = Joined(parts.markup);
@@ -355,6 +358,8 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
           try {
             const std::string made = MakePage(request);
             if (withRules ? SameButBusinessMarks(parts.markup, made) : made == markup) {
+              request.choices.businessDays = withRules;
+              request.choices.businessRules = rules;
               return request;
             }
           } catch (const BoxEncodingError&) {

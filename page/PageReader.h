@@ -41,7 +41,10 @@ class PageReadError : public std::runtime_error {
 // and month boxes as the first heading shows them, the border and fill texts,
 // the alignment, half- or full-width, the calendar's year and month of its
 // first month, every 書式 choice, 形式 and 文字コード (UTF-8 when the bytes are
-// valid UTF-8 with a non-ASCII byte, else Shift_JIS). The weekday names are
+// valid UTF-8 with a non-ASCII byte, else Shift_JIS), and 営業日 with its rules
+// when the page ends with their comment: the rules are the comment's alone,
+// and the marks and legends they give the markup are not compared, so that
+// the comment may be edited by hand or added to a page. The weekday names are
 // those given: the page must show them as MakePage would. A full-width page
 // gives its fill text as it shows it (＊ for a box that held *).
 //

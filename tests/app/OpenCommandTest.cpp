@@ -25,6 +25,7 @@
 #include "ModalDriver.h"
 #include "OpenedPage.h"
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "TSaveDialog.h"
 #include "controls/TCalendar.h"
 #include "controls/TRadioGroup.h"
@@ -109,6 +110,8 @@ TEST_P(MonthlyRoutineTest, OpenNextMonthWriteEnterYesReplacesThePage) {
   EXPECT_EQ(taken.choices.monthCount, written.choices.monthCount);
   EXPECT_EQ(taken.choices.form, written.choices.form);
   EXPECT_EQ(taken.choices.encoding, written.choices.encoding);
+  EXPECT_EQ(taken.choices.businessDays, written.choices.businessDays);
+  EXPECT_EQ(taken.choices.businessRules, written.choices.businessRules);
   EXPECT_EQ(window_->calMain->Month(), 5) << "the month stays as it was";
 
   window_->edMonth->setFocus();
@@ -124,30 +127,35 @@ TEST_P(MonthlyRoutineTest, OpenNextMonthWriteEnterYesReplacesThePage) {
   EXPECT_EQ(ReadFile(path), page::MakePage(june)) << "June's page, every other byte as before";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, MonthlyRoutineTest,
-                         testing::Values(RoutineCase{{"ClassicAsTheWindowStarts"},
-                                                     [](page::PageRequest&) {}},
-                                         RoutineCase{{"ClassicCentredFullWidthMarkedThreeMonths"},
-                                                     [](page::PageRequest& r) {
-                                                       r.alignIndex = 1;
-                                                       r.fullWidth = true;
-                                                       r.fillText = "／";
-                                                       r.borderText = "2";
-                                                       r.choices.markDays = true;
-                                                       r.choices.monthCount = 3;
-                                                     }},
-                                         RoutineCase{{"Html5Utf8RightEraMondayFirst"},
-                                                     [](page::PageRequest& r) {
-                                                       r.alignIndex = 2;
-                                                       r.fillText = "<&>";
-                                                       r.borderText = "0";
-                                                       r.choices.eraHeading = true;
-                                                       r.choices.mondayFirst = true;
-                                                       r.choices.form = page::PageForm::kHtml5;
-                                                       r.choices.encoding =
-                                                           page::PageEncoding::kUtf8;
-                                                     }}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Pages, MonthlyRoutineTest,
+    testing::Values(RoutineCase{{"ClassicAsTheWindowStarts"}, [](page::PageRequest&) {}},
+                    RoutineCase{{"ClassicCentredFullWidthMarkedThreeMonths"},
+                                [](page::PageRequest& r) {
+                                  r.alignIndex = 1;
+                                  r.fullWidth = true;
+                                  r.fillText = "／";
+                                  r.borderText = "2";
+                                  r.choices.markDays = true;
+                                  r.choices.monthCount = 3;
+                                }},
+                    RoutineCase{{"ShopRulesMarkedTheCommentKept"},
+                                [](page::PageRequest& r) {
+                                  r.choices.markDays = true;
+                                  r.choices.businessDays = true;
+                                  r.choices.businessRules = sample::ShopRules();
+                                }},
+                    RoutineCase{{"Html5Utf8RightEraMondayFirst"},
+                                [](page::PageRequest& r) {
+                                  r.alignIndex = 2;
+                                  r.fillText = "<&>";
+                                  r.borderText = "0";
+                                  r.choices.eraHeading = true;
+                                  r.choices.mondayFirst = true;
+                                  r.choices.form = page::PageForm::kHtml5;
+                                  r.choices.encoding = page::PageEncoding::kUtf8;
+                                }}),
+    CaseName());
 
 // A file that is no page of the program: an error box names it, and nothing
 // in the window changes, nor where the next save dialog opens.

@@ -9,6 +9,7 @@
 
 #include "CaseName.h"
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
 #include "page/encoding/ShiftJis.h"
@@ -61,6 +62,10 @@ TEST_P(RoundTripTest, ReadsBackTheSettingsItWasWrittenWith) {
   EXPECT_EQ(read.choices.monthCount, written.choices.monthCount);
   EXPECT_EQ(read.choices.form, written.choices.form);
   EXPECT_EQ(read.choices.encoding, written.choices.encoding);
+  EXPECT_EQ(read.choices.businessDays, written.choices.businessDays);
+  EXPECT_EQ(read.choices.businessRules, written.choices.businessDays
+                                            ? koyomi::Normalized(written.choices.businessRules)
+                                            : koyomi::BusinessRules{});
   EXPECT_EQ(page::MakePage(read), bytes) << "what was read makes the page again";
 }
 
@@ -70,137 +75,240 @@ void Html5(PageRequest& r) {
 void Utf8(PageRequest& r) {
   r.choices.encoding = PageEncoding::kUtf8;
 }
+void Shop(PageRequest& r) {
+  r.choices.businessDays = true;
+  r.choices.businessRules = sample::ShopRules();
+}
 
-INSTANTIATE_TEST_SUITE_P(Pages, RoundTripTest,
-                         testing::Values(
-                             RoundTripCase{
-                                 {"ClassicShiftJisAsTheWindowStarts"}, [](PageRequest&) {}, "", ""},
-                             RoundTripCase{{"ClassicUtf8"}, Utf8, "", ""},
-                             RoundTripCase{{"Html5ShiftJis"}, Html5, "", ""},
-                             RoundTripCase{{"Html5Utf8"},
-                                           [](PageRequest& r) {
-                                             Html5(r);
-                                             Utf8(r);
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"CentreFullWidthFullWidthFill"},
-                                           [](PageRequest& r) {
-                                             r.alignIndex = 1;
-                                             r.fullWidth = true;
-                                             r.fillText = "＊";
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"HalfWidthFillOfAFullWidthPageReadsAsItShows"},
-                                           [](PageRequest& r) { r.fullWidth = true; },
-                                           "＊",
-                                           ""},
-                             RoundTripCase{{"RightMarkedMondayFirst"},
-                                           [](PageRequest& r) {
-                                             r.alignIndex = 2;
-                                             r.choices.markDays = true;
-                                             r.choices.mondayFirst = true;
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"Html5EraThreeMonthsIntoTheNextYear"},
-                                           [](PageRequest& r) {
-                                             Html5(r);
-                                             r.year = 2024;
-                                             r.month = 12;
-                                             r.monthText = "12";
-                                             r.choices.eraHeading = true;
-                                             r.choices.monthCount = 3;
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"EraFirstYearUtf8"},
-                                           [](PageRequest& r) {
-                                             Utf8(r);
-                                             r.yearText = "2019";
-                                             r.year = 2019;
-                                             r.choices.eraHeading = true;
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"TwelveMonthsMarkedCentred"},
-                                           [](PageRequest& r) {
-                                             r.alignIndex = 1;
-                                             r.choices.markDays = true;
-                                             r.choices.monthCount = 12;
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"Html5SixMonthsFullWidthMondayFirst"},
-                                           [](PageRequest& r) {
-                                             Html5(r);
-                                             r.fullWidth = true;
-                                             r.fillText = "－";
-                                             r.choices.mondayFirst = true;
-                                             r.choices.markDays = true;
-                                             r.choices.monthCount = 6;
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"ClassicMarkupInBorderAndFill"},
-                                           [](PageRequest& r) {
-                                             r.borderText = "2\"><b>&";
-                                             r.fillText = "</TD><TD>&amp;<!--";
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"Html5MarkupInTheFill"},
-                                           [](PageRequest& r) {
-                                             Html5(r);
-                                             r.borderText = "3";
-                                             r.fillText = "<&>\"</td>";
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"FullWidthBorderAndFill"},
-                                           [](PageRequest& r) {
-                                             r.borderText = "１";
-                                             r.fillText = "■休";
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"Html5FullWidthBorderIsNoWidth"},
-                                           [](PageRequest& r) {
-                                             Html5(r);
-                                             r.borderText = "１";
-                                           },
-                                           "",
-                                           "0"},
-                             RoundTripCase{{"EmptyFillAndBorder"},
-                                           [](PageRequest& r) {
-                                             r.borderText.clear();
-                                             r.fillText.clear();
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"Html5EmptyFill"},
-                                           [](PageRequest& r) {
-                                             Html5(r);
-                                             r.fillText.clear();
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"Utf8FillShiftJisCannotHold"},
-                                           [](PageRequest& r) {
-                                             Utf8(r);
-                                             r.fillText = "\U0001F600";
-                                           },
-                                           "",
-                                           ""},
-                             RoundTripCase{{"YearBoxWithALeadingZero"},
-                                           [](PageRequest& r) {
-                                             r.yearText = "02024";
-                                             r.monthText = "05";
-                                           },
-                                           "",
-                                           ""}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RoundTripTest,
+    testing::Values(
+        RoundTripCase{{"ClassicShiftJisAsTheWindowStarts"}, [](PageRequest&) {}, "", ""},
+        RoundTripCase{{"ClassicUtf8"}, Utf8, "", ""},
+        RoundTripCase{{"Html5ShiftJis"}, Html5, "", ""},
+        RoundTripCase{{"Html5Utf8"},
+                      [](PageRequest& r) {
+                        Html5(r);
+                        Utf8(r);
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"CentreFullWidthFullWidthFill"},
+                      [](PageRequest& r) {
+                        r.alignIndex = 1;
+                        r.fullWidth = true;
+                        r.fillText = "＊";
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"HalfWidthFillOfAFullWidthPageReadsAsItShows"},
+                      [](PageRequest& r) { r.fullWidth = true; },
+                      "＊",
+                      ""},
+        RoundTripCase{{"RightMarkedMondayFirst"},
+                      [](PageRequest& r) {
+                        r.alignIndex = 2;
+                        r.choices.markDays = true;
+                        r.choices.mondayFirst = true;
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"Html5EraThreeMonthsIntoTheNextYear"},
+                      [](PageRequest& r) {
+                        Html5(r);
+                        r.year = 2024;
+                        r.month = 12;
+                        r.monthText = "12";
+                        r.choices.eraHeading = true;
+                        r.choices.monthCount = 3;
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"EraFirstYearUtf8"},
+                      [](PageRequest& r) {
+                        Utf8(r);
+                        r.yearText = "2019";
+                        r.year = 2019;
+                        r.choices.eraHeading = true;
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"TwelveMonthsMarkedCentred"},
+                      [](PageRequest& r) {
+                        r.alignIndex = 1;
+                        r.choices.markDays = true;
+                        r.choices.monthCount = 12;
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"Html5SixMonthsFullWidthMondayFirst"},
+                      [](PageRequest& r) {
+                        Html5(r);
+                        r.fullWidth = true;
+                        r.fillText = "－";
+                        r.choices.mondayFirst = true;
+                        r.choices.markDays = true;
+                        r.choices.monthCount = 6;
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"ClassicMarkupInBorderAndFill"},
+                      [](PageRequest& r) {
+                        r.borderText = "2\"><b>&";
+                        r.fillText = "</TD><TD>&amp;<!--";
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"Html5MarkupInTheFill"},
+                      [](PageRequest& r) {
+                        Html5(r);
+                        r.borderText = "3";
+                        r.fillText = "<&>\"</td>";
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"FullWidthBorderAndFill"},
+                      [](PageRequest& r) {
+                        r.borderText = "１";
+                        r.fillText = "■休";
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"Html5FullWidthBorderIsNoWidth"},
+                      [](PageRequest& r) {
+                        Html5(r);
+                        r.borderText = "１";
+                      },
+                      "",
+                      "0"},
+        RoundTripCase{{"EmptyFillAndBorder"},
+                      [](PageRequest& r) {
+                        r.borderText.clear();
+                        r.fillText.clear();
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"Html5EmptyFill"},
+                      [](PageRequest& r) {
+                        Html5(r);
+                        r.fillText.clear();
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"Utf8FillShiftJisCannotHold"},
+                      [](PageRequest& r) {
+                        Utf8(r);
+                        r.fillText = "\U0001F600";
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"ShopRulesClassic"}, Shop, "", ""},
+        RoundTripCase{{"ShopRulesMarkedCentredFullWidth"},
+                      [](PageRequest& r) {
+                        Shop(r);
+                        r.alignIndex = 1;
+                        r.fullWidth = true;
+                        r.choices.markDays = true;
+                      },
+                      "＊",
+                      ""},
+        RoundTripCase{{"ShopRulesHtml5Utf8ThreeMonthsFromDecember"},
+                      [](PageRequest& r) {
+                        Shop(r);
+                        Html5(r);
+                        Utf8(r);
+                        r.year = 2024;
+                        r.month = 12;
+                        r.monthText = "12";
+                        r.alignIndex = 2;
+                        r.choices.markDays = true;
+                        r.choices.monthCount = 3;
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"RulesWithMarkupInNamesAndNotesHtml5"},
+                      [](PageRequest& r) {
+                        using namespace std::chrono;
+                        Html5(r);
+                        r.choices.markDays = true;
+                        r.choices.businessDays = true;
+                        koyomi::BusinessRules& rules = r.choices.businessRules;
+                        rules.closedWeekdays[Monday.c_encoding()] = true;
+                        rules.closedNthWeekdays[Monday.c_encoding()][0] = true;  // the box wins
+                        rules.periods = {{May / 3, May / 6, "連休 <&> -- 休み"}};
+                        rules.singleDays[2024y / May / 20] = {koyomi::SingleDayKind::kClosed,
+                                                              "\"A&B\"-棚卸し"};
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"YearBoxWithALeadingZero"},
+                      [](PageRequest& r) {
+                        r.yearText = "02024";
+                        r.monthText = "05";
+                      },
+                      "",
+                      ""}),
+    CaseName());
+
+// ---- a rules comment edited by hand ----
+
+// A page and a comment's lines put in place of its own (or after a page that
+// has none), and a date whose status the comment decides.
+struct EditedCommentCase : NamedCase {
+  std::function<void(PageRequest&)> change;
+  std::string comment;
+  std::chrono::year_month_day date;
+  koyomi::DayKind kind;
+};
+
+class EditedCommentTest : public testing::TestWithParam<EditedCommentCase> {};
+
+TEST_P(EditedCommentTest, TakesTheRulesFromTheCommentAlone) {
+  const EditedCommentCase& c = GetParam();
+  PageRequest written = sample::May2024();
+  c.change(written);
+  std::string bytes = page::MakePage(written);
+  const std::size_t comment = bytes.find("<!--");
+  if (comment != std::string::npos) bytes.erase(comment);
+  bytes +=
+      written.choices.encoding == PageEncoding::kUtf8 ? c.comment : page::EncodeShiftJis(c.comment);
+  const PageRequest read = Read(bytes);
+  EXPECT_TRUE(read.choices.businessDays);
+  EXPECT_EQ(read.choices.markDays, written.choices.markDays);
+  EXPECT_EQ(read.choices.form, written.choices.form);
+  EXPECT_EQ(read.choices.businessRules, koyomi::ReadRulesComment(c.comment));
+  EXPECT_EQ(koyomi::StatusOf(read.choices.businessRules, c.date).kind, c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comments, EditedCommentTest,
+    testing::Values(
+        EditedCommentCase{{"ASingleDayAdded"},
+                          [](PageRequest& r) {
+                            Shop(r);
+                            r.choices.markDays = true;
+                          },
+                          "<!-- makesorvane 営業日 1\r\n定休日: 水 日\r\n第n定休日: 第2火 第4火\r\n"
+                          "祝日: 休み\r\n休業期間: 12/29-1/3 年末年始休業\r\n"
+                          "臨時休業: 2024-05-10 棚卸し\r\n臨時休業: 2024-05-20 研修\r\n"
+                          "臨時営業: 2024-05-26\r\n-->\r\n",
+                          std::chrono::year{2024} / 5 / 20,
+                          koyomi::DayKind::kSpecialClosing},
+        EditedCommentCase{{"WeeklyClosingChangedInHtml5Utf8"},
+                          [](PageRequest& r) {
+                            Shop(r);
+                            Html5(r);
+                            Utf8(r);
+                          },
+                          "<!-- makesorvane 営業日 1\r\n定休日: 木\r\n祝日: 営業\r\n-->\r\n",
+                          std::chrono::year{2024} / 5 / 16,
+                          koyomi::DayKind::kWeeklyClosing},
+        EditedCommentCase{{"AddedToAPageOfOld"},
+                          [](PageRequest&) {},
+                          "<!-- makesorvane 営業日 1\r\n定休日: 月\r\n祝日: 休み\r\n-->\r\n",
+                          std::chrono::year{2024} / 5 / 13,
+                          koyomi::DayKind::kWeeklyClosing}),
+    CaseName());
 
 // ---- refused ----
 
@@ -278,6 +386,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PageRequest request = sample::May2024();
                       request.choices.monthCount = 4;
                       return page::MakePage(request);
+                    },
+                    kNotAPage},
+        RefusedCase{{"ACellOfARulesPageChanged"},
+                    [] {
+                      PageRequest request = sample::May2024();
+                      Shop(request);
+                      return Replaced(page::MakePage(request), "center\">30<", "center\">31<");
                     },
                     kNotAPage},
         RefusedCase{{"TextAfterTheTable"},
