@@ -269,12 +269,15 @@ koyomi::BusinessRules ReadComment(const PageParts& parts, std::string_view fileN
   try {
     return koyomi::ReadRulesComment(comment);
   } catch (const koyomi::BusinessDaysError& error) {
-    std::string message = Quoted(fileName) + "の営業日の注記を読めません。" + error.what();
-    if (error.Line() > 0) {
-      message += "（ファイルの" +
-                 std::to_string(parts.commentLine + static_cast<std::size_t>(error.Line()) - 1) +
-                 "行目）";
-    }
+    // The file's line first: the comment's own message ends the text.
+    const std::string line =
+        error.Line() > 0
+            ? "（ファイルの" +
+                  std::to_string(parts.commentLine + static_cast<std::size_t>(error.Line()) - 1) +
+                  "行目）"
+            : std::string();
+    const std::string message =
+        Quoted(fileName) + "の営業日の注記を読めません" + line + "。" + error.what();
     throw PageReadError(message);
   }
 }

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFileCase{{"DamagedRulesComment"},
                         QByteArray::fromStdString(page::MakePage(sample::May2024())) +
                             "<!-- makesorvane \x89\x63\x8B\xC6\x93\xFA 1\r\nx: 1\r\n-->\r\n",
-                        "の営業日の注記を読めません。営業日の注記の2行目"}),
+                        "の営業日の注記を読めません（ファイルの70行目）。営業日の注記の2行目"}),
     CaseName());
 
 TEST_F(OpenCommandTest, FoldersMissingAndLargeFilesAreRefusedByName) {
