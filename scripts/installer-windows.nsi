@@ -1,6 +1,6 @@
 ; The Windows installer, made by scripts/package-windows.sh with Debian's makensis, which
-; defines VERSION, BUILD (the package build tree with its file lists), ROOT, LICENSE_FILE
-; and OUTFILE.
+; defines VERSION, PACKAGE (the folder with the file lists and the finish page's picture),
+; ROOT, LICENSE_FILE, GUIDE (the user's guide's name) and OUTFILE.
 ; A per-user install: no administrator, the user's own programs folder, Start menu and
 ; Apps & features entry.
 ; A 64-bit installer for the 64-bit program (and for a Wine without 32-bit support).
@@ -13,6 +13,8 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\MakeSorvane"
 
 Name "${PRODUCT}"
+; The line above the buttons names the program, not NSIS.
+BrandingText "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
@@ -30,7 +32,11 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "Copyright (c) 2026 Make Sorvane dev
 !define MUI_ICON "${ROOT}/app/resources/makesorvane.ico"
 !define MUI_UNICON "${ROOT}/app/resources/makesorvane.ico"
 !define MUI_ABORTWARNING
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PACKAGE}/finish-page.bmp"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\makesorvane.exe"
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\${GUIDE}"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "「はじめにお読みください」を開く"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
 !insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -51,7 +57,7 @@ Section "Install"
     StrCpy $MadeProgramsFolder 1
   ${EndIf}
   SetOutPath "$INSTDIR"
-  !include "${BUILD}/install-files.nsh"
+  !include "${PACKAGE}/install-files.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\makesorvane.exe" "" \
@@ -75,7 +81,7 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-  !include "${BUILD}/uninstall-files.nsh"
+  !include "${PACKAGE}/uninstall-files.nsh"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   ReadRegDWORD $0 HKCU "${UNINSTALL_KEY}" "MadeProgramsFolder"

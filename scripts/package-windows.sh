@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# What a Windows user downloads, into dist/: a portable ZIP and an NSIS installer, built
-# against Qt for Windows from the cache (built first when it is missing).
-# Usage: scripts/package-windows.sh
+# What a Windows user downloads, into dist/ (or FOLDER): a portable ZIP and an NSIS
+# installer, built against Qt for Windows from the cache (built first when it is missing).
+# Two runs on one commit give the same bytes: every time they carry is the last commit's
+# (or SOURCE_DATE_EPOCH), and each run packs afresh from the build tree.
+# Usage: scripts/package-windows.sh [FOLDER]
 source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
 
-ensure_packages "${QT_WINDOWS_PACKAGES[@]}" "${WINDOWS_RUN_PACKAGES[@]}"
+ensure_packages "${QT_WINDOWS_PACKAGES[@]}" "${WINDOWS_RUN_PACKAGES[@]}" imagemagick
+out=$(realpath -m "${1:-$ROOT/dist}")
+epoch=$(windows_source_date_epoch)
 qt_windows_settings
 qt_prefix=$(bash "$ROOT/scripts/build-qt-windows.sh" | tail -n 1)
 
@@ -19,17 +23,26 @@ QT_DLLS=(Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll)
 QT_PLUGINS=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 
 name=makesorvane-$version-win64
-stage=$tree/stage/$name
-rm -rf "$tree/stage"
+work=$tree/package
+stage=$work/$name
+rm -rf "$work"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses/Qt" "$stage/licenses/MinGW-w64"
 cp "$tree/app/makesorvane.exe" "$stage/"
 for dll in "${QT_DLLS[@]}" "${QT_WINDOWS_RUNTIME_DLLS[@]}"; do cp "$qt_prefix/bin/$dll" "$stage/"; done
 for plugin in "${QT_PLUGINS[@]}"; do cp "$qt_prefix/plugins/$plugin" "$stage/$plugin"; done
-find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+# strip writes a PE time stamp into every file it strips: SOURCE_DATE_EPOCH's, not the
+# time of the run.
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec env SOURCE_DATE_EPOCH="$epoch" \
+  x86_64-w64-mingw32-strip --strip-unneeded {} +
 
-# Texts for Windows' editors: CR LF line ends.
+# Texts for Windows' editors: CR LF line ends. The user's guide (Japanese, then English)
+# also starts with UTF-8's byte order mark, by which every Notepad reads it as UTF-8.
 text() { sed 's/\r*$/\r/' "$1" >"$2"; }
-text "$ROOT/README.md" "$stage/README.md"
+guide=はじめにお読みください.txt
+{
+  printf '\xef\xbb\xbf'
+  sed 's/\r*$/\r/' "$ROOT/data/guide.txt"
+} >"$stage/$guide"
 text "$ROOT/LICENSE" "$stage/LICENSE.txt"
 text /usr/share/common-licenses/LGPL-3 "$stage/licenses/Qt/LGPL-3.0.txt"
 text /usr/share/common-licenses/GPL-3 "$stage/licenses/Qt/GPL-3.0.txt"
@@ -48,27 +61,35 @@ same source is fetched with
 and any version of the Qt DLLs built from it or from Qt's own sources may replace the ones
 in this folder.
 EOF
+mkdir -p "$out"
+zip_file=$out/$name.zip
+python3 "$ROOT/scripts/reproducible-zip.py" "$zip_file" "$work" "$name" "$epoch"
 
-mkdir -p "$ROOT/dist"
-zip_file=$ROOT/dist/$name.zip
-rm -f "$zip_file"
-(cd "$tree/stage" && find "$name" | sort | TZ=UTC zip -q -X -9 "$zip_file" -@)
-
-# The installer installs exactly the staged files and its uninstaller removes exactly them.
-(cd "$stage" && find . -type d ! -name . | sed 's|^\./||; s|/|\\|g' | sort) >"$tree/folders.txt"
-(cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g' | sort) >"$tree/files.txt"
+# The installer installs exactly the staged files and its uninstaller removes exactly them,
+# in one fixed order.
+(cd "$stage" && find . -type d ! -name . | sed 's|^\./||; s|/|\\|g' | LC_ALL=C sort) >"$work/folders.txt"
+(cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g' | LC_ALL=C sort) >"$work/files.txt"
 {
-  while read -r folder; do echo "CreateDirectory \"\$INSTDIR\\$folder\""; done <"$tree/folders.txt"
-  while read -r file; do echo "File \"/oname=$file\" \"$stage/${file//\\//}\""; done <"$tree/files.txt"
-} >"$tree/install-files.nsh"
+  while read -r folder; do echo "CreateDirectory \"\$INSTDIR\\$folder\""; done <"$work/folders.txt"
+  while read -r file; do echo "File \"/oname=$file\" \"$stage/${file//\\//}\""; done <"$work/files.txt"
+} >"$work/install-files.nsh"
 {
-  while read -r file; do echo "Delete \"\$INSTDIR\\$file\""; done <"$tree/files.txt"
-  sort -r "$tree/folders.txt" | while read -r folder; do echo "RMDir \"\$INSTDIR\\$folder\""; done
-} >"$tree/uninstall-files.nsh"
-setup_file=$ROOT/dist/makesorvane-$version-setup.exe
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DBUILD="$tree" -DROOT="$ROOT" \
-  -DLICENSE_FILE="$stage/LICENSE.txt" -DOUTFILE="$setup_file" "$ROOT/scripts/installer-windows.nsi" >"$tree/makensis.log" || {
-  cat "$tree/makensis.log" >&2
+  while read -r file; do echo "Delete \"\$INSTDIR\\$file\""; done <"$work/files.txt"
+  LC_ALL=C sort -r "$work/folders.txt" | while read -r folder; do echo "RMDir \"\$INSTDIR\\$folder\""; done
+} >"$work/uninstall-files.nsh"
+# The finish page's picture, in place of NSIS's own: the program icon on the icon's dark
+# blue, at the size the page shows at 100 % (164 × 314).
+convert -size 164x314 'xc:#2c3e50' "$ROOT/data/icons/makesorvane-128.png" -geometry +18+56 \
+  -composite -type TrueColor "BMP3:$work/finish-page.bmp"
+# The installer keeps the time of each file it holds (the picture too, which it unpacks
+# as it runs) and gives it to the installed file.
+find "$work" -exec touch -h -d "@$epoch" {} +
+setup_file=$out/makesorvane-$version-setup.exe
+# A UTF-8 locale, so that makensis finds the guide by its Japanese name.
+LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPACKAGE="$work" \
+  -DROOT="$ROOT" -DLICENSE_FILE="$stage/LICENSE.txt" -DGUIDE="$guide" \
+  -DOUTFILE="$setup_file" "$ROOT/scripts/installer-windows.nsi" >"$work/makensis.log" || {
+  cat "$work/makensis.log" >&2
   exit 1
 }
 echo "$zip_file ($(stat -c %s "$zip_file") bytes)"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command's Windows stage: Qt for Windows (from the cache, built first when it is
 # missing), the whole program and every test for Windows, run under Wine; the real window
-# under Wine; the ZIP and the installer, with the installer's round trip.
+# under Wine; the ZIP and the installer, built twice to show that they are reproducible,
+# with the installer's round trip.
 # Usage: scripts/test-windows.sh
 source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
 
@@ -36,8 +37,15 @@ build_tree "$RUN_TREE" "${RUN_OPTIONS[@]}"
 bash "$ROOT/tests/windows/real-window.sh" "$tree/app/makesorvane.exe" "$qt_prefix/bin" \
   "$RUN_TREE/app/makesorvane"
 
-echo "== the ZIP and the installer for Windows"
+echo "== the ZIP and the installer for Windows, twice"
 bash "$ROOT/scripts/package-windows.sh"
+# The second run reuses the compiled program but packs everything afresh, later, in
+# another time zone, locale and umask: whatever the packing takes from the run shows.
+again=$ROOT/build-win-package/again
+rm -rf "$again"
+(umask 077 && TZ=Asia/Tokyo LC_ALL=C bash "$ROOT/scripts/package-windows.sh" "$again" >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")
+python3 "$ROOT/tests/windows/check-downloads.py" "$ROOT/dist" "$again" "$version" \
+  "$(windows_source_date_epoch)" "$ROOT/data/guide.txt"
 bash "$ROOT/tests/windows/check-installer.sh" "$ROOT/dist/makesorvane-$version-setup.exe" \
   "$ROOT/dist/makesorvane-$version-win64.zip" "$version"

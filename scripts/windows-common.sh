@@ -72,3 +72,14 @@ windows_build_tree() {
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release "$@"
 }
+
+# windows_source_date_epoch: the one time the downloads carry (PE headers, ZIP entries,
+# the installer's file times): SOURCE_DATE_EPOCH when it is set, else the last commit's
+# time, so that two builds of one commit give the same bytes.
+windows_source_date_epoch() {
+  if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    echo "$SOURCE_DATE_EPOCH"
+  else
+    git -C "$ROOT" log -1 --format=%ct
+  fi
+}

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Checks the Windows downloads of two runs of scripts/package-windows.sh on one commit.
+
+Usage: check-downloads.py FIRST SECOND VERSION EPOCH GUIDE
+
+FIRST and SECOND are the two runs' output folders, EPOCH the time the downloads must
+carry, GUIDE the user's guide they ship (data/guide.txt). Both runs' ZIPs and
+installers must be the same bytes; the ZIP's entries sorted, dated EPOCH, with fixed
+permissions and UTF-8 names; every program and DLL in it stamped EPOCH; the installer
+stamped as makensis's own stub is; the guide shipped for Notepad, the developers'
+README not at all.
+"""
+
+import os
+import struct
+import sys
+import time
+import zipfile
+
+# The stub Debian's makensis puts in front of an amd64-unicode installer with solid LZMA.
+NSIS_STUB = "/usr/share/nsis/Stubs/lzma_solid-amd64-unicode"
+GUIDE_NAME = "はじめにお読みください.txt"
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+
+
+def pe_time_stamp(data):
+    """The TimeDateStamp of a PE file's COFF header."""
+    if data[:2] != b"MZ":
+        raise ValueError("no MZ header")
+    header = struct.unpack_from("<I", data, 0x3C)[0]
+    if data[header : header + 4] != b"PE\0\0":
+        raise ValueError("no PE header")
+    return struct.unpack_from("<I", data, header + 8)[0]
+
+
+def differing_entries(first, second):
+    """The names of the entries that two ZIPs hold differently (or only one holds)."""
+    with zipfile.ZipFile(first) as a, zipfile.ZipFile(second) as b:
+        infos_a = {info.filename: info for info in a.infolist()}
+        infos_b = {info.filename: info for info in b.infolist()}
+        names = sorted(set(infos_a) | set(infos_b))
+
+        def same(name):
+            x, y = infos_a.get(name), infos_b.get(name)
+            return (x and y and (x.date_time, x.external_attr, x.extra) ==
+                    (y.date_time, y.external_attr, y.extra) and a.read(name) == b.read(name))
+
+        return [name for name in names if not same(name)]
+
+
+def check_same_bytes(first, second, zip_name, setup_name):
+    for name in (zip_name, setup_name):
+        with open(os.path.join(first, name), "rb") as a, open(os.path.join(second, name), "rb") as b:
+            if a.read() == b.read():
+                continue
+        fail(f"two runs on one commit gave different {name}")
+        if name == zip_name:
+            entries = differing_entries(os.path.join(first, name), os.path.join(second, name))
+            fail("  entries that differ: " + (", ".join(entries) or "none (the ZIP's own records)"))
+
+
+def check_zip(path, folder, epoch, guide):
+    # ZIP keeps local times in even seconds; the downloads' local time is UTC.
+    date_time = time.gmtime(epoch - epoch % 2)[:6]
+    with zipfile.ZipFile(path) as archive:
+        infos = archive.infolist()
+        names = [info.filename for info in infos]
+        if names != sorted(names):
+            fail("the ZIP's entries are not sorted by name")
+        for info in infos:
+            where = info.filename
+            if info.date_time != date_time:
+                fail(f"{where} is dated {info.date_time}, not {date_time}")
+            mode = info.external_attr >> 16
+            wanted = 0o40755 if where.endswith("/") else 0o100644
+            if mode != wanted:
+                fail(f"{where} has mode {mode:o}, not {wanted:o}")
+            if not where.isascii() and not info.flag_bits & 0x800:
+                fail(f"{where} is not marked as a UTF-8 name")
+            if where.lower().endswith((".exe", ".dll")):
+                try:
+                    stamp = pe_time_stamp(archive.read(info))
+                except ValueError as error:
+                    fail(f"{where}: {error}")
+                    continue
+                if stamp != epoch:
+                    fail(f"{where} has the PE time stamp {stamp}, not {epoch}")
+        if folder + "/README.md" in names:
+            fail("the ZIP ships the developers' README.md")
+        guide_entry = f"{folder}/{GUIDE_NAME}"
+        if guide_entry not in names:
+            fail(f"the ZIP has no {guide_entry}")
+        else:
+            shipped = archive.read(guide_entry)
+            with open(guide, "rb") as file:
+                lines = file.read().split(b"\n")
+            if lines[-1] == b"":
+                lines.pop()
+            expected = b"\xef\xbb\xbf" + b"".join(line.rstrip(b"\r") + b"\r\n" for line in lines)
+            if shipped != expected:
+                fail(f"{guide_entry} is not the guide in UTF-8 with a byte order mark and CR LF")
+
+
+def check_setup(path):
+    with open(path, "rb") as setup, open(NSIS_STUB, "rb") as stub:
+        stamp, stub_stamp = pe_time_stamp(setup.read()), pe_time_stamp(stub.read())
+    if stamp != stub_stamp:
+        fail(f"the installer has the PE time stamp {stamp}, not its stub's {stub_stamp}")
+
+
+def main(first, second, version, epoch, guide):
+    epoch = int(epoch)
+    folder = f"makesorvane-{version}-win64"
+    zip_name, setup_name = f"{folder}.zip", f"makesorvane-{version}-setup.exe"
+    check_same_bytes(first, second, zip_name, setup_name)
+    check_zip(os.path.join(first, zip_name), folder, epoch, guide)
+    check_setup(os.path.join(first, setup_name))
+    for message in failures:
+        print(f"downloads: {message}", file=sys.stderr)
+    if failures:
+        sys.exit(1)
+    print(f"downloads: two runs gave the same {zip_name} and {setup_name}, dated {epoch}")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 6:
+        sys.exit(__doc__.split("\n\n")[1])
+    main(*sys.argv[1:])
