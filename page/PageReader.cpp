@@ -70,9 +70,10 @@ PageEncoding EncodingOf(std::string_view bytes) {
   return !ascii && IsValidUtf8(bytes) ? PageEncoding::kUtf8 : PageEncoding::kShiftJis;
 }
 
-// The page's bytes of a text as UTF-8. Every byte that marks the markup is
-// ASCII below 0x40, which is never a Shift_JIS trail byte, so the texts are
-// cut from the bytes before they are decoded.
+// The page's bytes of a text as UTF-8. The texts are cut from whole lines
+// between fixed ASCII prefixes and suffixes before they are decoded: every
+// suffix starts with a byte below 0x40 ("<", "\""), which is never a Shift_JIS
+// trail byte, so it cannot be the end of a text's double-byte character.
 std::string Utf8Of(std::string_view text, PageEncoding encoding) {
   return encoding == PageEncoding::kShiftJis ? DecodeShiftJis(text) : std::string(text);
 }
