@@ -99,6 +99,7 @@ TEST_P(MonthlyRoutineTest, OpenNextMonthWriteEnterYesReplacesThePage) {
   MakeFile(path, QByteArray::fromStdString(page::MakePage(written)));
 
   ASSERT_FALSE(Open(path).shown);
+  EXPECT_EQ(ReadFile(path), page::MakePage(written)) << "opening writes nothing";
   page::PageRequest taken = Shown();
   EXPECT_EQ(taken.fillText, written.fillText);
   EXPECT_EQ(taken.borderText, written.borderText);
@@ -156,6 +157,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   r.choices.encoding = page::PageEncoding::kUtf8;
                                 }}),
     CaseName());
+
+TEST_F(OpenCommandTest, OpenDialogAsksForOneHtmlFileInJapanese) {
+  QString title, filter;
+  QFileDialog::FileMode mode = QFileDialog::AnyFile;
+  QFileDialog::AcceptMode accept = QFileDialog::AcceptSave;
+  ModalDriver::OnNext<QFileDialog>([&](QFileDialog* dialog) {
+    title = dialog->windowTitle();
+    filter = dialog->selectedNameFilter();
+    mode = dialog->fileMode();
+    accept = dialog->acceptMode();
+    dialog->reject();
+  });
+  QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(title, QStringLiteral("開く"));
+  EXPECT_EQ(filter, QStringLiteral("HTMLファイル (*.htm,*.html)")) << "as the dialog shows it";
+  EXPECT_EQ(mode, QFileDialog::ExistingFile);
+  EXPECT_EQ(accept, QFileDialog::AcceptOpen);
+}
 
 // A file that is no page of the program: an error box names it, and nothing
 // in the window changes, nor where the next save dialog opens.
