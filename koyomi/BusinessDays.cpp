@@ -101,6 +101,13 @@ std::string IsoDate(const year_month_day date) {
   return text;
 }
 
+// "M/D", or "M/D-M/D" for a period of more than a day.
+std::string PeriodDates(const ClosurePeriod& period) {
+  std::string dates = MonthDayText(period.first);
+  if (period.last != period.first) dates.append("-").append(MonthDayText(period.last));
+  return dates;
+}
+
 bool InPeriod(const month_day date, const ClosurePeriod& period) {
   if (period.first <= period.last) return period.first <= date && date <= period.last;
   return date >= period.first || date <= period.last;  // into the next year
@@ -516,9 +523,7 @@ std::string ClosurePeriodLines(const std::vector<ClosurePeriod>& periods) {
   std::string lines;
   for (const ClosurePeriod& period : periods) {
     if (!lines.empty()) lines += '\n';
-    lines += MonthDayText(period.first);
-    if (period.last != period.first) lines.append("-").append(MonthDayText(period.last));
-    lines.append(" ").append(period.name);
+    lines.append(PeriodDates(period)).append(" ").append(period.name);
   }
   return lines;
 }
@@ -558,9 +563,7 @@ std::string WriteRulesComment(const BusinessRules& given) {
       throw BusinessDaysError(0, "休業期間「" + period.name + "」の日付がありません。");
     }
     CheckName(period.name, 0);
-    std::string dates = MonthDayText(period.first);
-    if (period.last != period.first) dates.append("-").append(MonthDayText(period.last));
-    addLine(kPeriodKey, dates + " " + Escaped(period.name));
+    addLine(kPeriodKey, PeriodDates(period) + " " + Escaped(period.name));
   }
 
   for (const SingleDayKind kind : {SingleDayKind::kClosed, SingleDayKind::kOpen}) {
