@@ -15,6 +15,7 @@ constexpr std::string_view kOpenClass = "open";
 constexpr std::string_view kFill = "background-color:";
 // The reason after the date that only screen readers read (HTML5).
 constexpr std::string_view kHiddenReason = "<span class=\"sorvane-hidden\"";
+constexpr std::string_view kSpanEnd = "</span>";
 
 struct Attribute {
   std::string_view name, value;
@@ -62,9 +63,9 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 
 std::string Joined(const std::vector<std::string_view>& parts, std::string_view separator) {
   std::string text;
-  for (const std::string_view part : parts) {
-    if (!text.empty()) text.append(separator);
-    text.append(part);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text.append(separator);
+    text.append(parts[i]);
   }
   return text;
 }
@@ -107,9 +108,9 @@ std::string WithoutMark(const CellLine& cell) {
   std::string_view rest = cell.rest;
   const std::size_t hidden = rest.find(kHiddenReason);
   if (hidden != std::string_view::npos) {
-    const std::size_t end = rest.find("</span>", hidden);
+    const std::size_t end = rest.find(kSpanEnd, hidden);
     if (end != std::string_view::npos) {
-      return line.append(rest.substr(0, hidden)).append(rest.substr(end + 7));
+      return line.append(rest.substr(0, hidden)).append(rest.substr(end + kSpanEnd.size()));
     }
   }
   return line.append(rest);
