@@ -5,18 +5,25 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
+#include <string_view>
 
 #include "look/Appearance.h"
+#include "runtime/WindowPlacement.h"
 
 namespace {
 // The title bar's icon, its close button, the space between them and the
 // caption's margins, in title-bar heights.
 constexpr int kTitleBarAllowance = 6;
+
+// Marks that end a sentence already, full- and half-width: a message that ends
+// in one takes no period ("。." reads as a typing error).
+constexpr std::u16string_view kSentenceEnds = u"。！？｡!?";
 }  // namespace
 
 QString ErrorBox::Text(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-  return message;
+  if (message.isEmpty() || message.back() <= QLatin1Char('.')) return message;
+  if (kSentenceEnds.find(message.back().unicode()) != std::u16string_view::npos) return message;
+  return message + QLatin1Char('.');
 }
 
 int ErrorBox::CaptionWidth(const QString& caption, const QFont& titleFont, int titleBarHeight) {
@@ -37,5 +44,6 @@ void ErrorBox::Show(QWidget* parent, const QString& message) {
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
+  PlaceOnScreen(box);
   box.exec();
 }

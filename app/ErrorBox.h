@@ -18,7 +18,8 @@
 class ErrorBox {
  public:
   // The text shown for `message`: a full stop is added when its last
-  // character sorts after ".".
+  // character sorts after "." and does not end a sentence itself (。 ！ ？ and
+  // their half-width forms).
   static QString Text(const QString& message);
 
   // The least width of a box whose title bar shows `caption` whole in

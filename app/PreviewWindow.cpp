@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "look/Appearance.h"
+#include "runtime/WindowPlacement.h"
 
 namespace {
 constexpr QSize kInitialSize{520, 420};
@@ -30,6 +31,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(txtPage);
   resize(kInitialSize);
+  PlaceOnScreen(*this);
 }
 
 void PreviewWindow::ShowPage(const QString& markup) {

@@ -8,6 +8,7 @@
 
 #include "SorvaneVersion.h"
 #include "look/Appearance.h"
+#include "runtime/WindowPlacement.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   OKButton->setGeometry(111, 180, 75, 25);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+  PlaceOnScreen(*this);  // centred, then kept whole on the screen with its frame
 }
 
 void TAboutBox::OKButtonClick() {

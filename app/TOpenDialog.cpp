@@ -1,6 +1,7 @@
 #include "TOpenDialog.h"
 
 #include "DialogPlaces.h"
+#include "runtime/WindowPlacement.h"
 
 TOpenDialog::TOpenDialog(QWidget* parent) : QFileDialog(parent) {
   setObjectName(QStringLiteral("dlgOpen"));
@@ -12,4 +13,5 @@ TOpenDialog::TOpenDialog(QWidget* parent) : QFileDialog(parent) {
   // As the save dialog's: the description keeps its pattern list.
   setNameFilter(QStringLiteral("HTMLファイル (*.htm,*.html) (*.htm *.html)"));
   ShowPlaces(this);
+  PlaceOnScreen(*this);  // as every window: whole on the screen, frame included
 }

@@ -13,10 +13,14 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 #include "DialogPlaces.h"
+#include "ErrorBox.h"
+#include "page/file/PageFile.h"
 #include "runtime/ExistingPageEncoding.h"
+#include "runtime/WindowPlacement.h"
 
 namespace {
 
@@ -70,6 +74,7 @@ TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
   }
   connect(this, &QFileDialog::currentChanged, this, &TSaveDialog::FollowName);
   ShowPlaces(this);
+  PlaceOnScreen(*this);  // after FitSize has grown it: no larger than the screen's free area
 }
 
 QComboBox* TSaveDialog::AddChoiceRow(const QString& caption, const char* name,
@@ -84,6 +89,19 @@ QComboBox* TSaveDialog::AddChoiceRow(const QString& caption, const char* name,
   grid->addWidget(label, row, 0);
   grid->addWidget(combo, row, 1);
   return combo;
+}
+
+void TSaveDialog::accept() {
+  const QString name = selectedFiles().value(0);
+  if (!name.isEmpty()) {
+    const std::optional<std::string> tooLong =
+        page::NameTooLongMessage(std::filesystem::path(name.toStdU16String()));
+    if (tooLong) {
+      ErrorBox::Show(this, QString::fromStdString(*tooLong));
+      return;
+    }
+  }
+  QFileDialog::accept();
 }
 
 page::PageEncoding TSaveDialog::Encoding() const {

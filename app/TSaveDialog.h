@@ -39,6 +39,11 @@ class TSaveDialog : public QFileDialog {
  signals:
   void FormChanged();
 
+ public slots:
+  // Qt's dialog takes no name longer than the folder allows and says nothing;
+  // this one says which part is too long and its limit, and stays open.
+  void accept() override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 

@@ -35,6 +35,7 @@
 #include "TAboutBox.h"
 #include "TOpenDialog.h"
 #include "TSaveDialog.h"
+#include "controls/AccessKeyCaption.h"
 #include "controls/CalendarAccessible.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "controls/SingleLineValidator.h"
@@ -72,11 +73,11 @@ std::string BoxText(page::PageBox box, const QString& text, page::PageEncoding e
 constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
     {{1, "1か月(&1)"}, {2, "2か月(&2)"}, {3, "3か月(&3)"}, {6, "6か月(&6)"}, {12, "12か月(&Y)"}}};
 
+// The least space between a caption and the control beside it.
+constexpr int kCaptionGap = 4;
+
 // Where the write notice stands: the free strip left of the buttons.
 constexpr QRect kNoticeGeometry{8, 234, 240, 21};
-
-// The frame a window manager adds, before it has said: a border this wide.
-constexpr int kExpectedBorder = 4;
 
 }  // namespace
 
@@ -225,20 +226,25 @@ void TfrmMain::CreateControls() {
   writeNotice = Place(new WriteNotice(client), "writeNotice", kNoticeGeometry);
 }
 
-// The boxes' captions have no room for "(&Y)" in the designed layout, so their
-// keys are window shortcuts, told in the tooltip (which screen readers read
-// as the description). The groups and buttons show theirs in their captions.
+// Each box's caption shows its key ("月(&M)") where the designed layout has the
+// room, up to the control beside it; where it has not, the key is a window
+// shortcut. Each box's tooltip tells the key (screen readers read it as the
+// description). The groups and buttons show theirs in their captions.
 void TfrmMain::AddAccessKeys() {
-  const std::array<std::tuple<QWidget*, QString, Qt::Key>, 4> boxes{{
-      {edYear, QStringLiteral("年"), Qt::Key_Y},
-      {edMonth, QStringLiteral("月"), Qt::Key_M},
-      {cbFilling, QStringLiteral("充填文字"), Qt::Key_J},
-      {edBorder, QStringLiteral("ボーダー"), Qt::Key_B},
+  const std::array<std::tuple<QWidget*, QLabel*, const QWidget*, QString, Qt::Key>, 4> boxes{{
+      {edYear, Label1, edMonth, QStringLiteral("年"), Qt::Key_Y},
+      {edMonth, Label2, Label3, QStringLiteral("月"), Qt::Key_M},
+      {cbFilling, Label3, cbFilling, QStringLiteral("充填文字"), Qt::Key_J},
+      {edBorder, Label4, edBorder, QStringLiteral("ボーダー"), Qt::Key_B},
   }};
-  for (const auto& [box, name, key] : boxes) {
+  for (const auto& [box, label, beside, name, key] : boxes) {
     const QKeySequence keys(Qt::ALT | key);
     box->setToolTip(name + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
                     QLatin1Char(')'));
+    const int room = beside->x() - kCaptionGap - label->x();
+    label->setText(AccessKeyCaption(name, QChar(key), label->fontMetrics(), room));
+    AutoSize(label);
+    if (label->text() != name) continue;  // the label takes its buddy there
     auto* shortcut = new QShortcut(keys, this);
     connect(shortcut, &QShortcut::activated, box,
             [target = box] { target->setFocus(Qt::ShortcutFocusReason); });
@@ -347,7 +353,7 @@ void TfrmMain::bbtWriteClick() {
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
   savePlace_.Written(fileName);
-  writeNotice->Show(QFileInfo(fileName).fileName() + QStringLiteral(" を書き出しました"));
+  writeNotice->ShowWritten(QFileInfo(fileName).fileName());
 }
 
 bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
@@ -358,6 +364,7 @@ bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
   question.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
   question.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   question.setDefaultButton(QMessageBox::Yes);
+  ::PlaceOnScreen(question);
   return question.exec() == QMessageBox::Yes;
 }
 
@@ -410,6 +417,7 @@ void TfrmMain::showPreview() {
 }
 
 void TfrmMain::pageChanged() {
+  writeNotice->hide();  // it told of the page as it was
   if (previewWindow == nullptr || !previewWindow->isVisible()) return;
   try {
     previewWindow->ShowPage(CurrentPageText());
@@ -537,18 +545,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 // The designed place where the whole window, frame included, fits the screen's
-// free area; else the least move that makes it fit.
+// free area; else the least move that makes it fit (the rule of every window).
 void TfrmMain::PlaceOnScreen() {
-  QScreen* target = QGuiApplication::screenAt(kScreenPosition);
-  if (target == nullptr) target = screen();
-  const QRect inner = geometry();
-  const QRect outer = frameGeometry();
-  const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
-                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  const QMargins frame = ExpectedFrameMargins(
-      known, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), kExpectedBorder);
-  const QRect designed(kScreenPosition, size().grownBy(frame));
-  move(FittedFramePosition(designed, target->availableGeometry()));
+  FitOnScreen(*this, kScreenPosition);
 }
 
 // Typed characters of the three numeric boxes go through their key handlers.

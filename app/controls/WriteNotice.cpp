@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+#include "controls/ElidedFileName.h"
+
 WriteNotice::WriteNotice(QWidget* parent, int shownMilliseconds) : QLabel(parent) {
   setObjectName(QStringLiteral("writeNotice"));
   setFocusPolicy(Qt::NoFocus);
@@ -19,8 +21,25 @@ WriteNotice::WriteNotice(QWidget* parent, int shownMilliseconds) : QLabel(parent
 }
 
 void WriteNotice::Show(const QString& text) {
-  const int room = contentsRect().width() - 2 * margin();
-  setText(fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+  Present(text, fontMetrics().elidedText(text, Qt::ElideMiddle, TextRoom()));
+}
+
+void WriteNotice::ShowWritten(const QString& fileName) {
+  const QString words = QStringLiteral(" を書き出しました");
+  const int nameRoom = TextRoom() - fontMetrics().horizontalAdvance(words);
+  Present(fileName + words, ElidedFileName(fileName, fontMetrics(), nameRoom) + words);
+}
+
+int WriteNotice::RemainingMilliseconds() const {
+  return isHidden() ? -1 : hideTimer_.remainingTime();
+}
+
+int WriteNotice::TextRoom() const {
+  return contentsRect().width() - 2 * margin();
+}
+
+void WriteNotice::Present(const QString& text, const QString& shown) {
+  setText(shown);
   setToolTip(text);
   setAccessibleName(text);
   show();

@@ -18,6 +18,7 @@ enum class ErrorKind {
   kPathNotFound,
   kInvalidName,
   kTooManyOpenFiles,
+  kNameTooLong,  // its message names the part and the limit where the path is known
   // The program's own groups: their messages keep the code's number.
   kNoReceiver,       // a socket, or a pipe that nobody reads
   kBrokenPipe,       // the pipe's reader went away

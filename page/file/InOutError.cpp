@@ -1,6 +1,7 @@
 #include "page/file/InOutError.h"
 
 #include "page/file/ErrorKind.h"
+#include "page/file/NameLength.h"
 
 namespace page {
 namespace {
@@ -37,6 +38,14 @@ InOutError InOutError::KeptAside(int errorCode, const std::string& fileName) {
           false};
 }
 
+InOutError InOutError::NameTooLong(int errorCode, const std::filesystem::path& path) {
+  return {errorCode, TooLongMessage(FindTooLongPart(path, NameLimitsFor(path))), false};
+}
+
+bool InOutError::IsNameTooLong() const {
+  return KindOf(errorCode_) == ErrorKind::kNameTooLong;
+}
+
 std::string InOutError::MessageFor(int errorCode) {
   switch (KindOf(errorCode)) {
     case ErrorKind::kAccessDenied:
@@ -49,6 +58,8 @@ std::string InOutError::MessageFor(int errorCode) {
       return "ﾌｧｲﾙ名が無効です";
     case ErrorKind::kTooManyOpenFiles:
       return "開いているﾌｧｲﾙが多すぎます";
+    case ErrorKind::kNameTooLong:
+      return TooLongMessage(std::nullopt);
     case ErrorKind::kNoReceiver:
       return Numbered("書き込み先に受け手がいません", errorCode);
     case ErrorKind::kBrokenPipe:

@@ -7,6 +7,7 @@
 #ifndef PAGE_FILE_INOUTERROR_H_
 #define PAGE_FILE_INOUTERROR_H_
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,13 @@ class InOutError : public std::runtime_error {
   // The old page is gone and the new one could not be given its name
   // (`errorCode`): it is kept as the temporary file `fileName` (UTF-8).
   [[nodiscard]] static InOutError KeptAside(int errorCode, const std::string& fileName);
+
+  // The name `path` (as the caller gave it) is too long (`errorCode`): the
+  // message says which part, its length and the system's limit for it.
+  [[nodiscard]] static InOutError NameTooLong(int errorCode, const std::filesystem::path& path);
+
+  // The error says a name or path is too long, without saying which (yet).
+  [[nodiscard]] bool IsNameTooLong() const;
 
   [[nodiscard]] int ErrorCode() const { return errorCode_; }
   [[nodiscard]] bool PageWritten() const { return pageWritten_; }

@@ -1,6 +1,12 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
+#include <filesystem>
 
 #include "page/file/ErrorKind.h"
+#include "page/file/NameLength.h"
 
 namespace page {
 
@@ -20,7 +26,7 @@ ErrorKind KindOf(int errorCode) {
     case ENOTDIR:
       return ErrorKind::kPathNotFound;
     case ENAMETOOLONG:
-      return ErrorKind::kInvalidName;
+      return ErrorKind::kNameTooLong;
     case EMFILE:
     case ENFILE:
       return ErrorKind::kTooManyOpenFiles;
@@ -42,6 +48,25 @@ ErrorKind KindOf(int errorCode) {
     default:
       return ErrorKind::kOther;
   }
+}
+
+NameLimits NameLimitsFor(const std::filesystem::path& path) {
+  // PATH_MAX counts the terminating NUL, which no one types.
+  NameLimits limits{NAME_MAX, PATH_MAX - 1};
+  std::error_code ignored;
+  std::filesystem::path folder = std::filesystem::absolute(path, ignored).parent_path();
+  struct stat st;
+  while (folder.has_relative_path() && ::stat(folder.c_str(), &st) != 0) {
+    folder = folder.parent_path();  // the folders to come take the file system's limits
+  }
+  if (folder.empty()) return limits;
+  if (const long name = ::pathconf(folder.c_str(), _PC_NAME_MAX); name > 0) {
+    limits.name = static_cast<std::size_t>(name);
+  }
+  if (const long whole = ::pathconf(folder.c_str(), _PC_PATH_MAX); whole > 1) {
+    limits.path = static_cast<std::size_t>(whole - 1);
+  }
+  return limits;
 }
 
 }  // namespace page

@@ -1,4 +1,9 @@
+#include <windows.h>
+
+#include <filesystem>
+
 #include "page/file/ErrorKind.h"
+#include "page/file/NameLength.h"
 
 namespace page {
 
@@ -25,9 +30,10 @@ ErrorKind KindOf(int errorCode) {
       return ErrorKind::kPathNotFound;
     case 123:  // ERROR_INVALID_NAME
     case 161:  // ERROR_BAD_PATHNAME
-    case 206:  // ERROR_FILENAME_EXCED_RANGE
     case 267:  // ERROR_DIRECTORY
       return ErrorKind::kInvalidName;
+    case 206:  // ERROR_FILENAME_EXCED_RANGE
+      return ErrorKind::kNameTooLong;
     case 4:  // ERROR_TOO_MANY_OPEN_FILES
       return ErrorKind::kTooManyOpenFiles;
     case 66:  // ERROR_BAD_DEV_TYPE: a device or pipe that takes no file
@@ -61,6 +67,20 @@ ErrorKind KindOf(int errorCode) {
     default:
       return ErrorKind::kOther;
   }
+}
+
+// A name takes what its volume says (255 on NTFS, FAT32 and exFAT); a path the
+// page writer's extended form, which long paths get whatever the system's setting.
+NameLimits NameLimitsFor(const std::filesystem::path& path) {
+  NameLimits limits{255, 32767};
+  std::error_code ignored;
+  const std::filesystem::path root = std::filesystem::absolute(path, ignored).root_path();
+  DWORD component = 0;
+  if (GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, &component, nullptr, nullptr, 0) &&
+      component > 0) {
+    limits.name = component;
+  }
+  return limits;
 }
 
 }  // namespace page

@@ -32,6 +32,8 @@
 #define PAGE_FILE_PAGEFILE_H_
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace page {
@@ -42,6 +44,11 @@ namespace page {
 // stays; as the kernel does, a link in a sticky world-writable folder that
 // belongs to neither the saver nor the folder's owner is refused.
 void WritePageFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The message (UTF-8) that writing to `path` would fail with because a name on
+// it, or the whole path, is longer than the system takes there ("ﾌｧｲﾙ名が長すぎます
+// (300 ﾊﾞｲﾄ、最大 255 ﾊﾞｲﾄ)"); none where every part is within its limit.
+[[nodiscard]] std::optional<std::string> NameTooLongMessage(const std::filesystem::path& path);
 
 }  // namespace page
 

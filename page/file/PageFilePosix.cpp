@@ -377,9 +377,8 @@ void WriteInPlaceInstead(TemporaryFile& temporary, const fs::path& target, std::
   if (error != 0) throw InOutError::LeftBehind(error, leftover.filename().string());
 }
 
-}  // namespace
-
-void WritePageFile(const fs::path& path, std::string_view bytes) {
+// The page writer itself; WritePageFile adds what a too long name needs said.
+void WriteWholePage(const fs::path& path, std::string_view bytes) {
   const fs::path target = ResolveLinks(path);
   struct stat old;
   const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -419,6 +418,19 @@ void WritePageFile(const fs::path& path, std::string_view bytes) {
     Fail(error);
   }
   SyncFolder(folder);
+}
+
+}  // namespace
+
+void WritePageFile(const fs::path& path, std::string_view bytes) {
+  try {
+    WriteWholePage(path, bytes);
+  } catch (const InOutError& error) {
+    // The system says only that something is too long; the user needs to know what.
+    if (!error.IsNameTooLong() || error.PageWritten()) throw;
+    fs::path shown = path;
+    throw InOutError::NameTooLong(error.ErrorCode(), shown.make_preferred());
+  }
 }
 
 }  // namespace page

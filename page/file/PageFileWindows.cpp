@@ -458,9 +458,8 @@ class PageLock {
   HANDLE mutex_ = nullptr;
 };
 
-}  // namespace
-
-void WritePageFile(const fs::path& path, std::string_view bytes) {
+// The page writer itself; WritePageFile adds what a too long name needs said.
+void WriteWholePage(const fs::path& path, std::string_view bytes) {
   // Win32 calls get backslashes: Wine's ReplaceFileW misplaces its own
   // temporary file for a path with forward slashes (the form Qt's dialog gives).
   fs::path requested = path;
@@ -505,6 +504,19 @@ void WritePageFile(const fs::path& path, std::string_view bytes) {
     temporary.Remove();
     if (exists && error == ERROR_ACCESS_DENIED) return WriteInPlace(target, bytes);
     Fail(error);
+  }
+}
+
+}  // namespace
+
+void WritePageFile(const fs::path& path, std::string_view bytes) {
+  try {
+    WriteWholePage(path, bytes);
+  } catch (const InOutError& error) {
+    // The system says only that something is too long; the user needs to know what.
+    if (!error.IsNameTooLong() || error.PageWritten()) throw;
+    fs::path shown = path;
+    throw InOutError::NameTooLong(error.ErrorCode(), shown.make_preferred());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -149,6 +150,24 @@ TEST_F(AccessKeyTest, CaptionsFitTheDesignedSizes) {
     EXPECT_LE(QFontMetrics(group->font()).horizontalAdvance(shown) + 16, group->width())
         << shown.toStdString();
   }
+}
+
+// Each box's caption, with its key where shown, ends before the control beside it.
+TEST_F(AccessKeyTest, BoxCaptionsEndBeforeTheControlBesideThem) {
+  const std::pair<const QLabel*, const QWidget*> captions[] = {
+      {window_->Label1, window_->edMonth},
+      {window_->Label2, window_->Label3},
+      {window_->Label3, window_->cbFilling},
+      {window_->Label4, window_->edBorder}};
+  int shown = 0;
+  for (const auto& [label, beside] : captions) {
+    const QString drawn = QString(label->text()).remove(QLatin1Char('&'));
+    EXPECT_LT(label->x() + QFontMetrics(label->font()).horizontalAdvance(drawn), beside->x())
+        << drawn.toStdString();
+    EXPECT_LE(label->geometry().right(), beside->x()) << drawn.toStdString();
+    if (!QKeySequence::mnemonic(label->text()).isEmpty()) ++shown;
+  }
+  EXPECT_GE(shown, 1) << "月(M) has the room";
 }
 
 TEST_F(AccessKeyTest, WindowFitsItsScreenNearestTheDesignedPlace) {

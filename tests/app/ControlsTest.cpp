@@ -1,6 +1,8 @@
 // The window's plain rules, tested without a window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLocale>
 #include <algorithm>
 #include <chrono>
@@ -9,6 +11,8 @@
 #include "CaseName.h"
 #include "ErrorBox.h"
 #include "TestPalettes.h"
+#include "controls/AccessKeyCaption.h"
+#include "controls/ElidedFileName.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "look/CalendarColours.h"
 #include "look/Contrast.h"
@@ -24,20 +28,93 @@ struct TextCase : NamedCase {
 
 class ErrorBoxTextTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(ErrorBoxTextTest, AddsAFullStopAfterCharactersSortingAfterIt) {
+TEST_P(ErrorBoxTextTest, AddsAFullStopAfterCharactersSortingAfterItButNotAfterASentenceEnd) {
   EXPECT_EQ(ErrorBox::Text(QString::fromUtf8(GetParam().message)),
             QString::fromUtf8(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ErrorBoxTextTest,
-    testing::Values(TextCase{{"JapaneseEnding"}, "ﾊﾟｽが見つかりません", "ﾊﾟｽが見つかりません."},
-                    TextCase{{"DigitOrParenthesis"}, "I/O ｴﾗｰ (28)", "I/O ｴﾗｰ (28)"},
-                    TextCase{{"Letter"}, "abc", "abc."},
-                    TextCase{{"AlreadyAFullStop"}, "done.", "done."},
-                    TextCase{{"ExclamationSortsBefore"}, "stop!", "stop!"},
-                    TextCase{{"TrailingSpace"}, "text ", "text "},
-                    TextCase{{"SlashSortsAfter"}, "a/", "a/."}, TextCase{{"Empty"}, "", ""}),
+    testing::Values(
+        TextCase{{"JapaneseEnding"}, "ﾊﾟｽが見つかりません", "ﾊﾟｽが見つかりません."},
+        TextCase{{"DigitOrParenthesis"}, "I/O ｴﾗｰ (28)", "I/O ｴﾗｰ (28)"},
+        TextCase{{"Letter"}, "abc", "abc."}, TextCase{{"AlreadyAFullStop"}, "done.", "done."},
+        TextCase{{"ExclamationSortsBefore"}, "stop!", "stop!"},
+        TextCase{{"TrailingSpace"}, "text ", "text "}, TextCase{{"SlashSortsAfter"}, "a/", "a/."},
+        TextCase{{"Empty"}, "", ""},
+        // Marks that end a sentence themselves take no period.
+        TextCase{{"JapaneseFullStop"}, "ﾍﾟｰｼﾞを書き出せません。", "ﾍﾟｰｼﾞを書き出せません。"},
+        TextCase{{"FullWidthExclamation"}, "書けません！", "書けません！"},
+        TextCase{{"FullWidthQuestion"}, "上書きしますか？", "上書きしますか？"},
+        TextCase{{"HalfWidthJapaneseFullStop"}, "ﾃﾞｨｽｸがいっぱいです｡", "ﾃﾞｨｽｸがいっぱいです｡"},
+        TextCase{{"HalfWidthQuestion"}, "ok?", "ok?"},
+        TextCase{{"JapaneseCommaTakesOne"}, "途中で、", "途中で、."}),
+    CaseName());
+
+struct ElisionCase : NamedCase {
+  const char* fileName;
+  int widthInCharacters;  // of the font's average width
+  const char* kept;       // the end the shown name keeps whole: "" when it is shown whole
+};
+
+class ElidedFileNameTest : public testing::TestWithParam<ElisionCase> {};
+
+TEST_P(ElidedFileNameTest, CutsTheStemInTheMiddleAndKeepsTheExtension) {
+  const QFontMetrics metrics(QApplication::font());
+  const QString name = QString::fromUtf8(GetParam().fileName);
+  const int width = metrics.averageCharWidth() * GetParam().widthInCharacters;
+  const QString shown = ElidedFileName(name, metrics, width);
+  EXPECT_LE(metrics.horizontalAdvance(shown), width) << shown.toStdString();
+  const QString kept = QString::fromUtf8(GetParam().kept);
+  if (kept.isEmpty()) {
+    EXPECT_EQ(shown, name);
+    return;
+  }
+  const qsizetype cut = shown.indexOf(QChar(0x2026));
+  ASSERT_GT(cut, 0) << "cut after its first characters: " << shown.toStdString();
+  EXPECT_TRUE(name.startsWith(shown.left(cut))) << shown.toStdString();
+  EXPECT_TRUE(name.endsWith(shown.mid(cut + 1))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(kept)) << shown.toStdString();
+  EXPECT_GT(shown.size() - cut - 1, kept.size()) << "more than the kept end shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ElidedFileNameTest,
+    testing::Values(
+        ElisionCase{{"FitsWhole"}, "5月.htm", 20, ""},
+        ElisionCase{
+            {"JapaneseStem"}, "2024年5月の東京本社と大阪支社と名古屋支社の営業日.htm", 24, ".htm"},
+        ElisionCase{{"LastDotIsTheExtension"}, "calendar.2024.may.business-days.html", 20, ".html"},
+        ElisionCase{{"LeadingDotIsNoExtension"}, ".a-long-hidden-name-without-extension", 16, "n"},
+        ElisionCase{{"NoExtension"}, "a-long-name-without-any-extension-at-all", 16, "l"},
+        // The extension alone would fill the room: the whole name is cut instead.
+        ElisionCase{{"ExtensionLongerThanTheRoom"}, "page.averyveryverylongextension", 10, "n"}),
+    CaseName());
+
+struct CaptionCase : NamedCase {
+  const char* caption;
+  char key;
+  int extraRoom;  // pixels beyond what the caption with its key needs
+  const char* expected;
+};
+
+class AccessKeyCaptionTest : public testing::TestWithParam<CaptionCase> {};
+
+TEST_P(AccessKeyCaptionTest, ShowsTheKeyOnlyWhereItFits) {
+  const QFontMetrics metrics(QApplication::font());
+  const QString caption = QString::fromUtf8(GetParam().caption);
+  const QChar key = QLatin1Char(GetParam().key);
+  const int needed = metrics.horizontalAdvance(caption + QLatin1Char('(') + key + QLatin1Char(')'));
+  EXPECT_EQ(AccessKeyCaption(caption, key, metrics, needed + GetParam().extraRoom),
+            QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, AccessKeyCaptionTest,
+    testing::Values(CaptionCase{{"RoomToSpare"}, "月", 'M', 10, "月(&M)"},
+                    CaptionCase{{"JustEnough"}, "充填文字", 'J', 0, "充填文字(&J)"},
+                    CaptionCase{{"OnePixelShort"}, "ボーダー", 'B', -1, "ボーダー"},
+                    CaptionCase{{"NoRoomAtAll"}, "年", 'Y', -1000, "年"}),
     CaseName());
 
 struct IntegerCase : NamedCase {

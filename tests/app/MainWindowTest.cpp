@@ -95,10 +95,11 @@ TEST_F(MainWindowTest, NoLabelOfEitherWindowCutsItsText) {
       if (label->text().isEmpty()) continue;  // the icon
       const QFontMetrics metrics(label->font());
       const std::string name = label->objectName().toStdString();
+      const QString shown = QString(label->text()).remove(QLatin1Char('&'));  // as drawn
       if (label->wordWrap()) {
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
       } else {
-        EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text())) << name;
+        EXPECT_GE(label->width(), metrics.horizontalAdvance(shown)) << name;
         EXPECT_GE(label->height(), metrics.height()) << name;
       }
       EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << name;
@@ -172,7 +173,9 @@ TEST(SelectionColoursTest, ContrastFollowsWcag) {
 
 TEST_F(MainWindowTest, TextsAndItemsAsDesigned) {
   EXPECT_EQ(window_->Label1->text(), "年");
-  EXPECT_EQ(window_->Label2->text(), "月");
+  // 月 has the room for its key up to 充填文字; the other captions have none (the
+  // control beside each begins too near), and their keys are window shortcuts.
+  EXPECT_EQ(window_->Label2->text(), "月(&M)");
   EXPECT_EQ(window_->Label3->text(), "充填文字");
   EXPECT_EQ(window_->Label4->text(), "ボーダー");
   EXPECT_EQ(window_->bbtWrite->text(), "書き出し(&W)");

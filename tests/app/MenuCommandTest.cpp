@@ -368,6 +368,55 @@ TEST_F(MenuCommandTest, FailedWriteGivesNoNotice) {
   EXPECT_FALSE(window_->writeNotice->isVisible());
 }
 
+TEST_F(MenuCommandTest, NoticeCutsALongNameInItsStemAndKeepsTheExtension) {
+  const QString name = QStringLiteral("2024年5月の東京本社と大阪支社と名古屋支社の営業日.htm");
+  WriteTo(PathFor(name));
+  ASSERT_TRUE(QFile::exists(PathFor(name)));
+  const QString shown = window_->writeNotice->text();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("2024年"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("営業日.htm を書き出しました"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+  EXPECT_LE(window_->writeNotice->fontMetrics().horizontalAdvance(shown),
+            window_->writeNotice->contentsRect().width());
+  EXPECT_EQ(window_->writeNotice->accessibleName(), name + QStringLiteral(" を書き出しました"));
+}
+
+// What the user changes after a write: each makes the notice, which told of the
+// page as it was, go at once.
+struct SettingChangeCase : NamedCase {
+  void (*change)(TfrmMain& window);
+};
+
+class NoticeStaysTest : public MenuCommandTest,
+                        public testing::WithParamInterface<SettingChangeCase> {};
+
+TEST_P(NoticeStaysTest, UntilTheNextChangeOfASettingOrTenSeconds) {
+  WriteTo(PathFor(QStringLiteral("5月.htm")));
+  ASSERT_TRUE(window_->writeNotice->isVisible());
+  // The clock has just started: more than the 5 s it used to stay, 10 s (which a
+  // coarse timer may stretch by 5 %).
+  EXPECT_GT(window_->writeNotice->RemainingMilliseconds(), 5000);
+  EXPECT_LE(window_->writeNotice->RemainingMilliseconds(), 10500);
+  QTest::qWait(50);  // events after the write change no setting
+  EXPECT_TRUE(window_->writeNotice->isVisible());
+  GetParam().change(*window_);
+  EXPECT_FALSE(window_->writeNotice->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, NoticeStaysTest,
+    testing::Values(
+        SettingChangeCase{{"BorderTyped"},
+                          [](TfrmMain& w) { QTest::keyClicks(w.edBorder, QStringLiteral("2")); }},
+        SettingChangeCase{{"MonthStepped"},
+                          [](TfrmMain& w) { w.udMonth->Step(TUDBtnType::btNext); }},
+        SettingChangeCase{{"FillChosen"}, [](TfrmMain& w) { w.cbFilling->setCurrentIndex(1); }},
+        SettingChangeCase{{"AlignmentChosen"}, [](TfrmMain& w) { w.rgAlign->SetItemIndex(2); }},
+        SettingChangeCase{{"FormatChoiceToggled"},
+                          [](TfrmMain& w) { w.markDaysAction->trigger(); }},
+        SettingChangeCase{{"MonthCountChosen"}, [](TfrmMain& w) { Months(w, 3)->trigger(); }}),
+    CaseName());
+
 TEST(NoticeTest, LongNamesAreCutButReadWholeAndTheNoticeGoes) {
   QWidget parent;
   WriteNotice notice(&parent, 20);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "TSaveDialog.h"
 #include "page/MakePage.h"
@@ -154,5 +156,57 @@ TEST_F(SaveDialogTest, OpensWithItsPlacesAndDatesWhole) {
   QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
   EXPECT_TRUE(checked);
 }
+
+// What the save dialog says of a name longer than the system takes.
+struct LongNameCase : NamedCase {
+  QString fileName;
+  const char* message;  // empty: the page is written
+};
+
+class LongNameTest : public SaveDialogTest, public testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(LongNameTest, IsToldWithItsLimitAndTheDialogStaysOpen) {
+  ModalDriver::MessageRecord error;
+  bool stayedOpen = false;
+  ModalDriver::OnNext<QFileDialog>([&](QFileDialog* dialog) {
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
+    box->setText(PathFor(GetParam().fileName));
+    ModalDriver::Answer(QMessageBox::Ok, &error);
+    QTest::keyClick(box, Qt::Key_Return);
+    stayedOpen = dialog->isVisible();
+    if (stayedOpen) dialog->reject();
+  });
+  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  ModalDriver::CancelPending();
+  const QString message = QString::fromUtf8(GetParam().message);
+  EXPECT_EQ(error.shown, !message.isEmpty());
+  EXPECT_EQ(error.text, message);
+  EXPECT_EQ(stayedOpen, !message.isEmpty());
+  EXPECT_EQ(QFile::exists(PathFor(GetParam().fileName)), message.isEmpty());
+}
+
+#ifdef _WIN32
+#define SORVANE_UNIT "文字"
+#else
+#define SORVANE_UNIT "ﾊﾞｲﾄ"
+#endif
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongNameTest,
+    testing::Values(LongNameCase{{"Latin"},
+                                 QString(296, QLatin1Char('n')) + QStringLiteral(".htm"),
+                                 "ﾌｧｲﾙ名が長すぎます (300 " SORVANE_UNIT "、最大 255 " SORVANE_UNIT
+                                 ")"},
+                    // 90 kanji and ".htm": 274 bytes of UTF-8, 94 characters of UTF-16.
+                    LongNameCase{{"Japanese"},
+                                 QString(90, QChar(0x66A6)) + QStringLiteral(".htm"),
+#ifdef _WIN32
+                                 ""
+#else
+                                 "ﾌｧｲﾙ名が長すぎます (274 ﾊﾞｲﾄ、最大 255 ﾊﾞｲﾄ)"
+#endif
+                    }),
+    CaseName());
 
 }  // namespace

@@ -165,10 +165,11 @@ TEST_P(PasteFaultTest, BorderAndFillAreWrittenOrRefusedWithAMessage) {
       EXPECT_FALSE(error.shown) << error.text.toStdString();
       EXPECT_GT(ReadFile(path).size(), std::size_t(GetParam().text.size()));
     } else {
-      // The message names the box, the character and the remedy.
+      // The message names the box, the character and the remedy; it ends in "。",
+      // so no period is added.
       const page::BoxEncodingError expected(named, GetParam().refused.toStdString(),
                                             page::PageEncoding::kShiftJis);
-      EXPECT_EQ(error.text, QString::fromUtf8(expected.what()) + QLatin1Char('.'));
+      EXPECT_EQ(error.text, QString::fromUtf8(expected.what()));
       EXPECT_TRUE(error.text.startsWith(QStringLiteral("「") +
                                         QString::fromUtf8(page::BoxCaption(named)) +
                                         QStringLiteral("」の「") + GetParam().refused));

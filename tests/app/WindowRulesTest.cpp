@@ -50,9 +50,56 @@ INSTANTIATE_TEST_SUITE_P(
             {"ScreenSmallerThanTheWindow"}, {345, 227, 467, 323}, {0, 24, 400, 300}, {0, 24}}),
     CaseName());
 
+struct SizingCase : NamedCase {
+  QRect frame, available;
+  QSize smallest;
+  QRect expected;
+};
+
+class FittedFrameTest : public testing::TestWithParam<SizingCase> {};
+
+TEST_P(FittedFrameTest, ShrinksToTheFreeAreaButNotBelowTheLeast) {
+  EXPECT_EQ(FittedFrame(GetParam().frame, GetParam().available, GetParam().smallest),
+            GetParam().expected);
+}
+
+// The save dialog grew to 1368 x 936 device pixels at 200 %: 684 x 468 of the 683 x 370
+// logical pixels a 1366 x 768 screen less its panel has.
+INSTANTIATE_TEST_SUITE_P(Screens, FittedFrameTest,
+                         testing::Values(SizingCase{{"FitsAsItIs"},
+                                                    {100, 50, 400, 300},
+                                                    {0, 0, 1366, 740},
+                                                    {200, 100},
+                                                    {100, 50, 400, 300}},
+                                         SizingCase{{"SaveDialogAt200OnA1366x768Screen"},
+                                                    {0, 0, 684, 468},
+                                                    {0, 0, 683, 370},
+                                                    {300, 250},
+                                                    {0, 0, 683, 370}},
+                                         SizingCase{{"NarrowerOnlyAndMovedLeft"},
+                                                    {500, 20, 700, 300},
+                                                    {0, 0, 683, 370},
+                                                    {300, 250},
+                                                    {0, 20, 683, 300}},
+                                         SizingCase{{"PanelAtTheTop"},
+                                                    {0, 0, 600, 500},
+                                                    {0, 28, 911, 484},
+                                                    {300, 250},
+                                                    {0, 28, 600, 484}},
+                                         SizingCase{{"NotBelowItsLeast"},
+                                                    {0, 0, 600, 500},
+                                                    {0, 0, 400, 300},
+                                                    {450, 320},
+                                                    {0, 0, 450, 320}}),
+                         CaseName());
+
 TEST(WindowPlacementTest, FrameMarginsAreTheKnownOnesOrAnAllowance) {
   EXPECT_EQ(ExpectedFrameMargins({1, 30, 1, 1}, 20, 4), QMargins(1, 30, 1, 1));
   EXPECT_EQ(ExpectedFrameMargins({}, 20, 4), QMargins(4, 24, 4, 4));
+  // What Qt guesses under Wine at 200 % before the window is shown.
+  EXPECT_EQ(ExpectedFrameMargins({-1, 20, -1, -1}, 20, 4), QMargins(4, 24, 4, 4));
+  EXPECT_EQ(ExpectedFrameMargins({-1, 30, 2, 0}, 20, 4), QMargins(4, 30, 4, 4))
+      << "each side at least the allowance, a taller title bar kept";
 }
 
 struct EncodingCase : NamedCase {

@@ -109,11 +109,11 @@ TEST_F(WriteCommandTest, CharacterShiftJisCannotHoldShowsItsErrorAndCreatesNoFil
   window_->cbFilling->setEditText(QStringLiteral("\U0001F600"));
   const MessageRecord error = WriteTo(PathFor("page.htm")).error;
   ASSERT_TRUE(error.shown);
-  // The message names the box, the character and the remedy.
+  // The message names the box, the character and the remedy; it ends in "。", so no
+  // period is added.
   EXPECT_EQ(error.text, QString::fromUtf8(page::BoxEncodingError(page::PageBox::kFill, "\U0001F600",
                                                                  page::PageEncoding::kShiftJis)
-                                              .what()) +
-                            QLatin1Char('.'));
+                                              .what()));
   EXPECT_TRUE(error.text.startsWith(QStringLiteral("「充填文字」の「\U0001F600」は")));
   EXPECT_TRUE(error.text.contains(QStringLiteral("UTF-8 を選ぶ")));
   EXPECT_FALSE(QFile::exists(PathFor("page.htm")));

@@ -2,7 +2,8 @@
 # The Windows program's real window under Wine on a virtual X display: it maps with the
 # designed client area below its menu bar, as the Linux program's does, and a page
 # written through its save dialog, driven by xdotool as a user would, has the bytes of
-# the page the Linux program writes the same way.
+# the page the Linux program writes the same way. Then at 150 % and 200 % on a 1366 x 768
+# screen: the main window, the save dialog, the About box and the preview lie on it whole.
 # Usage: real-window.sh WINDOWS_PROGRAM.exe QT_BIN_FOLDER LINUX_PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
@@ -110,6 +111,70 @@ write_page windows "Z:$work/windows/page.htm" \
 
 cmp "$work/linux/page.htm" "$work/windows/page.htm" || fail "the pages differ"
 echo "real window under Wine: $(cat "$work/windows.size"), page of $(stat -c %s "$work/windows/page.htm") bytes as on Linux"
+
+# check_on_screen WINDOW NAME: the window lies whole on the 1366 x 768 screen. Without a
+# window manager Wine's X window is what shows of it (its client area, menu bar included).
+check_on_screen() {
+  local window=$1 name=$2
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1366 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+    fail "$name: ${WIDTH}x$HEIGHT+$X+$Y runs off the 1366x768 screen"
+  echo "  $name: ${WIDTH}x$HEIGHT+$X+$Y"
+}
+
+# open_and_check MAIN_WINDOW NAME KEY...: the keys open one new window, which lies on the screen.
+open_and_check() {
+  local main=$1 name=$2 before opened=""
+  shift 2
+  before=$(visible_windows)
+  xdotool windowfocus --sync "$main" 2>/dev/null || true
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+  for _ in $(seq 100); do
+    opened=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+    [ -n "$opened" ] && break
+    sleep 0.1
+  done
+  [ -n "$opened" ] || fail "$name did not open"
+  sleep 1 # placed and painted
+  check_on_screen "$opened" "$name"
+  LAST_OPENED=$opened
+}
+
+# small_screen DPI: the program at DPI (144 is 150 %, 192 is 200 %) on a 1366 x 768 screen:
+# the main window, the save dialog, the About box and the preview each lie on it whole.
+small_screen() {
+  local dpi=$1
+  start_virtual_display 1366x768
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wineserver -w
+  env WINEPATH="Z:$qt_bin" wine "$windows_program" >"$work/small-$dpi.log" 2>&1 &
+  local pid=$!
+  stop_at_exit "$pid"
+  wait_for 60 xdotool search --onlyvisible --name '^Make Sorvane$' ||
+    fail "no window \"Make Sorvane\" at $dpi dpi"
+  local window
+  window=$(xdotool search --onlyvisible --name '^Make Sorvane$' | head -n 1)
+  sleep 1
+  echo "at $dpi dpi on 1366x768:"
+  check_on_screen "$window" "main window"
+  open_and_check "$window" "save dialog" alt+w
+  xdotool key Escape
+  wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $LAST_OPENED" ||
+    fail "the save dialog stays open"
+  open_and_check "$window" "About box" alt+a
+  xdotool key Escape
+  wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $LAST_OPENED" ||
+    fail "the About box stays open"
+  open_and_check "$window" "preview" alt+f v
+  kill "$pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  timeout 30 wineserver -w || true
+}
+small_screen 144
+small_screen 192
 # The prefix's Wine server saves its registry as it ends: let it end before the prefix goes.
 wineserver -k 2>/dev/null || true
 timeout 30 wineserver -w || true

@@ -7,6 +7,7 @@
 
 #include "CaseName.h"
 #include "FolderFixture.h"
+#include "page/file/NameLength.h"
 #include "page/file/PageFile.h"
 #include "page/file/TemporaryName.h"
 
@@ -59,8 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"FullDisk"}, [](const fs::path&) { return fs::path("/dev/full"); }, kDiskFull},
 #endif
 #ifndef _WIN32  // Windows answers as its long-path setting has it
-        FaultCase{
-            {"NameTooLong"}, [](const fs::path& f) { return f / std::string(300, 'n'); }, kBadName},
+        FaultCase{{"NameTooLong"},
+                  [](const fs::path& f) { return f / std::string(300, 'n'); },
+                  "ﾌｧｲﾙ名が長すぎます (300 ﾊﾞｲﾄ、最大 255 ﾊﾞｲﾄ)"},
+        FaultCase{{"FolderNameTooLong"},
+                  [](const fs::path& f) { return f / std::string(256, 'd') / "page.htm"; },
+                  "ﾌｫﾙﾀﾞ名が長すぎます (256 ﾊﾞｲﾄ、最大 255 ﾊﾞｲﾄ)"},
 #endif
         FaultCase{{"DirectoryAsTarget"},
                   [](const fs::path& f) {
@@ -81,6 +86,53 @@ TEST_F(PageFileTest, HardLinkedPageIsRewrittenForEveryName) {
   EXPECT_EQ(fs::hard_link_count(target), 2u);
 #endif
   EXPECT_EQ(EntryCount(), 2u);
+}
+
+// ---- names too long ----
+
+#ifdef _WIN32
+#define SORVANE_UNIT "文字"
+#else
+#define SORVANE_UNIT "ﾊﾞｲﾄ"
+#endif
+
+struct TooLongCase : NamedCase {
+  fs::path path;
+  std::string message;
+};
+
+class TooLongMessageTest : public testing::TestWithParam<TooLongCase> {};
+
+// With a name limit of 8 and a path limit of 30, in the system's own unit.
+TEST_P(TooLongMessageTest, SaysWhichPartAndTheLimit) {
+  const page::NameLimits limits{8, 30};
+  EXPECT_EQ(page::TooLongMessage(page::FindTooLongPart(GetParam().path, limits)),
+            GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, TooLongMessageTest,
+    testing::Values(
+        TooLongCase{{"FileName"},
+                    fs::path("/pages") / "calendar.htm",
+                    "ﾌｧｲﾙ名が長すぎます (12 " SORVANE_UNIT "、最大 8 " SORVANE_UNIT ")"},
+        TooLongCase{{"FolderOnTheWay"},
+                    fs::path("/pages") / "calendars" / "may.htm",
+                    "ﾌｫﾙﾀﾞ名が長すぎます (9 " SORVANE_UNIT "、最大 8 " SORVANE_UNIT ")"},
+        TooLongCase{{"WholePath"},
+                    fs::path("/pages") / "a" / "b" / "c" / "d" / "e" / "f" / "g" / "h" / "2024.htm",
+                    "ﾊﾟｽが長すぎます (31 " SORVANE_UNIT "、最大 30 " SORVANE_UNIT ")"},
+        TooLongCase{{"FileNameBeforeThePath"},
+                    fs::path("/pages") / std::string(40, 'n'),
+                    "ﾌｧｲﾙ名が長すぎます (40 " SORVANE_UNIT "、最大 8 " SORVANE_UNIT ")"},
+        TooLongCase{
+            {"NothingOverTheLimits"}, fs::path("/pages") / "may.htm", "ﾌｧｲﾙ名かﾊﾟｽが長すぎます"}),
+    CaseName());
+
+TEST(NameLimitsTest, AreTheSystemsWhereThePageGoes) {
+  const page::NameLimits limits = page::NameLimitsFor(fs::temp_directory_path() / "gone" / "p.htm");
+  EXPECT_EQ(limits.name, 255u) << "every file system the tests run on takes 255";
+  EXPECT_GT(limits.path, limits.name);
 }
 
 TEST(TemporaryNameTest, StemsAreShortValidUtf8) {

@@ -1,0 +1,172 @@
+// Every window the program opens on a small screen at a high scale: a
+// 1366 x 768 screen at 150 % or 200 % (the offscreen platform's screen as its
+// configuration file sets it, with window frames), where each window, frame
+// included, stays inside the screen's free area and shows its controls whole.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "CaseName.h"
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+#include "PreviewWindow.h"
+#include "TAboutBox.h"
+#include "TSaveDialog.h"
+
+namespace {
+
+// The names of the controls a window must show whole, each a child of it.
+using ControlNames = std::vector<const char*>;
+
+class SmallScreenTest : public MainWindowFixture {
+ public:
+  // For the rows that open a window.
+  using MainWindowFixture::MakeFile;
+  using MainWindowFixture::PathFor;
+  using MainWindowFixture::SaveAs;
+
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    // The configuration took: the screen has 1366 x 768 pixels at a scale above 100 %.
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    ASSERT_NEAR(pixels.width(), 1366, 1) << "rounded at 150 %";
+    ASSERT_NEAR(pixels.height(), 768, 1);
+    ASSERT_GE(screen->devicePixelRatio(), 1.5);
+  }
+
+  // The window, frame included, lies in the screen's free area, and so do the
+  // named controls, each whole inside the window.
+  static void ExpectWhollyOnScreen(const QWidget* window, const ControlNames& controls) {
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << window->objectName().toStdString() << " frame "
+                                           << Text(frame) << " on " << Text(available);
+    EXPECT_NE(frame, window->geometry()) << "the frame is counted";
+    for (const char* name : controls) {
+      const auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+      ASSERT_NE(control, nullptr) << name;
+      EXPECT_TRUE(control->isVisible()) << name;
+      const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+      EXPECT_TRUE(window->geometry().contains(onScreen)) << name << " " << Text(onScreen);
+      EXPECT_TRUE(available.contains(onScreen)) << name << " " << Text(onScreen);
+    }
+  }
+
+  static std::string Text(const QRect& rect) {
+    return std::to_string(rect.width()) + "x" + std::to_string(rect.height()) + "+" +
+           std::to_string(rect.x()) + "+" + std::to_string(rect.y());
+  }
+};
+
+// How the user opens a window, and what of it must show.
+struct WindowCase : NamedCase {
+  // Opens the window from `window` and runs `check` on it while it is shown.
+  void (*open)(SmallScreenTest& test, TfrmMain& window, const std::function<void(QWidget*)>& check);
+  ControlNames controls;
+};
+
+class SmallScreenWindowTest : public SmallScreenTest,
+                              public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(SmallScreenWindowTest, FitsTheFreeAreaFrameIncluded) {
+  bool checked = false;
+  GetParam().open(*this, *window_, [&checked](QWidget* shown) {
+    checked = true;
+    ExpectWhollyOnScreen(shown, GetParam().controls);
+  });
+  ModalDriver::CancelPending();
+  EXPECT_TRUE(checked) << "the window was shown";
+}
+
+// A dialog the write command opens: checked, then closed as a user would.
+template <typename Dialog>
+void CheckNext(const std::function<void(QWidget*)>& check,
+               const std::function<void(Dialog*)>& close) {
+  ModalDriver::OnNext<Dialog>([check, close](Dialog* dialog) {
+    check(dialog);
+    close(dialog);
+  });
+}
+
+void Cancel(QFileDialog* dialog) {
+  dialog->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SmallScreenWindowTest,
+    testing::Values(
+        WindowCase{
+            {"MainWindow"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              EXPECT_EQ(window.centralWidget()->size(), QSize(457, 271)) << "as designed";
+              check(&window);
+            },
+            {"bbtWrite", "bbtEnd", "rgZenHan", "calMain"}},
+        WindowCase{
+            {"SaveDialog"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              CheckNext<QFileDialog>(check, Cancel);
+              window.writeAction->trigger();
+            },
+            {"fileNameEdit", "fileTypeCombo", "cbEncoding", "cbForm", "buttonBox"}},
+        WindowCase{
+            {"SaveDialogAgain"},  // reopened at the size it grew to
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              CheckNext<QFileDialog>([](QWidget*) {}, Cancel);
+              window.writeAction->trigger();
+              CheckNext<QFileDialog>(check, Cancel);
+              window.writeAction->trigger();
+            },
+            {"cbEncoding", "cbForm", "buttonBox"}},
+        WindowCase{
+            {"AboutBox"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              CheckNext<TAboutBox>(check, [](TAboutBox* box) { box->accept(); });
+              window.About1->trigger();
+            },
+            {}},
+        WindowCase{{"ErrorBox"},
+                   [](SmallScreenTest& test, TfrmMain& window,
+                      const std::function<void(QWidget*)>& check) {
+                     SmallScreenTest::SaveAs(test.PathFor(QStringLiteral("gone/page.htm")));
+                     CheckNext<QMessageBox>(check, [](QMessageBox* box) { box->accept(); });
+                     window.writeAction->trigger();
+                   },
+                   {}},
+        WindowCase{{"OverwriteQuestion"},
+                   [](SmallScreenTest& test, TfrmMain& window,
+                      const std::function<void(QWidget*)>& check) {
+                     const QString page = test.PathFor(QStringLiteral("page.htm"));
+                     SmallScreenTest::MakeFile(page, "old");
+                     SmallScreenTest::SaveAs(page);
+                     CheckNext<QMessageBox>(
+                         check, [](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+                     window.writeAction->trigger();
+                   },
+                   {}},
+        WindowCase{
+            {"Preview"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              window.previewAction->trigger();
+              ASSERT_NE(window.previewWindow, nullptr);
+              ASSERT_TRUE(QTest::qWaitForWindowExposed(window.previewWindow));
+              check(window.previewWindow);
+            },
+            {"txtPage"}}),
+    CaseName());
+
+}  // namespace
