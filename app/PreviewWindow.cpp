@@ -4,7 +4,9 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "PreviewAccessible.h"
 #include "look/Appearance.h"
 #include "runtime/WindowPlacement.h"
 
@@ -21,6 +23,7 @@ QString DrawableMarkup(const QString& pageMarkup) {
 }
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  PreviewAccessible::Install();
   setObjectName(QStringLiteral("previewWindow"));
   setWindowTitle(QStringLiteral("プレビュー - ") + QString::fromUtf8(kApplicationTitle));
   txtPage = new QTextBrowser(this);
@@ -43,4 +46,10 @@ void PreviewWindow::ShowPage(const QString& markup) {
 
 void PreviewWindow::ShowProblem(const QString& message) {
   txtPage->setPlainText(message);
+  ShowOutline({});
+}
+
+void PreviewWindow::ShowOutline(std::vector<page::MonthOutline> months) {
+  outline_ = std::move(months);
+  PreviewAccessible::TellPageChanged(this);
 }

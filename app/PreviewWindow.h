@@ -10,6 +10,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
+
+#include "page/PageOutline.h"
 
 class QTextBrowser;
 
@@ -30,8 +33,15 @@ class PreviewWindow : public QWidget {
   void ShowPage(const QString& markup);
   // Shows why no page can be made from the settings as they stand.
   void ShowProblem(const QString& message);
+  // What screen readers read of the page shown (see PreviewAccessible); a
+  // problem shown clears it.
+  void ShowOutline(std::vector<page::MonthOutline> months);
+  const std::vector<page::MonthOutline>& Outline() const { return outline_; }
 
   QTextBrowser* txtPage;
+
+ private:
+  std::vector<page::MonthOutline> outline_;
 };
 
 #endif  // APP_PREVIEWWINDOW_H_

@@ -36,7 +36,9 @@
 #include "TOpenDialog.h"
 #include "TSaveDialog.h"
 #include "controls/AccessKeyCaption.h"
+#include "controls/AccessKeyText.h"
 #include "controls/CalendarAccessible.h"
+#include "controls/MenuItemAccessible.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "controls/SingleLineValidator.h"
 #include "controls/TCalendar.h"
@@ -44,6 +46,7 @@
 #include "controls/WriteNotice.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
+#include "page/PageOutline.h"
 #include "page/file/PageFile.h"
 #include "runtime/RunTime.h"
 #include "runtime/WindowPlacement.h"
@@ -101,12 +104,14 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
   CreateOpenCommand();
   CreateControls();
   AddAccessKeys();
+  NameWithoutAccessKeys(this);  // the keys are the controls' key bindings
   ConnectHandlers();
   move(kScreenPosition);
   Guarded([this] { FormCreate(); });
 }
 
 void TfrmMain::CreateMenus() {
+  MenuItemAccessible::Install();  // entries named without their access keys
   mnMain = menuBar();
   mnMain->setObjectName(QStringLiteral("mnMain"));
   const auto entry = [](QMenu* menu, const char* name, const QString& text) {
@@ -365,6 +370,7 @@ bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
   question.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
   question.setDefaultButton(QMessageBox::Yes);
   ::PlaceOnScreen(question);
+  NameWithoutAccessKeys(&question);
   return question.exec() == QMessageBox::Yes;
 }
 
@@ -421,6 +427,7 @@ void TfrmMain::pageChanged() {
   if (previewWindow == nullptr || !previewWindow->isVisible()) return;
   try {
     previewWindow->ShowPage(CurrentPageText());
+    previewWindow->ShowOutline(page::OutlinePage(CurrentRequest(page::PageEncoding::kUtf8)));
   } catch (const page::BoxEncodingError& error) {
     // Said in the preview, not in a box at every key while the user types.
     previewWindow->ShowProblem(QString::fromUtf8(error.what()));

@@ -28,6 +28,9 @@ TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-
   man-db)
 # The page writer's tests mount file systems whose chmod is refused or ignored.
 TEST_PACKAGES+=(bindfs)
+# The screen reader tests: Qt's private headers turn accessibility on in the window tests;
+# the real window is read through AT-SPI on a D-Bus session of its own and driven by xdotool.
+TEST_PACKAGES+=(qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool)
 # (The Windows stage's packages are scripts/windows-common.sh's.)
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"

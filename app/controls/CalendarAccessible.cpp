@@ -2,14 +2,16 @@
 
 #include <mutex>
 
+#include "controls/DayReading.h"
 #include "controls/TCalendar.h"
 
 namespace {
 
 constexpr int kGrid = 7;
 
-// One cell of the calendar; it has no widget of its own.
-class CellAccessible : public QAccessibleInterface {
+// One cell of the calendar; it has no widget of its own. Day cells are table
+// cells; the weekday row's cells are their columns' headers.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
   CellAccessible(CalendarAccessible* table, int index) : table_(table), index_(index) {}
 
@@ -23,14 +25,32 @@ class CellAccessible : public QAccessibleInterface {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   void setText(QAccessible::Text, const QString&) override {}
 
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableCellInterface && GridRow() > 0) {
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    }
+    return nullptr;
+  }
+
   QString text(QAccessible::Text t) const override {
     const TCalendar* calendar = table_->Calendar();
-    const QString& cell = calendar->DisplayText(Column(), Row());
-    if (t == QAccessible::Name) return cell;
-    if (t == QAccessible::Description && Row() > 0 && !cell.isEmpty()) {
+    const QString& cell = calendar->DisplayText(Column(), GridRow());
+    if (GridRow() == 0) {
+      if (t == QAccessible::Name) return cell;
+      if (t == QAccessible::Description) return calendar->FullWeekdayName(Column());
+      return {};
+    }
+    if (cell.isEmpty()) return {};
+    const int day = calendar->DayOfCell(Column(), GridRow());
+    const QString& holiday = calendar->HolidayText(Column(), GridRow());
+    if (t == QAccessible::Name) {
+      // The 営業日 reason of the day, once the calendar marks them, is the last argument.
+      return CalendarDayName(calendar->Month(), day, calendar->FullWeekdayName(Column()), holiday,
+                             QString());
+    }
+    if (t == QAccessible::Description) {
       const QString date =
-          QStringLiteral("%1年%2月%3日").arg(calendar->Year()).arg(calendar->Month()).arg(cell);
-      const QString& holiday = calendar->HolidayText(Column(), Row());
+          QStringLiteral("%1年%2月%3日").arg(calendar->Year()).arg(calendar->Month()).arg(day);
       return holiday.isEmpty() ? date : date + QLatin1Char(' ') + holiday;
     }
     return {};
@@ -38,26 +58,39 @@ class CellAccessible : public QAccessibleInterface {
 
   QRect rect() const override {
     const TCalendar* calendar = table_->Calendar();
-    const QRect cell = calendar->CellRect(Column(), Row());
+    const QRect cell = calendar->CellRect(Column(), GridRow());
     return {calendar->mapToGlobal(cell.topLeft()), cell.size()};
   }
 
   QAccessible::Role role() const override {
-    return Row() == 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    return GridRow() == 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
   }
 
   QAccessible::State state() const override {
     QAccessible::State state;
     const TCalendar* calendar = table_->Calendar();
-    const std::string& cell = calendar->CellText(Column(), Row());
-    state.selectable = Row() > 0 && !cell.empty();
-    state.selected = state.selectable && cell == std::to_string(calendar->Day());
+    state.selectable = GridRow() > 0 && calendar->DayOfCell(Column(), GridRow()) > 0;
+    state.focusable = state.selectable;
+    state.selected =
+        state.selectable && calendar->DayOfCell(Column(), GridRow()) == calendar->Day();
     state.focused = state.selected && calendar->hasFocus();
     return state;
   }
 
+  // The table cell: its week row and column, its column's header.
+  bool isSelected() const override { return state().selected; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override {
+    return {table_->child(Column())};
+  }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return Column(); }
+  int rowIndex() const override { return GridRow() - 1; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return table_; }
+
  private:
-  int Row() const { return index_ / kGrid; }
+  int GridRow() const { return index_ / kGrid; }  // 0 is the weekday row
   int Column() const { return index_ % kGrid; }
 
   CalendarAccessible* table_;
@@ -85,6 +118,11 @@ CalendarAccessible::~CalendarAccessible() {
 void CalendarAccessible::Install() {
   static std::once_flag installed;
   std::call_once(installed, [] { QAccessible::installFactory(Factory); });
+}
+
+void* CalendarAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
 }
 
 TCalendar* CalendarAccessible::Calendar() const {
@@ -134,5 +172,35 @@ QString CalendarAccessible::text(QAccessible::Text t) const {
         .arg(Calendar()->Month())
         .arg(Calendar()->Day());
   }
+  if (t == QAccessible::Name) {
+    return MonthTableName(QAccessibleWidget::text(t), Calendar()->Year(), Calendar()->Month());
+  }
   return QAccessibleWidget::text(t);
+}
+
+QAccessibleInterface* CalendarAccessible::cellAt(int row, int column) const {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+  return child((row + 1) * kGrid + column);
+}
+
+int CalendarAccessible::selectedCellCount() const {
+  return focusChild() != nullptr ? 1 : 0;
+}
+
+QList<QAccessibleInterface*> CalendarAccessible::selectedCells() const {
+  QAccessibleInterface* current = focusChild();
+  return current != nullptr ? QList<QAccessibleInterface*>{current}
+                            : QList<QAccessibleInterface*>{};
+}
+
+QString CalendarAccessible::columnDescription(int column) const {
+  return column >= 0 && column < columnCount() ? Calendar()->FullWeekdayName(column) : QString();
+}
+
+int CalendarAccessible::columnCount() const {
+  return kGrid;
+}
+
+int CalendarAccessible::rowCount() const {
+  return kGrid - 1;
 }

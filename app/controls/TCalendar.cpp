@@ -65,6 +65,7 @@ void TCalendar::SetStartOfWeek(int startOfWeek) {
   FillCells();
   update();
   TellGridChanged();
+  TellCurrentCell();  // the day stands in another column
   emit DateChanged();
 }
 
@@ -73,20 +74,46 @@ void TCalendar::SetDate(const year_month_day& date) {
   date_ = date;
   FillCells();
   update();
-  if (QAccessible::isActive()) {  // tell a listening screen reader
-    QAccessibleValueChangeEvent changed(
-        this, QAccessible::queryAccessibleInterface(this)->text(QAccessible::Value));
-    QAccessible::updateAccessibility(&changed);
-  }
   if (otherMonth) TellGridChanged();
+  TellCurrentCell();
   emit DateChanged();
 }
 
-// The cells hold other days or weekdays: a screen reader reads them afresh.
+// The cells hold other days or weekdays, and the table's name another month:
+// a screen reader reads them afresh.
 void TCalendar::TellGridChanged() {
   if (!QAccessible::isActive()) return;
   QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
   QAccessible::updateAccessibility(&reset);
+  QAccessibleEvent renamed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+}
+
+// While the calendar has the focus, the cell of the current day has it for a
+// screen reader, which then reads that cell: after every move, click and new
+// grid. Without the focus nothing is said, so that the box being typed in
+// keeps the screen reader's attention.
+void TCalendar::TellCurrentCell() {
+  if (!QAccessible::isActive() || !hasFocus()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* cell = table != nullptr ? table->focusChild() : nullptr;
+  if (cell == nullptr) return;
+  QAccessibleEvent focus(cell, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
+void TCalendar::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // Qt tells of the calendar's own focus after this handler: the cell follows it.
+  QMetaObject::invokeMethod(this, &TCalendar::TellCurrentCell, Qt::QueuedConnection);
+}
+
+int TCalendar::DayOfCell(int column, int row) const {
+  return row > 0 ? display_[row][column].toInt() : 0;
+}
+
+const QString& TCalendar::FullWeekdayName(int column) const {
+  return names_.Full()[Weekday(column).c_encoding()];
 }
 
 weekday TCalendar::Weekday(int column) const {

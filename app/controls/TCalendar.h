@@ -53,6 +53,10 @@ class TCalendar : public QWidget {
   std::chrono::weekday Weekday(int column) const;
   // The name of the national holiday in the cell, or an empty text.
   const QString& HolidayText(int column, int row) const { return holidays_[row][column]; }
+  // The day of the month in a day cell; 0 for the weekday row and empty cells.
+  int DayOfCell(int column, int row) const;
+  // The full name of the column's weekday (日曜日 ...), for screen readers.
+  const QString& FullWeekdayName(int column) const;
 
   // Where the cell is drawn, for clicks and the keyboard.
   QRect CellRect(int column, int row) const;
@@ -68,11 +72,13 @@ class TCalendar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void SetDate(const std::chrono::year_month_day& date);
   void FillCells();
   void TellGridChanged();
+  void TellCurrentCell();
   void MoveDay(int delta);
 
   std::chrono::year_month_day date_;

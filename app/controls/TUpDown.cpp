@@ -1,11 +1,14 @@
 #include "controls/TUpDown.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <mutex>
 
 #include "look/Contrast.h"
 
@@ -40,6 +43,38 @@ class FocusFrame : public QWidget {
   static constexpr int kWidth = 2;
 };
 
+// A spin button to screen readers, whose value is its box's number.
+class SpinnerAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit SpinnerAccessible(TUpDown* spinner) : QAccessibleWidget(spinner, QAccessible::SpinBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return QString::number(Spinner()->Position());
+    return QAccessibleWidget::text(t);
+  }
+
+  QVariant currentValue() const override { return Spinner()->Position(); }
+  void setCurrentValue(const QVariant& value) override { Spinner()->SetPosition(value.toInt()); }
+  QVariant maximumValue() const override { return Spinner()->Maximum(); }
+  QVariant minimumValue() const override { return Spinner()->Minimum(); }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  TUpDown* Spinner() const { return static_cast<TUpDown*>(widget()); }
+};
+
+QAccessibleInterface* SpinnerFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TUpDown") && object != nullptr && object->isWidgetType()) {
+    return new SpinnerAccessible(static_cast<TUpDown*>(object));
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TUpDown::TUpDown(QLineEdit* associate, int min, int max, int position, QWidget* parent)
@@ -52,6 +87,8 @@ TUpDown::TUpDown(QLineEdit* associate, int min, int max, int position, QWidget* 
       position_(std::clamp(position, min, max)),
       written_(associate->text()),
       focusFrame_(new FocusFrame(this)) {
+  static std::once_flag installed;
+  std::call_once(installed, [] { QAccessible::installFactory(SpinnerFactory); });
   setFocusPolicy(Qt::TabFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -107,9 +144,17 @@ void TUpDown::Step(TUDBtnType button) {
   if (cancelled_) {
     written_.clear();  // forces a fresh read of the box
     ReadFromBox();
-    return;
+  } else {
+    WriteToBox();
   }
-  WriteToBox();
+  if (position_ != old) TellValue();
+}
+
+// A screen reader says the new value of the spinner that stepped.
+void TUpDown::TellValue() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleValueChangeEvent changed(this, position_);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void TUpDown::WriteToBox() {

@@ -18,6 +18,8 @@ enum class TUDBtnType { btNext, btPrev };  // the up and the down arrow
 // that step a position by 1 within a range, without wrapping, and write it
 // into the box as plain decimal text. It takes Tab focus, shown as a frame
 // around both arrows, and then Up and Down (or Right and Left) step it.
+// Screen readers see a spin button whose value is the box's number, and hear
+// each step.
 //
 // Whenever the position is read, it is first taken from the box's text if the
 // box has been edited since the spinner last wrote it, so typed values carry
@@ -34,6 +36,8 @@ class TUpDown : public QWidget {
 
   int Position();
   void SetPosition(int position);
+  int Minimum() const { return min_; }
+  int Maximum() const { return max_; }
 
   // Steps as a click on the arrow does.
   void Step(TUDBtnType button);
@@ -58,6 +62,7 @@ class TUpDown : public QWidget {
  private:
   void WriteToBox();
   void ReadFromBox();
+  void TellValue();
 
   QLineEdit* associate_;
   QToolButton* up_;

@@ -1,10 +1,29 @@
 #include "controls/WriteNotice.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <mutex>
+
+#include "controls/NoticeAnnouncement.h"
+
+namespace {
+
+// The notice as screen readers see it: its whole text as its name, in the
+// role its platform's bridge announces.
+QAccessibleInterface* NoticeFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("WriteNotice") && object != nullptr && object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), NoticeRole());
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 #include "controls/ElidedFileName.h"
 
 WriteNotice::WriteNotice(QWidget* parent, int shownMilliseconds) : QLabel(parent) {
+  static std::once_flag installed;
+  std::call_once(installed, [] { QAccessible::installFactory(NoticeFactory); });
   setObjectName(QStringLiteral("writeNotice"));
   setFocusPolicy(Qt::NoFocus);
   // The tooltip's colours set it apart from the controls and follow the palette.
@@ -42,10 +61,13 @@ void WriteNotice::Present(const QString& text, const QString& shown) {
   setText(shown);
   setToolTip(text);
   setAccessibleName(text);
+  // Shown anew, so that a notice still up from the last write is announced again.
+  hide();
   show();
   raise();
   hideTimer_.start();
-  // Screen readers speak an alert without the focus moving to it.
+  AnnounceShownNotice(this, text);
+  // Qt's Windows bridge sounds the system's chime for an alert.
   QAccessibleEvent alert(this, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
 }

@@ -11,8 +11,9 @@
 #include <QTimer>
 
 // A short-lived word in the window ("5月.htm を書き出しました"): shown without
-// taking the focus or waiting for an answer, announced to screen readers, and
-// gone again after a few seconds, or at the next change of a setting.
+// taking the focus or waiting for an answer, announced to screen readers once
+// per Show (see NoticeAnnouncement.h), and gone again after a few seconds, or at
+// the next change of a setting.
 class WriteNotice : public QLabel {
   Q_OBJECT
 

@@ -54,7 +54,7 @@ TEST_F(AccessibilityTest, CalendarReadsAsATableOfNamedCells) {
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window_->calMain);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->role(), QAccessible::Table);
-  EXPECT_EQ(table->text(QAccessible::Name), "カレンダー");
+  EXPECT_EQ(table->text(QAccessible::Name), "カレンダー 2024年5月");
   EXPECT_EQ(table->text(QAccessible::Value), "2024年5月15日");
   ASSERT_EQ(table->childCount(), 49);
 
@@ -64,7 +64,7 @@ TEST_F(AccessibilityTest, CalendarReadsAsATableOfNamedCells) {
 
   QAccessibleInterface* today = table->child(3 * 7 + 3);  // 15 May 2024: row 3, Wednesday
   EXPECT_EQ(today->role(), QAccessible::Cell);
-  EXPECT_EQ(today->text(QAccessible::Name), "15");
+  EXPECT_EQ(today->text(QAccessible::Name), "5月15日 水曜日");
   EXPECT_EQ(today->text(QAccessible::Description), "2024年5月15日");
   EXPECT_TRUE(today->state().selected);
   EXPECT_EQ(table->focusChild(), today);
@@ -90,7 +90,7 @@ TEST_F(AccessibilityTest, HolidaysAreNamedInTheCellsDescription) {
   window_->calMain->SetStartOfWeek(1);  // the cells read the new layout
   EXPECT_EQ(table->child(0)->text(QAccessible::Name), "月");
   EXPECT_EQ(table->child(6)->text(QAccessible::Name), "日");
-  EXPECT_EQ(table->child(1 * 7 + 2)->text(QAccessible::Name), "1");
+  EXPECT_EQ(table->child(1 * 7 + 2)->text(QAccessible::Name), "5月1日 水曜日");
   EXPECT_EQ(table->child(2 * 7 + 0)->text(QAccessible::Description), "2024年5月6日 振替休日");
   EXPECT_EQ(table->focusChild(), table->child(3 * 7 + 2)) << "the 15th, a Wednesday";
 }

@@ -1,0 +1,52 @@
+#include "page/PageOutline.h"
+
+#include <stdexcept>
+
+#include "koyomi/BusinessDays.h"
+#include "page/BusinessMark.h"
+#include "page/MonthGrid.h"
+
+namespace page {
+namespace {
+
+// A marked business day in words, as its title gives it: the holiday it is, if
+// any, and the reason; a day closed for its holiday is a 休業日.
+void Mark(OutlineCell& read, const PageRequest& request, std::chrono::year_month_day date) {
+  const koyomi::DayStatus status = koyomi::StatusOf(request.choices.businessRules, date);
+  if (status.holiday) read.holidayName = *status.holiday;
+  read.reason = status.kind == koyomi::DayKind::kHolidayClosing
+                    ? std::string(StyleOf(BusinessMark::kClosed).legendWord)
+                    : koyomi::DayReason(status, " ");
+}
+
+}  // namespace
+
+std::vector<MonthOutline> OutlinePage(const PageRequest& request) {
+  const int count = request.choices.monthCount;
+  if (count < 1 || count > 12) throw std::out_of_range("month count outside 1-12");
+  PageRequest readable = request;  // the texts as Unicode, whatever the file's encoding
+  readable.choices.encoding = PageEncoding::kUtf8;
+  const PageTexts texts = PrepareTexts(readable);
+  std::vector<MonthOutline> months;
+  months.reserve(static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index) {
+    const MonthGrid grid = MonthGridOf(readable, texts, index);
+    MonthOutline& month = months.emplace_back();
+    month.heading = grid.heading;
+    for (std::size_t column = 0; column < 7; ++column) {
+      month.columns[column] = grid.cells[0][column].fullName;
+      for (std::size_t week = 0; week < 6; ++week) {
+        const GridCell& cell = grid.cells[week + 1][column];
+        OutlineCell& read = month.weeks[week][column];
+        read.weekday = month.columns[column];
+        if (cell.kind != CellKind::kDay) continue;
+        read.day = static_cast<int>(static_cast<unsigned>(cell.date.day()));
+        read.holidayName = cell.holidayName;
+        if (cell.business != BusinessMark::kNone) Mark(read, readable, cell.date);
+      }
+    }
+  }
+  return months;
+}
+
+}  // namespace page
