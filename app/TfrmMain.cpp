@@ -148,9 +148,26 @@ void TfrmMain::CreateMenus() {
     action->setChecked(count == 1);
     monthCountMenu->addAction(action);
   }
+  CreateLayoutMenu();
 
   About1 = mnMain->addAction(QStringLiteral("&About"));
   About1->setObjectName(QStringLiteral("About1"));
+}
+
+// 並べ方: the months of 月数 one below the other, as always, or side by side.
+void TfrmMain::CreateLayoutMenu() {
+  layoutMenu = formatMenu->addMenu(QStringLiteral("並べ方(&L)"));
+  layoutMenu->setObjectName(QStringLiteral("layoutMenu"));
+  layoutGroup = new QActionGroup(layoutMenu);
+  verticalAction = layoutGroup->addAction(QStringLiteral("縦に(&V)"));
+  verticalAction->setObjectName(QStringLiteral("verticalAction"));
+  horizontalAction = layoutGroup->addAction(QStringLiteral("横に(&H)"));
+  horizontalAction->setObjectName(QStringLiteral("horizontalAction"));
+  for (QAction* action : {verticalAction, horizontalAction}) {
+    action->setCheckable(true);
+    layoutMenu->addAction(action);
+  }
+  verticalAction->setChecked(true);
 }
 
 void TfrmMain::CreateControls() {
@@ -293,6 +310,7 @@ void TfrmMain::ConnectHandlers() {
     OnEvent(choice, &QAction::toggled, &TfrmMain::pageChanged);
   }
   OnEvent(monthCountGroup, &QActionGroup::triggered, &TfrmMain::pageChanged);
+  OnEvent(layoutGroup, &QActionGroup::triggered, &TfrmMain::pageChanged);
 }
 
 template <typename Sender, typename Signal>
@@ -392,6 +410,8 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   request.choices.mondayFirst = mondayFirstAction->isChecked();
   request.choices.eraHeading = eraAction->isChecked();
   request.choices.monthCount = monthCountGroup->checkedAction()->data().toInt();
+  request.choices.layout =
+      horizontalAction->isChecked() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
   // 形式 is the save dialog's; until it is first made, the classic page.
   request.choices.form = dlgSave != nullptr ? dlgSave->Form() : page::PageForm::kClassic;
   request.choices.encoding = encoding;

@@ -61,6 +61,10 @@ class TfrmMain : public QMainWindow {
   QAction* eraAction;          // 和暦(&J)
   QMenu* monthCountMenu;       // 月数(&N): 1, 2, 3, 6 or 12 months, one of them checked
   QActionGroup* monthCountGroup;
+  QMenu* layoutMenu;  // 並べ方(&L): 縦に or 横に, one of them checked
+  QActionGroup* layoutGroup;
+  QAction* verticalAction;
+  QAction* horizontalAction;
   QAction* About1;
   QFrame* Bevel1;
   QLabel* Label1;
@@ -120,6 +124,7 @@ class TfrmMain : public QMainWindow {
   // Sets every control and choice that `read` (an opened page) holds; the
   // year, the month and the calendar stay.
   void TakeSettings(const page::PageRequest& read);
+  void CreateLayoutMenu();
   void AddAccessKeys();
   void ConnectHandlers();
   void PlaceOnScreen();

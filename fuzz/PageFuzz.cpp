@@ -159,6 +159,8 @@ void CheckRequest(FuzzedDataProvider& provider) {
       provider.ConsumeBool() ? page::PageEncoding::kUtf8 : page::PageEncoding::kShiftJis;
   choices.businessDays = provider.ConsumeBool();
   if (choices.businessDays) choices.businessRules = Rules(provider);
+  choices.layout =
+      provider.ConsumeBool() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
 
   std::string made;
   try {
@@ -182,14 +184,17 @@ void CheckRequest(FuzzedDataProvider& provider) {
   }
   CheckReadBack(made, request, true);
   const std::size_t linesPerMonth = choices.form == page::PageForm::kHtml5 ? 70 : 68;
-  std::size_t extraLines = 0;
+  // Side by side: the HTML5 row's block, each month's block and the clearing
+  // element, or the classic outer table, its row and the alignment's lines.
+  const std::size_t count = static_cast<std::size_t>(choices.monthCount);
+  std::size_t extraLines = choices.layout == page::MonthLayout::kVertical ? 0
+                           : choices.form == page::PageForm::kHtml5       ? 3 + 2 * count
+                                                                          : 6;
   if (choices.businessDays) {
-    extraLines = CheckedComment(made, request);
+    extraLines += CheckedComment(made, request);
     extraLines += LegendLines(request);
   }
-  Check(CheckedLines(made) ==
-            linesPerMonth * static_cast<std::size_t>(choices.monthCount) + extraLines,
-        "each month has its lines");
+  Check(CheckedLines(made) == linesPerMonth * count + extraLines, "each month has its lines");
 
   if (choices.form == page::PageForm::kHtml5) {
     // The boxes' texts are escaped: plain texts give the same markup.
@@ -206,6 +211,7 @@ void CheckRequest(FuzzedDataProvider& provider) {
     }
   } else if (!choices.markDays && !choices.mondayFirst && !choices.eraHeading &&
              !choices.businessDays && choices.monthCount == 1 &&
+             choices.layout == page::MonthLayout::kVertical &&
              choices.encoding == page::PageEncoding::kShiftJis) {
     Check(made == sample::FormatPageOf(request), "every choice off gives the page of old");
   }

@@ -274,6 +274,9 @@ std::string Unescaped(const std::string_view text) {
     } else if (text.substr(at).starts_with("&#45;")) {
       out += '-';
       at += 5;
+    } else if (text.substr(at).starts_with("&lt;") || text.substr(at).starts_with("&gt;")) {
+      out += text[at + 1] == 'l' ? '<' : '>';  // the HTML5 page's, for web editors' filters
+      at += 4;
     } else {
       out += text[at++];
     }

@@ -25,6 +25,10 @@ constexpr AlignmentTexts kAlignmentTexts[] = {
     {"", "", ""},
 };
 
+const AlignmentTexts& TextsOf(Alignment alignment) {
+  return kAlignmentTexts[static_cast<int>(alignment)];
+}
+
 // The attributes a marked cell gets: class and colour, and a holiday's name;
 // with a business mark its class and fill join them, and its reason is the
 // title.
@@ -69,6 +73,58 @@ std::string LegendLine(const MonthGrid& grid, const AlignmentTexts& align) {
   return line.append("</P>");
 }
 
+// Appends the legend line when the month's cells have business marks.
+void AppendLegend(std::string& page, const MonthGrid& grid, const AlignmentTexts& align) {
+  if (!grid.closedWord.empty() || !grid.openWord.empty()) AppendLine(page, LegendLine(grid, align));
+}
+
+void AppendHeading(std::string& page, std::string_view heading, const AlignmentTexts& align) {
+  std::string line;
+  line.append("<P align=\"").append(align.word).append("\">");
+  line.append(heading).append("</P>");
+  AppendLine(page, line);
+}
+
+void AppendTable(std::string& page, std::string_view borderText,
+                 const ClassicCellWriter& appendCell) {
+  AppendLine(page, std::string("<TABLE border=\"").append(borderText).append("\">"));
+  for (std::size_t row = 0; row < 7; ++row) {
+    AppendLine(page, "  <TR>");
+    for (std::size_t column = 0; column < 7; ++column) {
+      appendCell(page, row, column);
+      AppendLine(page, "</TD>");
+    }
+    AppendLine(page, "  </TR>");
+  }
+  AppendLine(page, "</TABLE>");
+}
+
+ClassicCellWriter GridCellWriter(const MonthGrid& grid) {
+  return [&grid](std::string& out, std::size_t row, std::size_t column) {
+    const GridCell& cell = grid.cells[row][column];
+    AppendClassicCell(out, MarkAttributes(cell), cell.text);
+  };
+}
+
+// The months side by side: one row of an outer table without a border, each
+// cell a month's heading and table, its top at the row's top.
+void AppendMonthsInARow(std::string& page, std::span<const MonthGrid> grids,
+                        const AlignmentTexts& align, std::string_view borderText) {
+  AppendLine(page, align.opening);
+  AppendLine(page, "<TABLE>");
+  AppendLine(page, "  <TR>");
+  for (const MonthGrid& grid : grids) {
+    AppendLine(page, "    <TD valign=\"top\">");
+    AppendHeading(page, grid.heading, align);
+    AppendTable(page, borderText, GridCellWriter(grid));
+    AppendLegend(page, grid, align);
+    AppendLine(page, "    </TD>");
+  }
+  AppendLine(page, "  </TR>");
+  AppendLine(page, "</TABLE>");
+  AppendLine(page, align.closing);
+}
+
 }  // namespace
 
 void AppendClassicCell(std::string& page, std::string_view attributes, std::string_view text) {
@@ -82,35 +138,22 @@ void AppendClassicCell(std::string& page, std::string_view attributes, std::stri
 
 void AppendClassicPage(std::string& page, std::string_view heading, Alignment alignment,
                        std::string_view borderText, const ClassicCellWriter& appendCell) {
-  const AlignmentTexts& align = kAlignmentTexts[static_cast<int>(alignment)];
-  std::string line;
-  line.append("<P align=\"").append(align.word).append("\">");
-  line.append(heading).append("</P>");
-  AppendLine(page, line);
+  const AlignmentTexts& align = TextsOf(alignment);
+  AppendHeading(page, heading, align);
   AppendLine(page, align.opening);
-  line.assign("<TABLE border=\"").append(borderText).append("\">");
-  AppendLine(page, line);
-  for (std::size_t row = 0; row < 7; ++row) {
-    AppendLine(page, "  <TR>");
-    for (std::size_t column = 0; column < 7; ++column) {
-      appendCell(page, row, column);
-      AppendLine(page, "</TD>");
-    }
-    AppendLine(page, "  </TR>");
-  }
-  AppendLine(page, "</TABLE>");
+  AppendTable(page, borderText, appendCell);
   AppendLine(page, align.closing);
 }
 
-void AppendClassicMonth(std::string& page, const MonthGrid& grid, Alignment alignment,
-                        std::string_view borderText) {
-  const auto appendCell = [&grid](std::string& out, std::size_t row, std::size_t column) {
-    const GridCell& cell = grid.cells[row][column];
-    AppendClassicCell(out, MarkAttributes(cell), cell.text);
-  };
-  AppendClassicPage(page, grid.heading, alignment, borderText, appendCell);
-  if (!grid.closedWord.empty() || !grid.openWord.empty()) {
-    AppendLine(page, LegendLine(grid, kAlignmentTexts[static_cast<int>(alignment)]));
+void AppendClassicMonths(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
+                         std::string_view borderText, MonthLayout layout) {
+  if (layout == MonthLayout::kHorizontal) {
+    AppendMonthsInARow(page, grids, TextsOf(alignment), borderText);
+    return;
+  }
+  for (const MonthGrid& grid : grids) {
+    AppendClassicPage(page, grid.heading, alignment, borderText, GridCellWriter(grid));
+    AppendLegend(page, grid, TextsOf(alignment));
   }
 }
 

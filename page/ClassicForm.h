@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,13 @@ using ClassicCellWriter =
 void AppendClassicPage(std::string& page, std::string_view heading, Alignment alignment,
                        std::string_view borderText, const ClassicCellWriter& appendCell);
 
-// Appends the classic page of a prepared month, its marks as attributes, and
-// a legend line after it when its cells have business marks.
-void AppendClassicMonth(std::string& page, const MonthGrid& grid, Alignment alignment,
-                        std::string_view borderText);
+// Appends the classic page of prepared months, their marks as attributes,
+// each month's legend line after its table when its cells have business
+// marks: with kVertical each month's page one after another; with kHorizontal
+// one outer table row whose cells hold each month's heading, table and legend,
+// the lines of the alignment around the outer table.
+void AppendClassicMonths(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
+                         std::string_view borderText, MonthLayout layout);
 
 }  // namespace page
 

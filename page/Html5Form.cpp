@@ -19,10 +19,13 @@ constexpr std::array<std::pair<char, std::string_view>, 4> kReferences{{
     {'"', "&quot;"},
 }};
 
-// Text that screen readers read and nobody sees: the usual clipped box.
+// Text that screen readers read and nobody sees: a 1 px box that clips it,
+// taken out of the line by a float, as web editors' filters keep float and
+// overflow but drop position and clip. Its margins take back its pixel, so
+// that it takes no room.
 constexpr std::string_view kVisuallyHidden =
-    "position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0; border: 0; "
-    "overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap";
+    "float: left; width: 1px; height: 1px; margin: -1px; padding: 0; border: 0; "
+    "overflow: hidden";
 
 // Declarations joined as a style attribute, or nothing when there are none.
 std::string StyleAttribute(const std::vector<std::string>& declarations) {
@@ -35,16 +38,39 @@ std::string StyleAttribute(const std::vector<std::string>& declarations) {
   return attribute.append("\"");
 }
 
-// The table's place on the page, as the classic form's <CENTER> and DIV.
-std::vector<std::string> TableStyle(Alignment alignment, int borderWidth) {
+// Left and right margins that place a block as the classic form's <CENTER>
+// and DIV do. Physical ones: web editors' filters drop the logical
+// margin-inline.
+std::vector<std::string> Placement(Alignment alignment) {
+  if (alignment == Alignment::kCentre) return {"margin-left: auto", "margin-right: auto"};
+  if (alignment == Alignment::kRight) return {"margin-left: auto"};
+  return {};
+}
+
+// A table's style: its border, then `placement`.
+std::vector<std::string> TableStyle(int borderWidth, const std::vector<std::string>& placement) {
   std::vector<std::string> declarations;
   if (borderWidth > 0) {
     declarations.emplace_back("border-collapse: collapse");
     declarations.push_back("border: " + std::to_string(borderWidth) + "px solid #808080");
   }
-  if (alignment == Alignment::kCentre) declarations.emplace_back("margin-inline: auto");
-  if (alignment == Alignment::kRight) declarations.emplace_back("margin-inline-start: auto");
+  declarations.insert(declarations.end(), placement.begin(), placement.end());
   declarations.emplace_back("text-align: center");
+  return declarations;
+}
+
+// Each month's block (its table and legend) floats when the months stand side
+// by side: display, which would make them inline blocks, is what the filters
+// drop. The room after each parts them, across and down.
+std::vector<std::string> InARow() {
+  return {"float: left", "margin-right: 1em", "margin-bottom: 1em"};
+}
+
+// The block that holds the row: as wide as its months (but no wider than the
+// page), so that its margins can place them.
+std::vector<std::string> RowStyle(Alignment alignment) {
+  std::vector<std::string> declarations = Placement(alignment);
+  if (!declarations.empty()) declarations.insert(declarations.begin(), "width: fit-content");
   return declarations;
 }
 
@@ -121,10 +147,33 @@ void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
   AppendLine(page, "</td>");
 }
 
-// The legend after the table, aligned as the table is: for each mark the
-// month has, a framed square of its fill, which screen readers skip, and the
-// word.
+void AppendMonth(std::string& page, const MonthGrid& grid, int borderWidth,
+                 const std::vector<std::string>& tableStyle) {
+  AppendLine(page,
+             "<table lang=\"ja\" class=\"sorvane-calendar\"" + StyleAttribute(tableStyle) + ">");
+  AppendLine(page, "  <caption>" + EscapeHtml(grid.heading) + "</caption>");
+  AppendLine(page, "  <thead>");
+  AppendLine(page, "    <tr>");
+  for (const GridCell& cell : grid.cells[0]) AppendHeaderCell(page, cell, borderWidth);
+  AppendLine(page, "    </tr>");
+  AppendLine(page, "  </thead>");
+  AppendLine(page, "  <tbody>");
+  for (std::size_t row = 1; row < grid.cells.size(); ++row) {
+    AppendLine(page, "    <tr>");
+    for (const GridCell& cell : grid.cells[row]) AppendBodyCell(page, cell, borderWidth);
+    AppendLine(page, "    </tr>");
+  }
+  AppendLine(page, "  </tbody>");
+  AppendLine(page, "</table>");
+}
+
+// The legend after the table when the month's cells have business marks,
+// aligned as the table is: for each mark the month has, a framed square of its
+// fill, which screen readers skip, and the word. The square is an ideographic
+// space's box: web editors' filters drop display, without which an empty box
+// has no size.
 void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment) {
+  if (grid.closedWord.empty() && grid.openWord.empty()) return;
   std::vector<std::string> declarations;
   if (alignment == Alignment::kCentre) declarations.emplace_back("text-align: center");
   if (alignment == Alignment::kRight) declarations.emplace_back("text-align: end");
@@ -135,10 +184,8 @@ void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment)
     if (word->empty()) continue;
     if (!first) line.append(" ");
     first = false;
-    line.append(
-        "<span aria-hidden=\"true\" style=\"display: inline-block; width: 1em; height: "
-        "1em; vertical-align: middle; border: 1px solid #808080; background-color: ");
-    line.append(StyleOf(mark).fill).append("\"></span>");
+    line.append("<span aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: ");
+    line.append(StyleOf(mark).fill).append("\">&#12288;</span>");
     line.append(EscapeHtml(*word));
   }
   AppendLine(page, line.append("</p>"));
@@ -169,26 +216,45 @@ int BorderWidth(std::string_view borderText) {
   return error == std::errc{} && stop == end ? width : 0;
 }
 
-void AppendHtml5Month(std::string& page, const MonthGrid& grid, Alignment alignment,
-                      std::string_view borderText) {
-  const int borderWidth = BorderWidth(borderText);
-  AppendLine(page, "<table lang=\"ja\" class=\"sorvane-calendar\"" +
-                       StyleAttribute(TableStyle(alignment, borderWidth)) + ">");
-  AppendLine(page, "  <caption>" + EscapeHtml(grid.heading) + "</caption>");
-  AppendLine(page, "  <thead>");
-  AppendLine(page, "    <tr>");
-  for (const GridCell& cell : grid.cells[0]) AppendHeaderCell(page, cell, borderWidth);
-  AppendLine(page, "    </tr>");
-  AppendLine(page, "  </thead>");
-  AppendLine(page, "  <tbody>");
-  for (std::size_t row = 1; row < grid.cells.size(); ++row) {
-    AppendLine(page, "    <tr>");
-    for (const GridCell& cell : grid.cells[row]) AppendBodyCell(page, cell, borderWidth);
-    AppendLine(page, "    </tr>");
+std::string CommentForWebEditors(std::string_view comment) {
+  constexpr std::string_view kOpen = "<!--", kClose = "-->";
+  const std::size_t end = comment.rfind(kClose);
+  if (!comment.starts_with(kOpen) || end == std::string_view::npos) return std::string(comment);
+  std::string out(kOpen);
+  for (const char c : comment.substr(kOpen.size(), end - kOpen.size())) {
+    if (c == '<') {
+      out.append("&lt;");
+    } else if (c == '>') {
+      out.append("&gt;");
+    } else {
+      out.push_back(c);
+    }
   }
-  AppendLine(page, "  </tbody>");
-  AppendLine(page, "</table>");
-  if (!grid.closedWord.empty() || !grid.openWord.empty()) AppendLegend(page, grid, alignment);
+  return out.append(comment.substr(end));
+}
+
+void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
+                       std::string_view borderText, MonthLayout layout) {
+  const int borderWidth = BorderWidth(borderText);
+  if (layout == MonthLayout::kVertical) {
+    const std::vector<std::string> tableStyle = TableStyle(borderWidth, Placement(alignment));
+    for (const MonthGrid& grid : grids) {
+      AppendMonth(page, grid, borderWidth, tableStyle);
+      AppendLegend(page, grid, alignment);
+    }
+    return;
+  }
+  AppendLine(page, "<div class=\"sorvane-months\"" + StyleAttribute(RowStyle(alignment)) + ">");
+  const std::vector<std::string> tableStyle = TableStyle(borderWidth, {});
+  for (const MonthGrid& grid : grids) {
+    AppendLine(page, "<div class=\"sorvane-month\"" + StyleAttribute(InARow()) + ">");
+    AppendMonth(page, grid, borderWidth, tableStyle);
+    AppendLegend(page, grid, alignment);
+    AppendLine(page, "</div>");
+  }
+  // What follows the page starts below the months, and the block holds them.
+  AppendLine(page, "<div style=\"clear: both\"></div>");
+  AppendLine(page, "</div>");
 }
 
 }  // namespace page

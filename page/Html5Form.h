@@ -10,6 +10,7 @@
 #ifndef PAGE_HTML5FORM_H_
 #define PAGE_HTML5FORM_H_
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,11 +26,18 @@ namespace page {
 // as the HTML border attribute takes them; 0 when it names none.
 [[nodiscard]] int BorderWidth(std::string_view borderText);
 
-// Appends one month's table, each line ending in CR LF, and a legend line
-// after it when its cells have business marks; `borderText` as the border box
-// holds it.
-void AppendHtml5Month(std::string& page, const MonthGrid& grid, Alignment alignment,
-                      std::string_view borderText);
+// Returns the rules' comment (from "<!--" to "-->") with the < and > of its
+// text as character references, which ReadRulesComment reads back: WordPress's
+// post filter ends a comment at the first > it holds and shows the rest.
+[[nodiscard]] std::string CommentForWebEditors(std::string_view comment);
+
+// Appends one table per month, each line ending in CR LF, with a legend line
+// after it when its cells have business marks: with kVertical one below
+// another, each placed as `alignment` says; with kHorizontal each month in a
+// block floated side by side, wrapping where the width ends, in a block placed
+// so, that a clearing element closes. `borderText` as the border box holds it.
+void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
+                       std::string_view borderText, MonthLayout layout);
 
 }  // namespace page
 

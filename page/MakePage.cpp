@@ -1,8 +1,9 @@
-// One month after another, each in the chosen form.
+// The months of the request in the chosen form and layout.
 
 #include "page/MakePage.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "page/ClassicForm.h"
 #include "page/Html5Form.h"
@@ -14,18 +15,20 @@ std::string MakePage(const PageRequest& request) {
   const int count = request.choices.monthCount;
   if (count < 1 || count > 12) throw std::out_of_range("month count outside 1-12");
   const PageTexts texts = PrepareTexts(request);
+  std::vector<MonthGrid> grids;
+  grids.reserve(static_cast<std::size_t>(count));
+  for (int index = 0; index < count; ++index) grids.push_back(MonthGridOf(request, texts, index));
   std::string page;
-  page.reserve(4096 * static_cast<std::size_t>(count));
+  page.reserve(4096 * grids.size());
   const Alignment alignment = AlignmentOfIndex(request.alignIndex);
-  for (int index = 0; index < count; ++index) {
-    const MonthGrid grid = MonthGridOf(request, texts, index);
-    if (request.choices.form == PageForm::kHtml5) {
-      AppendHtml5Month(page, grid, alignment, texts.borderText);
-    } else {
-      AppendClassicMonth(page, grid, alignment, texts.borderText);
-    }
+  if (request.choices.form == PageForm::kHtml5) {
+    AppendHtml5Months(page, grids, alignment, texts.borderText, request.choices.layout);
+  } else {
+    AppendClassicMonths(page, grids, alignment, texts.borderText, request.choices.layout);
   }
-  page.append(texts.rulesComment);  // empty unless the page shows business days
+  // Empty unless the page shows business days.
+  page.append(request.choices.form == PageForm::kHtml5 ? CommentForWebEditors(texts.rulesComment)
+                                                       : texts.rulesComment);
   return page;
 }
 

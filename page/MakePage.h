@@ -18,9 +18,10 @@ namespace page {
 
 // Returns the page's bytes in `request.choices.encoding`, CR LF line ends:
 // `monthCount` months one after another, each as its one-month page would be
-// (later headings carry their own year and month numbers). Throws
-// BoxEncodingError before anything is formatted when a box's text cannot be
-// written, and with businessDays RulesTextEncodingError for a name or note,
+// (later headings carry their own year and month numbers), or with
+// MonthLayout::kHorizontal side by side. Throws BoxEncodingError before
+// anything is formatted when a box's text cannot be written, and with
+// businessDays RulesTextEncodingError for a name or note,
 // koyomi::BusinessDaysError for rules whose comment cannot be written;
 // std::out_of_range for a month or a month count outside 1-12. With
 // businessDays the page ends with the rules' comment (koyomi::WriteRulesComment).

@@ -43,6 +43,11 @@ enum class Alignment { kLeft, kCentre, kRight, kNone };
   }
 }
 
+// 並べ方: the months of 月数 one below another (kVertical, the page of old), or
+// side by side (kHorizontal): HTML5 tables in a row that wraps on narrow
+// screens, the classic tables in one row of an outer table.
+enum class MonthLayout { kVertical, kHorizontal };
+
 // The boxes whose texts go into the page; errors name them.
 enum class PageBox { kYear, kMonth, kBorder, kFill };
 
@@ -55,6 +60,7 @@ struct PageChoices {
   bool mondayFirst = false;  // 月曜始まり: weeks start on Monday
   bool eraHeading = false;   // 和暦: the heading shows the era year
   int monthCount = 1;        // 月数: consecutive months from the chosen one (1-12)
+  MonthLayout layout = MonthLayout::kVertical;  // 並べ方
   PageForm form = PageForm::kClassic;
   PageEncoding encoding = PageEncoding::kShiftJis;
   // 営業日を示す: closed days and special openings filled, a legend after each

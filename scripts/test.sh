@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Make Sorvane and runs every test, in stages:
-#   tests       the whole suite in a normal build, with the web checkers (first: the quickest
-#               answer to most changes)
+#   tests       the whole suite in a normal build, with the web checkers and WordPress's
+#               post filter (first: the quickest answer to most changes)
 #   fuzz        a bounded fuzz run from fixed seeds
 #   windows     the program and every test built for Windows and run under Wine, the real
 #               window, the ZIP and the installer
@@ -28,6 +28,9 @@ TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream file clang libclang-rt-
   man-db)
 # The page writer's tests mount file systems whose chmod is refused or ignored.
 TEST_PACKAGES+=(bindfs)
+# The web checks put the HTML5 page through WordPress's post filter: Debian's WordPress
+# (only its wp-includes is read) and PHP's command line.
+TEST_PACKAGES+=(wordpress php-cli)
 # The screen reader tests: Qt's private headers turn accessibility on in the window tests;
 # the real window is read through AT-SPI on a D-Bus session of its own and driven by xdotool.
 TEST_PACKAGES+=(qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool)

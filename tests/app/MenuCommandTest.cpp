@@ -73,8 +73,9 @@ TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
   EXPECT_EQ(window_->openAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
   EXPECT_EQ(window_->writeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(window_->copyPageAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  EXPECT_EQ(Texts(window_->formatMenu),
-            QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)", "和暦(&J)", "月数(&N)"}));
+  EXPECT_EQ(Texts(window_->formatMenu), QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)",
+                                                     "和暦(&J)", "月数(&N)", "並べ方(&L)"}));
+  EXPECT_EQ(Texts(window_->layoutMenu), QStringList({"縦に(&V)", "横に(&H)"}));
   EXPECT_EQ(Texts(window_->monthCountMenu),
             QStringList({"1か月(&1)", "2か月(&2)", "3か月(&3)", "6か月(&6)", "12か月(&Y)"}));
 }
@@ -86,6 +87,9 @@ TEST_F(MenuCommandTest, ChoicesStartOffAndMonthCountsAreExclusive) {
     EXPECT_FALSE(choice->isChecked()) << choice->text().toStdString();
   }
   EXPECT_TRUE(Months(*window_, 1)->isChecked());
+  EXPECT_TRUE(window_->verticalAction->isChecked());
+  window_->horizontalAction->trigger();
+  EXPECT_FALSE(window_->verticalAction->isChecked()) << "縦に and 横に are one choice";
   Months(*window_, 6)->trigger();
   EXPECT_TRUE(Months(*window_, 6)->isChecked());
   EXPECT_FALSE(Months(*window_, 1)->isChecked());
@@ -93,6 +97,7 @@ TEST_F(MenuCommandTest, ChoicesStartOffAndMonthCountsAreExclusive) {
   RecreateWindow(kToday);
   EXPECT_FALSE(window_->eraAction->isChecked()) << "a new run starts with every choice off";
   EXPECT_TRUE(Months(*window_, 1)->isChecked());
+  EXPECT_TRUE(window_->verticalAction->isChecked());
 }
 
 struct ChoiceCase : NamedCase {
@@ -125,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"EraHeading"}, [](TfrmMain& w) { w.eraAction->trigger(); }, {.eraHeading = true}},
         ChoiceCase{
             {"TwelveMonths"}, [](TfrmMain& w) { Months(w, 12)->trigger(); }, {.monthCount = 12}},
+        ChoiceCase{{"ThreeMonthsSideBySide"},
+                   [](TfrmMain& w) {
+                     Months(w, 3)->trigger();
+                     w.horizontalAction->trigger();
+                   },
+                   {.monthCount = 3, .layout = page::MonthLayout::kHorizontal}},
         ChoiceCase{{"AllTogether"},
                    [](TfrmMain& w) {
                      w.markDaysAction->trigger();

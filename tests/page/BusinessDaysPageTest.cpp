@@ -173,13 +173,12 @@ TEST_P(ShopPageTest, LegendFollowsTheTableAndTheRulesEndThePage) {
               "#808080\">&#12288;</SPAN>休業日 <SPAN style=\"background-color:#E0F4E0; border:1px "
               "solid #808080\">&#12288;</SPAN>臨時営業</P>");
   } else {
-    EXPECT_EQ(lines[legend],
-              "<p lang=\"ja\" class=\"sorvane-legend\"><span aria-hidden=\"true\" "
-              "style=\"display: inline-block; width: 1em; height: 1em; vertical-align: middle; "
-              "border: 1px solid #808080; background-color: #FFE0E0\"></span>休業日 <span "
-              "aria-hidden=\"true\" style=\"display: inline-block; width: 1em; height: 1em; "
-              "vertical-align: middle; border: 1px solid #808080; background-color: "
-              "#E0F4E0\"></span>臨時営業</p>");
+    EXPECT_EQ(
+        lines[legend],
+        "<p lang=\"ja\" class=\"sorvane-legend\"><span aria-hidden=\"true\" "
+        "style=\"border: 1px solid #808080; background-color: #FFE0E0\">&#12288;</span>休業日 "
+        "<span aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: "
+        "#E0F4E0\">&#12288;</span>臨時営業</p>");
   }
   EXPECT_EQ(lines[legend + 1], "<!-- makesorvane 営業日 1") << "the rules follow the legend";
 }
@@ -246,9 +245,8 @@ TEST_P(BusinessCellTest, JoinsTheMarksAttributes) {
 }
 
 constexpr const char* kHidden =
-    "<span class=\"sorvane-hidden\" style=\"position: absolute; width: 1px; height: 1px; "
-    "margin: -1px; padding: 0; border: 0; overflow: hidden; clip: rect(0 0 0 0); white-space: "
-    "nowrap\">";
+    "<span class=\"sorvane-hidden\" style=\"float: left; width: 1px; height: 1px; "
+    "margin: -1px; padding: 0; border: 0; overflow: hidden\">";
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, BusinessCellTest,
@@ -374,17 +372,15 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    6,
                    "<p lang=\"ja\" class=\"sorvane-legend\" style=\"text-align: center\"><span "
-                   "aria-hidden=\"true\" style=\"display: inline-block; width: 1em; height: 1em; "
-                   "vertical-align: middle; border: 1px solid #808080; background-color: "
-                   "#FFE0E0\"></span>休業日</p>"},
+                   "aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: "
+                   "#FFE0E0\">&#12288;</span>休業日</p>"},
         LegendCase{{"Html5Right"},
                    PageForm::kHtml5,
                    2,
                    6,
                    "<p lang=\"ja\" class=\"sorvane-legend\" style=\"text-align: end\"><span "
-                   "aria-hidden=\"true\" style=\"display: inline-block; width: 1em; height: 1em; "
-                   "vertical-align: middle; border: 1px solid #808080; background-color: "
-                   "#FFE0E0\"></span>休業日</p>"}),
+                   "aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: "
+                   "#FFE0E0\">&#12288;</span>休業日</p>"}),
     CaseName{});
 
 TEST(LegendTest, NoneForAMonthWithoutMarks) {
@@ -420,7 +416,12 @@ TEST(RulesTextTest, TitlesAreEscaped) {
                                                                   "<b>&\"x\""};
     const std::string made = MakePage(request);
     EXPECT_EQ(DayCellsByMonth(made)[0].at(16).title, "臨時休業：&lt;b&gt;&amp;&quot;x&quot;");
-    EXPECT_NE(made.find("臨時休業: 2024-05-16 <b>&amp;\"x\"\r\n"), std::string::npos);
+    // The HTML5 page's comment holds no < or >, which web editors' filters misread.
+    const std::string note = form == PageForm::kHtml5 ? "&lt;b&gt;&amp;\"x\"" : "<b>&amp;\"x\"";
+    EXPECT_NE(made.find("臨時休業: 2024-05-16 " + note + "\r\n"), std::string::npos);
+    EXPECT_EQ(koyomi::ReadRulesComment(made.substr(made.find("<!-- makesorvane"))),
+              request.choices.businessRules)
+        << "it reads back";
   }
 }
 

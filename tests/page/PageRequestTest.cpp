@@ -4,10 +4,12 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CaseName.h"
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "henkan/HenkanJ.h"
 #include "page/CalendarPage.h"
 #include "page/MakePage.h"
@@ -366,6 +368,143 @@ TEST(MonthCountHeadingTest, CountOutsideOneToTwelveIsRejected) {
   }
 }
 
+// ---- the months side by side (並べ方 横に) ----
+
+struct LayoutCase : NamedCase {
+  int alignIndex;
+  std::string borderText;
+  int year, month, count;
+  PageEncoding encoding;
+  std::string classicOpening, classicClosing;  // the alignment's lines
+  std::string rowLine, tableLine;              // HTML5: the row's block and each table's tag
+};
+
+class MonthLayoutTest : public testing::TestWithParam<LayoutCase> {
+ protected:
+  PageRequest Request(PageForm form, page::MonthLayout layout) const {
+    const LayoutCase& c = GetParam();
+    PageRequest request = May2024();
+    request.alignIndex = c.alignIndex;
+    request.borderText = c.borderText;
+    request.yearText = std::to_string(c.year);
+    request.monthText = std::to_string(c.month);
+    request.year = c.year;
+    request.month = c.month;
+    request.choices.monthCount = c.count;
+    request.choices.encoding = c.encoding;
+    request.choices.form = form;
+    request.choices.layout = layout;
+    return request;
+  }
+
+  // The lines of each month's page written alone, one below another.
+  std::vector<std::vector<std::string>> MonthsAlone(PageForm form) const {
+    std::vector<std::vector<std::string>> months;
+    const PageRequest all = Request(form, page::MonthLayout::kVertical);
+    for (int index = 0; index < GetParam().count; ++index) {
+      PageRequest alone = all;
+      alone.choices.monthCount = 1;
+      alone.month = (all.month - 1 + index) % 12 + 1;
+      alone.year = all.year + (all.month - 1 + index) / 12;
+      alone.yearText = std::to_string(alone.year);
+      alone.monthText = std::to_string(alone.month);
+      months.push_back(Lines(MakePage(alone)));
+    }
+    return months;
+  }
+};
+
+// One outer row, each cell a month's heading and table as its own page has
+// them; the alignment's lines go around the outer table.
+TEST_P(MonthLayoutTest, ClassicPutsEachMonthInACellOfOneRow) {
+  const LayoutCase& c = GetParam();
+  std::vector<std::string> expected{c.classicOpening, "<TABLE>", "  <TR>"};
+  for (const std::vector<std::string>& month : MonthsAlone(PageForm::kClassic)) {
+    ASSERT_EQ(month.size(), 68u);
+    ASSERT_EQ(month[1], c.classicOpening);
+    ASSERT_EQ(month[67], c.classicClosing);
+    expected.emplace_back("    <TD valign=\"top\">");
+    expected.push_back(month[0]);  // the heading
+    expected.insert(expected.end(), month.begin() + 2, month.end() - 1);
+    expected.emplace_back("    </TD>");
+  }
+  expected.insert(expected.end(), {"  </TR>", "</TABLE>", c.classicClosing});
+  EXPECT_EQ(Lines(MakePage(Request(PageForm::kClassic, page::MonthLayout::kHorizontal))), expected);
+}
+
+// Each month's block floats in a block that the alignment places, closed by
+// an element that clears them; inside, each table is the table its own page
+// has, but for the alignment's margins.
+TEST_P(MonthLayoutTest, Html5FloatsTheMonthsInABlockThatIsCleared) {
+  const LayoutCase& c = GetParam();
+  std::vector<std::string> expected{c.rowLine};
+  for (const std::vector<std::string>& month : MonthsAlone(PageForm::kHtml5)) {
+    ASSERT_EQ(month.size(), 70u);
+    expected.emplace_back(
+        "<div class=\"sorvane-month\" style=\"float: left; margin-right: 1em; margin-bottom: "
+        "1em\">");
+    expected.push_back(c.tableLine);
+    expected.insert(expected.end(), month.begin() + 1, month.end());
+    expected.emplace_back("</div>");
+  }
+  expected.insert(expected.end(), {"<div style=\"clear: both\"></div>", "</div>"});
+  EXPECT_EQ(Lines(MakePage(Request(PageForm::kHtml5, page::MonthLayout::kHorizontal))), expected);
+}
+
+const char* const kBorderedTable =
+    "<table lang=\"ja\" class=\"sorvane-calendar\" style=\"border-collapse: collapse; "
+    "border: 1px solid #808080; text-align: center\">";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MonthLayoutTest,
+    testing::Values(
+        LayoutCase{{"TwoCentred"},
+                   1,
+                   "1",
+                   2024,
+                   5,
+                   2,
+                   PageEncoding::kUtf8,
+                   "<CENTER>",
+                   "</CENTER>",
+                   "<div class=\"sorvane-months\" style=\"width: fit-content; margin-left: auto; "
+                   "margin-right: auto\">",
+                   kBorderedTable},
+        LayoutCase{{"ThreeRightIntoTheNextYearInShiftJis"},
+                   2,
+                   "1",
+                   2024,
+                   11,
+                   3,
+                   PageEncoding::kShiftJis,
+                   "<DIV align=\"right\">",
+                   "</DIV>",
+                   "<div class=\"sorvane-months\" style=\"width: fit-content; margin-left: auto\">",
+                   kBorderedTable},
+        LayoutCase{{"TwelveLeftWithoutBorder"},
+                   0,
+                   "0",
+                   2024,
+                   1,
+                   12,
+                   PageEncoding::kUtf8,
+                   "",
+                   "",
+                   "<div class=\"sorvane-months\">",
+                   "<table lang=\"ja\" class=\"sorvane-calendar\" style=\"text-align: center\">"},
+        LayoutCase{{"OneWithoutAlignment"},
+                   3,
+                   "1",
+                   2024,
+                   5,
+                   1,
+                   PageEncoding::kUtf8,
+                   "",
+                   "",
+                   "<div class=\"sorvane-months\">",
+                   kBorderedTable}),
+    CaseName());
+
 // ---- the HTML5 form ----
 
 TEST(Html5FormTest, IsOneTableWithCaptionHeaderCellsAndDates) {
@@ -436,6 +575,65 @@ TEST(Html5FormTest, ShiftJisIsTheSamePageEncoded) {
   EXPECT_EQ(MakePage(request), page::EncodeShiftJis(MakePage(InUtf8(request))));
 }
 
+// What WordPress's post filter keeps in a style attribute (safecss_filter_attr
+// of WordPress 6.1, Debian 12's) that the page may use: anything else would be
+// dropped where most pasted calendars go. The web checks prove the page draws
+// the same after the filter itself.
+constexpr std::array<std::string_view, 15> kPropertiesFiltersKeep{"background-color",
+                                                                  "border",
+                                                                  "border-collapse",
+                                                                  "clear",
+                                                                  "color",
+                                                                  "float",
+                                                                  "height",
+                                                                  "margin",
+                                                                  "margin-bottom",
+                                                                  "margin-left",
+                                                                  "margin-right",
+                                                                  "overflow",
+                                                                  "padding",
+                                                                  "text-align",
+                                                                  "width"};
+
+std::vector<std::string> StylePropertiesOf(const std::string& page) {
+  std::vector<std::string> properties;
+  const std::string open = " style=\"";
+  for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at + 1)) {
+    const std::size_t end = page.find('"', at + open.size());
+    std::string_view style(page.data() + at + open.size(), end - at - open.size());
+    while (!style.empty()) {
+      const std::size_t stop = std::min(style.find(';'), style.size());
+      std::string_view declaration = style.substr(0, stop);
+      while (declaration.starts_with(' ')) declaration.remove_prefix(1);
+      properties.emplace_back(declaration.substr(0, declaration.find(':')));
+      style.remove_prefix(std::min(stop + 1, style.size()));
+    }
+  }
+  return properties;
+}
+
+TEST(Html5FormTest, StylesUseOnlyPropertiesThatWebEditorsKeep) {
+  std::size_t seen = 0;
+  for (const int align : {0, 1, 2, 3}) {
+    for (const auto layout : {page::MonthLayout::kVertical, page::MonthLayout::kHorizontal}) {
+      PageRequest request = InUtf8(InHtml5(May2024()));
+      request.alignIndex = align;
+      request.choices.layout = layout;
+      request.choices.markDays = true;
+      request.choices.monthCount = 2;
+      request.choices.businessDays = true;  // its cells' fills and its legend
+      request.choices.businessRules = sample::ShopRules();
+      for (const std::string& property : StylePropertiesOf(MakePage(request))) {
+        ++seen;
+        EXPECT_NE(std::find(kPropertiesFiltersKeep.begin(), kPropertiesFiltersKeep.end(), property),
+                  kPropertiesFiltersKeep.end())
+            << property << ", align " << align;
+      }
+    }
+  }
+  EXPECT_GT(seen, 0u);
+}
+
 struct PlacementCase : NamedCase {
   int alignIndex;
   std::string borderText;
@@ -468,16 +666,15 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{{"CentreBorder3"},
                       1,
                       "3",
-                      "border-collapse: collapse; border: 3px solid #808080; margin-inline: auto; "
+                      "border-collapse: collapse; border: 3px solid #808080; margin-left: auto; "
+                      "margin-right: auto; text-align: center",
+                      kCellBorder},
+        PlacementCase{{"RightLeadingZeros"},
+                      2,
+                      "007",
+                      "border-collapse: collapse; border: 7px solid #808080; margin-left: auto; "
                       "text-align: center",
                       kCellBorder},
-        PlacementCase{
-            {"RightLeadingZeros"},
-            2,
-            "007",
-            "border-collapse: collapse; border: 7px solid #808080; margin-inline-start: auto; "
-            "text-align: center",
-            kCellBorder},
         PlacementCase{{"NoAlignmentBorderZero"}, 9, "0", "text-align: center", "<td>"},
         PlacementCase{{"EmptyBorder"}, 0, "", "text-align: center", "<td>"},
         PlacementCase{{"WordIsNoBorder"}, 0, "thin", "text-align: center", "<td>"},
@@ -721,7 +918,10 @@ TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
                                  [&](const std::string& l) { return l.starts_with(holiday); });
   ASSERT_NE(line, lines.end());
   EXPECT_TRUE(line->ends_with("\"> 振替休日</span></td>")) << *line;
-  EXPECT_NE(line->find("position: absolute"), std::string::npos) << "read, not seen";
+  EXPECT_NE(line->find("style=\"float: left; width: 1px; height: 1px; margin: -1px; padding: 0; "
+                       "border: 0; overflow: hidden\""),
+            std::string::npos)
+      << "read, not seen";
   EXPECT_EQ(Count(page, "class=\"holiday\""), 4u);
   EXPECT_EQ(
       Count(page,

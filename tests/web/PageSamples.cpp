@@ -6,7 +6,8 @@
 //   page_samples FOLDER
 //
 // FOLDER gets one NAME.html per case and cases.json, which lists each case's
-// file, encoding and whether the checkers must accept it.
+// file, encoding, month count, whether its months stand side by side, and
+// whether the checkers must accept it.
 
 #include <array>
 #include <chrono>
@@ -42,6 +43,13 @@ page::PageRequest BasePage() {
   request.alignIndex = 1;
   request.choices.form = PageForm::kHtml5;
   return request;
+}
+
+// `choices` with `count` months side by side.
+page::PageChoices Horizontal(page::PageChoices choices, int count) {
+  choices.monthCount = count;
+  choices.layout = page::MonthLayout::kHorizontal;
+  return choices;
 }
 
 template <typename Change>
@@ -86,6 +94,27 @@ std::vector<SampleCase> Cases() {
              r.choices.markDays = true;
              r.choices.mondayFirst = true;
              r.choices.eraHeading = true;
+           }),
+      Case("side-by-side-three", [](R& r) { r.choices = Horizontal(r.choices, 3); }),
+      Case("side-by-side-two-left-no-border",
+           [](R& r) {
+             r.alignIndex = 0;
+             r.borderText = "0";
+             r.choices = Horizontal(r.choices, 2);
+           }),
+      Case("side-by-side-twelve-right-all-options",
+           [](R& r) {
+             r.alignIndex = 2;
+             r.choices = Horizontal(r.choices, 12);
+             r.choices.markDays = true;
+             r.choices.mondayFirst = true;
+             r.choices.eraHeading = true;
+           }),
+      Case("side-by-side-six-full-width-wide-border",
+           [](R& r) {
+             r.fullWidth = true;
+             r.borderText = "5";
+             r.choices = Horizontal(r.choices, 6);
            }),
       Case("fill-less-than", [](R& r) { r.fillText = "<"; }),
       Case("fill-ampersand", [](R& r) { r.fillText = "&"; }),
@@ -138,6 +167,13 @@ std::vector<SampleCase> Cases() {
                  {std::chrono::May / 20, std::chrono::May / 21, "<b>\"研修\" & --></b>"});
              r.choices.businessRules.singleDays[std::chrono::year{2024} / std::chrono::May / 16] = {
                  koyomi::SingleDayKind::kOpen, "<!-- 午前 -- のみ"};
+           }),
+      Case("business-days-side-by-side-three-centred",
+           [](R& r) {
+             r.choices = Horizontal(r.choices, 3);
+             r.choices.markDays = true;
+             r.choices.businessDays = true;
+             r.choices.businessRules = sample::ShopRules();
            }),
   };
 }
@@ -196,8 +232,12 @@ int main(int argc, char** argv) {
         WriteFile(folder / file, HostPage(name, page::MakePage(sample.request), encoding));
         if (list.size() > 2) list.append(",\n");
         list.append("  {\"name\": \"").append(name).append("\", \"file\": \"").append(file);
-        list.append("\", \"encoding\": \"").append(EncodingName(encoding));
-        list.append("\", \"valid\": ").append(sample.valid ? "true" : "false").append("}");
+        const page::PageChoices& choices = sample.request.choices;
+        const bool sideBySide = choices.layout == page::MonthLayout::kHorizontal;
+        list.append("\", \"encoding\": \"").append(EncodingName(encoding)).append("\"");
+        list.append(", \"months\": ").append(std::to_string(choices.monthCount));
+        list.append(", \"sideBySide\": ").append(sideBySide ? "true" : "false");
+        list.append(", \"valid\": ").append(sample.valid ? "true" : "false").append("}");
       }
     }
     list.append("\n]\n");

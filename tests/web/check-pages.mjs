@@ -6,23 +6,44 @@
 // Checker instead, and axe-core must find the faults of a known bad page:
 // both show that the checks catch faults at all.
 //
+// Then WordPress: many users paste the fragment into WordPress, which saves
+// what an author writes through its post filter (wp_kses_post). Each page's
+// fragment goes through that filter (wp-kses-post.php, with Debian's
+// WordPress), and Chromium must draw the host page with the filtered fragment
+// exactly as with the fragment itself, at a desktop's and at a phone's width;
+// with the texts that only screen readers read taken out, it must draw it the
+// same again (they show nothing and take no room); and its tables, headers
+// and cells must read as before in Chromium's accessibility tree. WordPress
+// serves its pages in UTF-8, so both are drawn from the page's text in UTF-8.
+// The page with the filtered fragment goes to the Nu Html Checker and axe-core
+// as well, and its months side by side must still stand in their row. The
+// classic page, whose <CENTER> the filter drops, must draw differently: the
+// comparison catches a lost style at all.
+//
+// A page whose months stand side by side must show them so: in reading order
+// in rows, none over another, two or more in the first row at a desktop's
+// width, wrapped at a phone's without a sideways scroll, and what the host
+// page has after them below them all.
+//
 // Today's HTML allows UTF-8 documents only: the Nu Html Checker calls any
 // other charset an error and reads the bytes as UTF-8. So it gets a Shift_JIS
 // page decoded to UTF-8 (by the web's own decoder) with its charset changed to
 // match: the same markup, character for character. The browser gets the
 // Shift_JIS bytes themselves, and must find every byte a character.
 //
-//   node check-pages.mjs --samples PROGRAM [--out FOLDER]
+//   node check-pages.mjs --samples PROGRAM [--out FOLDER] [--php PHP] [--wp-includes FOLDER]
 //   node check-pages.mjs --screenshot PNG --samples PROGRAM [--case NAME]
 //
-// Chromium is taken from $CHROMIUM, else from PATH; Java from PATH.
+// Chromium is taken from $CHROMIUM, else from PATH; Java and PHP from PATH.
+// WordPress's wp-includes is Debian's unless --wp-includes names another.
+// With --out, the pictures of a page that WordPress changes are kept there.
 
-import { execFile, execFileSync } from 'node:child_process';
+import { execFile, execFileSync, spawn } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { delimiter, join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { delimiter, dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs, promisify } from 'node:util';
 
 const require = createRequire(import.meta.url);
@@ -46,12 +67,20 @@ const { values: options } = parseArgs({
     out: { type: 'string' },
     screenshot: { type: 'string' },
     case: { type: 'string', default: 'mark-days-utf8' },
+    php: { type: 'string', default: 'php' },
+    'wp-includes': { type: 'string', default: '/usr/share/wordpress/wp-includes' },
   },
 });
 if (!options.samples) {
   console.error('usage: check-pages.mjs --samples PROGRAM [--out FOLDER] [--screenshot PNG]');
   process.exit(2);
 }
+
+const ksesScript = join(dirname(fileURLToPath(import.meta.url)), 'wp-kses-post.php');
+// The widths WordPress's pages are compared at: a desktop's and a phone's.
+const compareWidths = [1024, 360];
+// The texts that only screen readers read, as the page marks them.
+const hiddenTextSelector = '.sorvane-hidden';
 
 function findOnPath(name) {
   for (const folder of (process.env.PATH ?? '').split(delimiter)) {
@@ -202,6 +231,189 @@ async function axeCatchesFaults(browser) {
   }
 }
 
+// Returns `fragment` as WordPress's post filter leaves it.
+function filterLikeWordPress(fragment) {
+  return new Promise((resolvePromise, reject) => {
+    const php = spawn(options.php, [ksesScript, options['wp-includes']], {
+      stdio: ['pipe', 'pipe', 'inherit'],
+    });
+    const chunks = [];
+    php.stdout.on('data', (chunk) => chunks.push(chunk));
+    php.on('error', reject);
+    php.on('close', (code) => {
+      if (code === 0) resolvePromise(Buffer.concat(chunks).toString('utf8'));
+      else reject(new Error(`${ksesScript} exited with ${code}`));
+    });
+    php.stdin.end(fragment, 'utf8');
+  });
+}
+
+// Returns the text of case `c`'s host page in UTF-8 (declared so) and its
+// fragment: the body's content, as page_samples wrote it.
+function pageInUtf8(c) {
+  const text = new TextDecoder(c.encoding).decode(readFileSync(c.path));
+  const open = '<body>\r\n';
+  const start = text.indexOf(open) + open.length;
+  const end = text.lastIndexOf('</body>');
+  if (start < open.length || end < start) throw new Error(`${c.file} has no body`);
+  return {
+    before: text
+      .slice(0, start)
+      .replace(charsetDeclaration[c.encoding], charsetDeclaration['UTF-8']),
+    fragment: text.slice(start, end),
+    after: text.slice(end),
+  };
+}
+
+// Returns the pictures of the page in `file` at each of compareWidths, the
+// whole page; with `withoutHidden`, after the texts that only screen readers
+// read have been taken out.
+async function pictures(browser, file, withoutHidden) {
+  const page = await browser.newPage();
+  try {
+    const shots = [];
+    for (const width of compareWidths) {
+      await page.setViewport({ width, height: 600 });
+      await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
+      if (withoutHidden) {
+        await page.evaluate((selector) => {
+          for (const element of document.querySelectorAll(selector)) element.remove();
+        }, hiddenTextSelector);
+      }
+      shots.push({ width, png: Buffer.from(await page.screenshot({ fullPage: true })) });
+    }
+    return shots;
+  } finally {
+    await page.close();
+  }
+}
+
+// Returns what screen readers read of the tables in `file`: each table's,
+// header's and cell's role and name in Chromium's accessibility tree.
+async function readings(browser, file) {
+  const page = await browser.newPage();
+  try {
+    await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
+    const read = [];
+    const walk = (node) => {
+      if (['table', 'columnheader', 'cell'].includes(node.role)) {
+        read.push(`${node.role} ${node.name}`);
+      }
+      for (const child of node.children ?? []) walk(child);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: false }));
+    return read;
+  } finally {
+    await page.close();
+  }
+}
+
+// Puts case `c`'s fragment through WordPress's filter; writes its host page in
+// UTF-8 with the fragment and with the filtered fragment, and returns both.
+async function postToWordPress(c) {
+  const { before, fragment, after } = pageInUtf8(c);
+  const filtered = await filterLikeWordPress(fragment);
+  const original = `${c.path}.wp-before.html`;
+  const posted = `${c.path}.wp-after.html`;
+  writeFileSync(original, before + fragment + after);
+  writeFileSync(posted, before + filtered + after);
+  return { original, posted };
+}
+
+// Compares Chromium's pictures and accessibility tree of case `c`'s host page
+// with the filtered fragment to those with the fragment itself, runs axe-core
+// on it, and for months side by side checks their row; returns the faults.
+async function checkAfterWordPress(browser, c, { original, posted }) {
+  const expected = await pictures(browser, original, false);
+  const problems = [];
+  const compare = async (shots, what, suffix) => {
+    for (const [i, shot] of shots.entries()) {
+      if (shot.png.equals(expected[i].png)) continue;
+      problems.push(`wordpress: ${what} draws differently at ${shot.width} px`);
+      if (keepPages) {
+        writeFileSync(`${c.path}.wp-${expected[i].width}.png`, expected[i].png);
+        writeFileSync(`${c.path}.wp-${suffix}-${shot.width}.png`, shot.png);
+      }
+    }
+  };
+  await compare(await pictures(browser, posted, false), 'the filtered page', 'after');
+  await compare(await pictures(browser, posted, true), 'the filtered page less its hidden texts',
+    'unread');
+  const [heard, heardAfter] = [await readings(browser, original), await readings(browser, posted)];
+  if (heard.length === 0) problems.push('wordpress: the accessibility tree holds no table');
+  const changed = heard.findIndex((r, i) => r !== heardAfter[i]);
+  if (changed >= 0 || heard.length !== heardAfter.length) {
+    const at = changed >= 0 ? changed : Math.min(heard.length, heardAfter.length);
+    problems.push(`wordpress: the filtered page reads "${heardAfter[at]}" for "${heard[at]}"`);
+  }
+  const page = await browser.newPage();
+  try {
+    await page.goto(pathToFileURL(posted).href, { waitUntil: 'load' });
+    problems.push(...(await axeViolations(page)).map((v) => `wordpress: ${v}`));
+  } finally {
+    await page.close();
+  }
+  problems.push(...(await checkRow(browser, c, posted)).map((p) => `wordpress: ${p}`));
+  return problems;
+}
+
+// Returns how the months of case `c`, side by side, fall short of a row that
+// wraps in its host page `file`; nothing for months one below another.
+async function checkRow(browser, c, file) {
+  if (!c.sideBySide) return [];
+  const page = await browser.newPage();
+  const problems = [];
+  try {
+    for (const width of compareWidths) {
+      await page.setViewport({ width, height: 600 });
+      await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
+      const seen = await page.evaluate(() => {
+        const after = document.createElement('p');
+        after.textContent = 'その後の段落';
+        document.body.append(after);
+        const box = (e) => {
+          const r = e.getBoundingClientRect();
+          return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+        };
+        return {
+          tables: [...document.querySelectorAll('table')].map(box),
+          after: box(after),
+          viewport: document.documentElement.clientWidth,
+          scrolled: document.documentElement.scrollWidth,
+        };
+      });
+      const { tables } = seen;
+      const at = `at ${width} px`;
+      if (tables.length !== c.months) problems.push(`row: ${tables.length} tables ${at}`);
+      for (const [i, t] of tables.entries()) {
+        for (const u of tables.slice(i + 1)) {
+          const overlap =
+            t.left < u.right && u.left < t.right && t.top < u.bottom && u.top < t.bottom;
+          if (overlap) problems.push(`row: two months overlap ${at}`);
+        }
+        const next = tables[i + 1];
+        if (next && !(next.top === t.top ? next.left >= t.right : next.top >= t.bottom)) {
+          problems.push(`row: month ${i + 2} is not after month ${i + 1} ${at}`);
+        }
+      }
+      const rows = new Set(tables.map((t) => t.top)).size;
+      if (width === compareWidths[0] && c.months > 1 && rows === c.months) {
+        problems.push(`row: the months are not side by side ${at}`);
+      }
+      if (width !== compareWidths[0] && c.months > 2 && rows === 1) {
+        problems.push(`row: the months do not wrap ${at}`);
+      }
+      if (seen.scrolled > seen.viewport) problems.push(`row: the page scrolls sideways ${at}`);
+      if (seen.after.top < Math.max(...tables.map((t) => t.bottom))) {
+        problems.push(`row: what follows the months is beside them ${at}`);
+      }
+    }
+    return problems;
+  } finally {
+    await page.close();
+  }
+}
+
 // Returns fn of each item, in order, running at most `width` at once.
 async function mapInTurns(items, width, fn) {
   const results = new Array(items.length);
@@ -255,19 +467,37 @@ try {
     await takeScreenshot(browser, shown.path, resolve(options.screenshot));
     console.log(`${options.screenshot}: ${shown.name}`);
   } else {
-    const markupChecked = checkMarkup(cases);
+    // WordPress's pages go to the Nu Html Checker too, in the same run.
+    const posts = await mapInTurns(cases, browserTabs * 2, postToWordPress);
+    const postedCases = posts.map(({ posted }) => ({ path: posted, encoding: 'UTF-8' }));
+    const markupChecked = checkMarkup([...cases, ...postedCases]);
     // Its failure is thrown where it is awaited, after the browser has done.
     markupChecked.catch(() => {});
-    const inBrowser = await mapInTurns(cases, browserTabs, (c) => checkInBrowser(browser, c));
+    const inBrowser = await mapInTurns([...cases.keys()], browserTabs, async (i) => [
+      ...(await checkInBrowser(browser, cases[i])),
+      ...(await checkRow(browser, cases[i], cases[i].path)),
+      ...(await checkAfterWordPress(browser, cases[i], posts[i])),
+    ]);
     const markup = await markupChecked;
     for (const [i, c] of cases.entries()) {
-      const problems = [...markup.get(c.path), ...inBrowser[i]];
-      const ok = c.valid ? problems.length === 0 : problems.some((p) => p.startsWith('vnu '));
+      const problems = [
+        ...markup.get(c.path),
+        ...markup.get(postedCases[i].path).map((p) => `wordpress: ${p}`),
+        ...inBrowser[i],
+      ];
+      // A page that must be rejected: by the Nu Html Checker, and WordPress changes it.
+      const rejected = ['vnu ', 'wordpress: the filtered page draws'].every((kind) =>
+        problems.some((p) => p.startsWith(kind)),
+      );
+      const ok = c.valid ? problems.length === 0 : rejected;
       if (!ok) failed += 1;
       const note = c.valid ? '' : ` (must be rejected: ${problems.length} problems)`;
       console.log(`${ok ? 'ok  ' : 'FAIL'} ${c.name}${note}`);
       if (c.valid) for (const p of problems) console.log(`       ${p}`);
-      if (!c.valid && !ok) console.log('       the Nu Html Checker accepted it');
+      if (!c.valid && !ok) {
+        console.log('       the Nu Html Checker accepted it, or WordPress changed nothing:');
+        for (const p of problems) console.log(`       ${p}`);
+      }
     }
     const missed = await axeCatchesFaults(browser);
     if (missed.length > 0) failed += 1;
