@@ -504,10 +504,12 @@ void TfrmMain::TakeSettings(const page::PageRequest& read) {
   for (QAction* count : monthCountGroup->actions()) {
     count->setChecked(count->data().toInt() == read.choices.monthCount);
   }
+  (read.choices.layout == page::MonthLayout::kHorizontal ? horizontalAction : verticalAction)
+      ->setChecked(true);
   SaveDialog()->TakeChoices(read.choices.encoding, read.choices.form);
   businessDays_ = read.choices.businessDays;
   businessRules_ = read.choices.businessRules;
-  pageChanged();  // the 月数 entry, set without its signal
+  pageChanged();  // the 月数 and 並べ方 entries, set without their signals
 }
 
 // ---- year and month entry ----

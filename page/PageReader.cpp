@@ -29,7 +29,9 @@ constexpr std::string_view kNewLine = "\r\n";
 // The first line of a month's table in each form, and the line that ends it.
 constexpr std::string_view kClassicHeading = "<P align=\"";
 constexpr std::string_view kClassicEnd = "</TABLE>";
+constexpr std::string_view kClassicTable = "<TABLE border=\"";
 constexpr std::string_view kHtml5Table = "<table lang=\"ja\" class=\"sorvane-calendar\"";
+constexpr std::string_view kHtml5Row = "<div class=\"sorvane-months\"";
 constexpr std::string_view kHtml5End = "</table>";
 constexpr std::string_view kCommentStart = "<!--";
 
@@ -168,15 +170,28 @@ struct MarkupTexts {
   std::string_view heading, border, fill;
   bool hasBorder = true;  // the HTML5 form writes a border only when it is a width
   int monthCount = 0;
+  MonthLayout layout = MonthLayout::kVertical;
 };
 
+// The first line from `from` on that starts with `prefix`.
+Lines::const_iterator FirstStarting(const Lines& lines, Lines::const_iterator from,
+                                    std::string_view prefix) {
+  return std::find_if(from, lines.end(),
+                      [prefix](std::string_view line) { return line.starts_with(prefix); });
+}
+
+// Below each other, the first month's heading is the page's first line; side
+// by side the months stand in the cells of an outer table.
 std::optional<MarkupTexts> ClassicTexts(const Lines& lines) {
   MarkupTexts texts;
   texts.form = PageForm::kClassic;
-  const auto end = std::find(lines.begin(), lines.end(), kClassicEnd);
-  if (lines.size() < 3 || end == lines.end() || end - lines.begin() < 4) return std::nullopt;
-  const auto heading = Between(lines[0], kClassicHeading, "</P>");
-  const auto border = Between(lines[2], "<TABLE border=\"", "\">");
+  const auto headingLine = FirstStarting(lines, lines.begin(), kClassicHeading);
+  const auto tableLine = FirstStarting(lines, headingLine, kClassicTable);
+  const auto end = std::find(tableLine, lines.end(), kClassicEnd);
+  if (end == lines.end() || end - tableLine < 3) return std::nullopt;
+  texts.layout = headingLine == lines.begin() ? MonthLayout::kVertical : MonthLayout::kHorizontal;
+  const auto heading = Between(*headingLine, kClassicHeading, "</P>");
+  const auto border = Between(*tableLine, kClassicTable, "\">");
   // The last cell is a fill cell in every month: six weeks hold 42 cells, a
   // month at most 31 days from the week's seventh.
   const auto fill = Between(*(end - 2), "    <TD align=\"center\">", "</TD>");
@@ -186,16 +201,23 @@ std::optional<MarkupTexts> ClassicTexts(const Lines& lines) {
   texts.heading = heading->substr(quote + 2);
   texts.border = *border;
   texts.fill = *fill;
-  texts.monthCount = static_cast<int>(std::count(lines.begin(), lines.end(), kClassicEnd));
+  texts.monthCount =
+      static_cast<int>(std::count_if(lines.begin(), lines.end(), [](std::string_view line) {
+        return line.starts_with(kClassicTable);
+      }));
   return texts;
 }
 
+// Side by side, the months' tables stand in blocks of a block of their own.
 std::optional<MarkupTexts> Html5Texts(const Lines& lines) {
   MarkupTexts texts;
   texts.form = PageForm::kHtml5;
-  const auto end = std::find(lines.begin(), lines.end(), kHtml5End);
-  if (lines.size() < 2 || end == lines.end() || end - lines.begin() < 5) return std::nullopt;
-  const auto heading = Between(lines[1], "  <caption>", "</caption>");
+  texts.layout =
+      lines.front().starts_with(kHtml5Row) ? MonthLayout::kHorizontal : MonthLayout::kVertical;
+  const auto tableLine = FirstStarting(lines, lines.begin(), kHtml5Table);
+  const auto end = std::find(tableLine, lines.end(), kHtml5End);
+  if (end == lines.end() || end - tableLine < 5) return std::nullopt;
+  const auto heading = Between(*(tableLine + 1), "  <caption>", "</caption>");
   // The last cell, as in the classic form; its own style has no ">".
   const auto cell = Between(*(end - 4), "      <td", "</td>");
   if (!heading || !cell) return std::nullopt;
@@ -211,7 +233,7 @@ std::optional<MarkupTexts> Html5Texts(const Lines& lines) {
   texts.fill = fill;
   // "border: 3px solid" in the table's style; none when it was no width.
   constexpr std::string_view kBorder = "border: ";
-  const std::string_view table = lines[0];
+  const std::string_view table = *tableLine;
   const std::size_t at = table.find(kBorder);
   texts.hasBorder = at != std::string_view::npos;
   if (texts.hasBorder) {
@@ -313,10 +335,11 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   const PageEncoding encoding = EncodingOf(bytes);
   const PageParts parts = SplitComment(*lines);
 
-  const std::optional<MarkupTexts> texts = parts.markup.empty() ? std::nullopt
-                                           : parts.markup.front().starts_with(kHtml5Table)
-                                               ? Html5Texts(parts.markup)
-                                               : ClassicTexts(parts.markup);
+  const std::optional<MarkupTexts> texts =
+      parts.markup.empty() ? std::nullopt
+      : parts.markup.front().starts_with(kHtml5Table) || parts.markup.front().starts_with(kHtml5Row)
+          ? Html5Texts(parts.markup)
+          : ClassicTexts(parts.markup);
   if (!texts || std::find(kMonthCounts.begin(), kMonthCounts.end(), texts->monthCount) ==
                     kMonthCounts.end()) {
     NotAPage(fileName);
@@ -341,6 +364,7 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   request.fullDayNames = fullDayNames;
   request.choices.eraHeading = heading->era;
   request.choices.monthCount = texts->monthCount;
+  request.choices.layout = texts->layout;
   request.choices.form = texts->form;
   request.choices.encoding = encoding;
   // A rules comment alone gives the 営業日 rules; the marks they put in the

@@ -40,7 +40,7 @@ class PageReadError : public std::runtime_error {
 // Returns the request that makes `bytes` again: its texts (UTF-8) of the year
 // and month boxes as the first heading shows them, the border and fill texts,
 // the alignment, half- or full-width, the calendar's year and month of its
-// first month, every 書式 choice, 形式 and 文字コード (UTF-8 when the bytes are
+// first month, every 書式 choice (並べ方 among them), 形式 and 文字コード (UTF-8 when the bytes are
 // valid UTF-8 with a non-ASCII byte, else Shift_JIS), and 営業日 with its rules
 // when the page ends with their comment: the rules are the comment's alone,
 // and the marks and legends they give the markup are not compared, so that

@@ -109,6 +109,7 @@ TEST_P(MonthlyRoutineTest, OpenNextMonthWriteEnterYesReplacesThePage) {
   EXPECT_EQ(taken.choices.mondayFirst, written.choices.mondayFirst);
   EXPECT_EQ(taken.choices.eraHeading, written.choices.eraHeading);
   EXPECT_EQ(taken.choices.monthCount, written.choices.monthCount);
+  EXPECT_EQ(taken.choices.layout, written.choices.layout);
   EXPECT_EQ(taken.choices.form, written.choices.form);
   EXPECT_EQ(taken.choices.encoding, written.choices.encoding);
   EXPECT_EQ(taken.choices.businessDays, written.choices.businessDays);
@@ -143,6 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RoutineCase{{"ShopRulesMarkedTheCommentKept"},
                                 [](page::PageRequest& r) {
                                   r.choices.markDays = true;
+                                  r.choices.businessDays = true;
+                                  r.choices.businessRules = sample::ShopRules();
+                                }},
+                    RoutineCase{{"Html5SideBySideThreeMonthsShopRules"},
+                                [](page::PageRequest& r) {
+                                  r.choices.monthCount = 3;
+                                  r.choices.layout = page::MonthLayout::kHorizontal;
+                                  r.choices.form = page::PageForm::kHtml5;
                                   r.choices.businessDays = true;
                                   r.choices.businessRules = sample::ShopRules();
                                 }},

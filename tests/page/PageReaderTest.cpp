@@ -60,6 +60,7 @@ TEST_P(RoundTripTest, ReadsBackTheSettingsItWasWrittenWith) {
   EXPECT_EQ(read.choices.mondayFirst, written.choices.mondayFirst);
   EXPECT_EQ(read.choices.eraHeading, written.choices.eraHeading);
   EXPECT_EQ(read.choices.monthCount, written.choices.monthCount);
+  EXPECT_EQ(read.choices.layout, written.choices.layout);
   EXPECT_EQ(read.choices.form, written.choices.form);
   EXPECT_EQ(read.choices.encoding, written.choices.encoding);
   EXPECT_EQ(read.choices.businessDays, written.choices.businessDays);
@@ -238,6 +239,38 @@ INSTANTIATE_TEST_SUITE_P(
                         rules.periods = {{May / 3, May / 6, "連休 <&> -- 休み"}};
                         rules.singleDays[2024y / May / 20] = {koyomi::SingleDayKind::kClosed,
                                                               "\"A&B\"-棚卸し"};
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"ClassicSideBySideCentredThreeMonths"},
+                      [](PageRequest& r) {
+                        r.alignIndex = 1;
+                        r.choices.monthCount = 3;
+                        r.choices.layout = page::MonthLayout::kHorizontal;
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"ClassicOneMonthSideBySide"},
+                      [](PageRequest& r) { r.choices.layout = page::MonthLayout::kHorizontal; },
+                      "",
+                      ""},
+        RoundTripCase{{"Html5SideBySideRightShopRulesTwoMonths"},
+                      [](PageRequest& r) {
+                        Shop(r);
+                        Html5(r);
+                        r.alignIndex = 2;
+                        r.choices.markDays = true;
+                        r.choices.monthCount = 2;
+                        r.choices.layout = page::MonthLayout::kHorizontal;
+                      },
+                      "",
+                      ""},
+        RoundTripCase{{"ClassicSideBySideShopRulesUtf8SixMonths"},
+                      [](PageRequest& r) {
+                        Shop(r);
+                        Utf8(r);
+                        r.choices.monthCount = 6;
+                        r.choices.layout = page::MonthLayout::kHorizontal;
                       },
                       "",
                       ""},
