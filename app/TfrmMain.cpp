@@ -76,6 +76,10 @@ std::string BoxText(page::PageBox box, const QString& text, page::PageEncoding e
 constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
     {{1, "1か月(&1)"}, {2, "2か月(&2)"}, {3, "3か月(&3)"}, {6, "6か月(&6)"}, {12, "12か月(&Y)"}}};
 
+// The longest 充填文字, in UTF-16 units: more than a calendar cell can show, and
+// the page and the preview repeat it in every cell without a day.
+constexpr int kFillMaxLength = 64;
+
 // The least space between a caption and the control beside it.
 constexpr int kCaptionGap = 4;
 
@@ -201,9 +205,10 @@ void TfrmMain::CreateControls() {
   cbFilling->setInsertPolicy(QComboBox::NoInsert);
 
   edBorder = Place(new QLineEdit(client), "edBorder", {396, 44, 41, 20});
-  // The border and fill texts have no length limit (Qt's default is 32767).
+  // The border text has no length limit (Qt's default is 32767); the fill text
+  // goes into every cell without a day, so it holds what a cell can show.
   edBorder->setMaxLength(std::numeric_limits<int>::max());
-  cbFilling->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+  cbFilling->lineEdit()->setMaxLength(kFillMaxLength);
   edBorder->setValidator(new SingleLineValidator(edBorder, edBorder));
   cbFilling->setValidator(new SingleLineValidator(cbFilling->lineEdit(), cbFilling));
 
@@ -271,6 +276,9 @@ void TfrmMain::AddAccessKeys() {
     connect(shortcut, &QShortcut::activated, box,
             [target = box] { target->setFocus(Qt::ShortcutFocusReason); });
   }
+  cbFilling->setToolTip(
+      cbFilling->toolTip() +
+      QStringLiteral("\n日付のない枠のすべてに入るので、%1 文字までです").arg(kFillMaxLength));
 }
 
 TSaveDialog* TfrmMain::SaveDialog() {

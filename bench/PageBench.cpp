@@ -1,10 +1,12 @@
 // Making one page: the full-width, centred page as the window makes it (MakePage, from
-// the boxes' Unicode texts), and the classic page from Shift_JIS settings it equals.
+// the boxes' Unicode texts), the classic page from Shift_JIS settings it equals, and
+// MakePage with a long paste in the fill box.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
+#include "SampleRequest.h"
 #include "page/CalendarPage.h"
 #include "page/MakePage.h"
 
@@ -41,5 +43,21 @@ void BM_FullWidthCentredPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullWidthCentredPage);
+
+// 100 KB of text that Shift_JIS lacks in 充填文字, in a UTF-8 page: each
+// character must cost no more than its own conversion (target: under 10 ms).
+// The argument picks the text: 0 emoji, 1 "e" with a combining acute accent.
+void BM_MakePageWithALongFill(benchmark::State& state) {
+  const std::string unit = state.range(0) == 0 ? "\U0001F600" : "e\u0301";
+  page::PageRequest request = sample::May2024();
+  request.choices.encoding = page::PageEncoding::kUtf8;
+  while (request.fillText.size() + unit.size() <= 100 * 1024) request.fillText += unit;
+  for (auto _ : state) {
+    std::string page = page::MakePage(request);
+    benchmark::DoNotOptimize(page.data());
+  }
+  state.SetLabel(state.range(0) == 0 ? "emoji" : "e + U+0301");
+}
+BENCHMARK(BM_MakePageWithALongFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

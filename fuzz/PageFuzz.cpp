@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "FuzzProperty.h"
@@ -166,8 +167,20 @@ void CheckRequest(FuzzedDataProvider& provider) {
   try {
     made = page::MakePage(request);
   } catch (const page::BoxEncodingError& error) {
-    Check(choices.encoding == page::PageEncoding::kShiftJis || error.Character() == "\uFFFD",
-          "UTF-8 refuses only what is no UTF-8");
+    // No page holds a control character or a noncharacter (one sequence each).
+    const std::string& c = error.Character();
+    const auto lead = c.empty() ? 0u : static_cast<unsigned char>(c[0]);
+    const bool noPageHoldsIt =
+        lead < 0x20 || lead == 0x7F ||
+        (lead == 0xC2 && c.size() == 2 && static_cast<unsigned char>(c[1]) <= 0x9F) ||
+        c.ends_with("\xBF\xBE") || c.ends_with("\xBF\xBF") ||
+        (c.size() == 3 && c.compare(0, 2, "\xEF\xB7") == 0);
+    Check(choices.encoding == page::PageEncoding::kShiftJis || c == "\uFFFD" || noPageHoldsIt,
+          "UTF-8 refuses only what is no UTF-8, a control character or a noncharacter");
+    return;
+  } catch (const std::out_of_range&) {
+    Check(request.year + (request.month - 1 + choices.monthCount - 1) / 12 > 9999,
+          "only months past the year 9999 are refused");
     return;
   } catch (const page::RulesTextEncodingError&) {
     Check(choices.encoding == page::PageEncoding::kShiftJis, "UTF-8 holds every name and note");

@@ -23,8 +23,9 @@ namespace page {
 // anything is formatted when a box's text cannot be written, and with
 // businessDays RulesTextEncodingError for a name or note,
 // koyomi::BusinessDaysError for rules whose comment cannot be written;
-// std::out_of_range for a month or a month count outside 1-12. With
-// businessDays the page ends with the rules' comment (koyomi::WriteRulesComment).
+// std::out_of_range for a month or a month count outside 1-12, or months
+// outside the years 1-9999. With businessDays the page ends with the rules'
+// comment (koyomi::WriteRulesComment).
 [[nodiscard]] std::string MakePage(const PageRequest& request);
 
 }  // namespace page

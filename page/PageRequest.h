@@ -82,11 +82,15 @@ struct PageRequest {
   PageChoices choices;
 };
 
-// A box's text holds a character that the chosen encoding cannot hold. The
-// message (UTF-8) names the box, the character and the remedy.
+// A box's text holds a character that the chosen encoding cannot hold, or one
+// that no page may hold (a control character or a noncharacter). The message
+// (UTF-8) names the box, the character and the remedy; a character that shows
+// nothing or turns the text round is named by its code point (U+202E).
 class BoxEncodingError : public std::runtime_error {
  public:
   BoxEncodingError(PageBox box, const std::string& character, PageEncoding encoding);
+  // A character no page may hold, in any encoding.
+  BoxEncodingError(PageBox box, const std::string& character);
   [[nodiscard]] PageBox Box() const { return box_; }
   [[nodiscard]] const std::string& Character() const { return character_; }
 

@@ -1,6 +1,9 @@
 #include "page/PageText.h"
 
+#include <algorithm>
+
 #include "henkan/HenkanJ.h"
+#include "page/BoxCharacters.h"
 #include "page/encoding/EncodingError.h"
 #include "page/encoding/ShiftJis.h"
 #include "page/encoding/Utf8.h"
@@ -18,28 +21,24 @@ std::string ShiftJisText(std::string_view utf8, bool fullWidth) {
 // The UTF-8 page keeps what Shift_JIS cannot hold and treats the rest exactly
 // as the Shift_JIS page does, so a text Shift_JIS holds reads the same in both.
 std::string Utf8Text(std::string_view utf8, bool fullWidth) {
-  std::string out;
-  out.reserve(utf8.size());
+  if (!fullWidth) return ThroughShiftJis(utf8);
+  return ThroughShiftJis(utf8, [](std::string_view sjis) { return HenkanJ::HanToZen(sjis); });
+}
+
+// Throws for the first control character or noncharacter of `utf8`; bytes that
+// are no UTF-8 are the encoding's to refuse.
+void CheckCharacters(PageBox box, std::string_view utf8) {
   while (!utf8.empty()) {
-    std::string_view run = utf8, kept;
-    try {
-      out.append(DecodeShiftJis(ShiftJisText(run, fullWidth)));
-    } catch (const EncodingError& error) {
-      // The character named is the first one Shift_JIS cannot hold, so its
-      // first occurrence is where the encodable run ends.
-      const std::size_t end = utf8.find(error.Character());
-      if (end == std::string_view::npos) {
-        out.append(utf8);  // cannot happen for valid UTF-8; keep the text as typed
-        break;
+    const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8), 1);
+    const std::string_view sequence = utf8.substr(0, length);
+    if (Utf8SequenceLength(sequence) != 0) {
+      const char32_t c = Utf8CodePoint(sequence);
+      if (IsControlCharacter(c) || IsNoncharacter(c)) {
+        throw BoxEncodingError(box, std::string(sequence));
       }
-      run = utf8.substr(0, end);
-      kept = utf8.substr(end, error.Character().size());
-      out.append(DecodeShiftJis(ShiftJisText(run, fullWidth)));
-      out.append(kept);
     }
-    utf8.remove_prefix(run.size() + kept.size());
+    utf8.remove_prefix(length);
   }
-  return out;
 }
 
 }  // namespace
@@ -53,6 +52,7 @@ std::string BoxText(PageBox box, std::string_view utf8, PageEncoding encoding, b
   if (encoding == PageEncoding::kUtf8 && !IsValidUtf8(utf8)) {
     throw BoxEncodingError(box, std::string(kReplacement), encoding);
   }
+  CheckCharacters(box, utf8);
   try {
     return PageText(utf8, encoding, fullWidth);
   } catch (const EncodingError& error) {

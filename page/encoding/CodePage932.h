@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace page::cp932 {
 
@@ -20,6 +21,25 @@ namespace page::cp932 {
 // Returns the offset in `utf8` of the first character it has no bytes for, or
 // npos when everything was converted.
 [[nodiscard]] std::size_t EncodeInto(std::string_view utf8, std::string& out);
+
+// A character EncodeAvailableInto left out: its offset in the text, and the size
+// the output had where it stood.
+struct Unencodable {
+  std::size_t offset;
+  std::size_t outSize;
+};
+
+// Appends the code page 932 bytes of `utf8` to `out` in one pass, leaving out
+// every character it has no bytes for and every byte that starts no UTF-8
+// sequence; returns where those stood, in order.
+[[nodiscard]] std::vector<Unencodable> EncodeAvailableInto(std::string_view utf8, std::string& out);
+
+// Appends the UTF-8 text of `sjis` to `out` as DecodeInto does, in one pass, and
+// returns the size `out` has once `sjis` is decoded up to each of `runEnds`
+// (ascending offsets, each where a character ends).
+[[nodiscard]] std::vector<std::size_t> DecodeRunsInto(std::string_view sjis,
+                                                      const std::vector<std::size_t>& runEnds,
+                                                      std::string& out);
 
 // Appends the UTF-8 text of `sjis` to `out`. Where no character starts, U+FFFD
 // stands for that one byte and decoding goes on after it; the single bytes

@@ -1,9 +1,11 @@
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
 #include "page/encoding/CodePage932.h"
+#include "page/encoding/Utf8.h"
 
 namespace page::cp932 {
 namespace {
@@ -51,8 +53,49 @@ std::size_t EncodeInto(std::string_view utf8, std::string& out) {
   return std::string_view::npos;
 }
 
-void DecodeInto(std::string_view sjis, std::string& out) {
-  Converter converter("UTF-8", "CP932");
+std::vector<Unencodable> EncodeAvailableInto(std::string_view utf8, std::string& out) {
+  // glibc converts a few thousand characters ahead of one that fails and
+  // converts them again after it; in short pieces, a text full of characters
+  // without bytes costs little more than one without. Code page 932 has nothing
+  // beyond U+FFFF, so four-byte sequences (and bytes from 0xF5 on, which start
+  // none) never reach the converter.
+  constexpr std::size_t kPiece = 64;
+  const auto beyondTheBmp = [&](std::size_t i) {
+    return static_cast<unsigned char>(utf8[i]) >= 0xF0;
+  };
+  Converter converter("CP932", "UTF-8");
+  std::vector<Unencodable> leftOut;
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    if (beyondTheBmp(at)) {
+      leftOut.push_back({at, out.size()});
+      at += std::max<std::size_t>(Utf8SequenceLength(utf8.substr(at)), 1);
+      continue;
+    }
+    std::size_t end = at + 1;
+    while (end < utf8.size() && !beyondTheBmp(end) &&
+           (end - at < kPiece || (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)) {
+      ++end;
+    }
+    const char* in = utf8.data() + at;
+    std::size_t left = end - at;
+    while (converter.Convert(in, left, out) != 0) {
+      const std::size_t offset = static_cast<std::size_t>(in - utf8.data());
+      leftOut.push_back({offset, out.size()});
+      // The same converter goes on after it; a cut sequence is left out whole.
+      const std::size_t length =
+          std::min(left, std::max<std::size_t>(Utf8SequenceLength(utf8.substr(offset)), 1));
+      in += length;
+      left -= length;
+    }
+    at = end;
+  }
+  return leftOut;
+}
+
+namespace {
+
+void DecodeWith(Converter& converter, std::string_view sjis, std::string& out) {
   const char* in = sjis.data();
   std::size_t left = sjis.size();
   while (converter.Convert(in, left, out) != 0) {
@@ -60,6 +103,28 @@ void DecodeInto(std::string_view sjis, std::string& out) {
     ++in;  // skip the offending byte and go on
     --left;
   }
+}
+
+}  // namespace
+
+std::vector<std::size_t> DecodeRunsInto(std::string_view sjis,
+                                        const std::vector<std::size_t>& runEnds, std::string& out) {
+  Converter converter("UTF-8", "CP932");
+  std::vector<std::size_t> outEnds;
+  outEnds.reserve(runEnds.size());
+  std::size_t start = 0;
+  for (const std::size_t end : runEnds) {
+    DecodeWith(converter, sjis.substr(start, end - start), out);
+    outEnds.push_back(out.size());
+    start = end;
+  }
+  DecodeWith(converter, sjis.substr(start), out);
+  return outEnds;
+}
+
+void DecodeInto(std::string_view sjis, std::string& out) {
+  Converter converter("UTF-8", "CP932");
+  DecodeWith(converter, sjis, out);
 }
 
 }  // namespace page::cp932

@@ -35,23 +35,6 @@ bool IsRefused(char32_t c) {
   return c == 0x80 || (c >= 0xF8F0 && c <= 0xF8F3) || (c >= 0xE0000 && c <= 0xE007F);
 }
 
-char32_t CodePoint(std::string_view sequence) {
-  const auto byte = [&](std::size_t i) {
-    return static_cast<char32_t>(static_cast<unsigned char>(sequence[i]));
-  };
-  switch (sequence.size()) {
-    case 1:
-      return byte(0);
-    case 2:
-      return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
-    case 3:
-      return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-    default:
-      return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
-             (byte(3) & 0x3F);
-  }
-}
-
 void AppendUtf8(char32_t c, std::string& out) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -85,7 +68,7 @@ std::string EncodeShiftJis(std::string_view utf8) {
   while (at < utf8.size()) {
     const std::size_t length = Utf8SequenceLength(utf8.substr(at));
     if (length == 0) break;
-    const char32_t c = CodePoint(utf8.substr(at, length));
+    const char32_t c = Utf8CodePoint(utf8.substr(at, length));
     if (IsRefused(c)) break;
     starts.emplace_back(convertible.size(), at);
     const auto* form = std::find_if(kJisToMicrosoftForm.begin(), kJisToMicrosoftForm.end(),
@@ -111,6 +94,76 @@ std::string EncodeShiftJis(std::string_view utf8) {
   const std::size_t length = Utf8SequenceLength(utf8.substr(at));
   throw EncodingError(length != 0 ? std::string(utf8.substr(at, length))
                                   : std::string(kReplacement));
+}
+
+std::string ThroughShiftJis(std::string_view utf8,
+                            const std::function<std::string(std::string_view)>& convert) {
+  // ASCII is its own Shift_JIS: one run, and no converter to open for it.
+  if (IsAscii(utf8)) return convert ? DecodeShiftJis(convert(utf8)) : std::string(utf8);
+  // The converter's text, as EncodeShiftJis makes it, with the byte 0xFF, which
+  // starts no UTF-8 and so is left out alike everywhere, for each refused
+  // character. `starts` maps each of its characters back to `utf8`.
+  std::string convertible;
+  convertible.reserve(utf8.size());
+  std::vector<std::pair<std::size_t, std::size_t>> starts;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t length = Utf8SequenceLength(utf8.substr(at));
+    starts.emplace_back(convertible.size(), at);
+    const char32_t c = length != 0 ? Utf8CodePoint(utf8.substr(at, length)) : 0;
+    const auto* form = std::find_if(kJisToMicrosoftForm.begin(), kJisToMicrosoftForm.end(),
+                                    [c](const auto& pair) { return pair.first == c; });
+    if (length == 0 || IsRefused(c)) {
+      convertible.push_back('\xFF');
+    } else if (form != kJisToMicrosoftForm.end()) {
+      AppendUtf8(form->second, convertible);
+    } else {
+      convertible.append(utf8.substr(at, length));
+    }
+    at += length == 0 ? 1 : length;
+  }
+  std::string sjis;
+  sjis.reserve(convertible.size());
+  const std::vector<cp932::Unencodable> leftOut = cp932::EncodeAvailableInto(convertible, sjis);
+
+  // The runs between the characters left out, each converted on its own.
+  std::string runs;
+  std::vector<std::size_t> runEnds;
+  runEnds.reserve(leftOut.size());
+  std::size_t runStart = 0;
+  const auto addRun = [&](std::size_t end) {
+    const std::string_view run = std::string_view(sjis).substr(runStart, end - runStart);
+    if (convert && !run.empty()) {
+      runs.append(convert(run));
+    } else {
+      runs.append(run);
+    }
+    runStart = end;
+  };
+  for (const cp932::Unencodable& gap : leftOut) {
+    addRun(gap.outSize);
+    runEnds.push_back(runs.size());
+  }
+  addRun(sjis.size());
+  std::string decoded;
+  decoded.reserve(runs.size() * 3 / 2);
+  const std::vector<std::size_t> decodedEnds = cp932::DecodeRunsInto(runs, runEnds, decoded);
+
+  std::string out;
+  out.reserve(decoded.size() + utf8.size() - convertible.size() + leftOut.size() * 4);
+  std::size_t decodedStart = 0;
+  auto start = starts.begin();
+  for (std::size_t i = 0; i < leftOut.size(); ++i) {
+    out.append(decoded, decodedStart, decodedEnds[i] - decodedStart);
+    decodedStart = decodedEnds[i];
+    // The offsets left out rise, so the search goes on from the last one.
+    start =
+        std::lower_bound(start, starts.end(), std::make_pair(leftOut[i].offset, std::size_t{0}));
+    const std::size_t at = start->second;
+    const std::size_t length = Utf8SequenceLength(utf8.substr(at));
+    out.append(length != 0 ? utf8.substr(at, length) : kReplacement);
+  }
+  out.append(decoded, decodedStart);
+  return out;
 }
 
 std::string DecodeShiftJis(std::string_view sjis) {

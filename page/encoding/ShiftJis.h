@@ -11,6 +11,7 @@
 #ifndef PAGE_ENCODING_SHIFTJIS_H_
 #define PAGE_ENCODING_SHIFTJIS_H_
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,14 @@ namespace page {
 // Returns the Shift_JIS bytes of UTF-8 `utf8`. Throws EncodingError naming the
 // first character that code page 932 cannot hold (or that is not valid UTF-8).
 [[nodiscard]] std::string EncodeShiftJis(std::string_view utf8);
+
+// Returns the UTF-8 text `utf8` as a Shift_JIS page decoded would read, in one
+// pass over it: every run of characters that code page 932 holds is encoded as
+// EncodeShiftJis does, given to `convert` (Shift_JIS bytes of whole characters
+// to others, none when empty) and decoded again; every other character stays
+// as it is, and a byte that starts no UTF-8 sequence becomes U+FFFD.
+[[nodiscard]] std::string ThroughShiftJis(
+    std::string_view utf8, const std::function<std::string(std::string_view)>& convert = {});
 
 // Returns the UTF-8 text of Shift_JIS `sjis`. A byte sequence that is not valid
 // Shift_JIS becomes U+FFFD, so display code never fails on odd bytes.

@@ -18,6 +18,9 @@ namespace page {
 // U+10FFFF, or a sequence cut short.
 [[nodiscard]] std::size_t Utf8SequenceLength(std::string_view text);
 
+// The code point of `sequence`, one valid UTF-8 sequence whole.
+[[nodiscard]] char32_t Utf8CodePoint(std::string_view sequence);
+
 // Whether `text` is valid UTF-8 throughout. With `mayBeCut`, the text is the
 // start of something longer: a sequence that is right as far as it goes but
 // cut short by the end is allowed.

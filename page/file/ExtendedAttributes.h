@@ -8,15 +8,13 @@
 #ifndef PAGE_FILE_EXTENDEDATTRIBUTES_H_
 #define PAGE_FILE_EXTENDEDATTRIBUTES_H_
 
-#include <filesystem>
-
 namespace page {
 
-// Gives the open file `to` the extended attributes of the file at `from`, and
+// Gives the open file `to` the extended attributes of the open file `from`, and
 // drops an access ACL that `to` inherited from its folder when `from` has none.
 // Returns false when an attribute cannot be read or set: the caller then keeps
 // the old file and rewrites it in place.
-[[nodiscard]] bool CopyExtendedAttributes(const std::filesystem::path& from, int to);
+[[nodiscard]] bool CopyExtendedAttributes(int from, int to);
 
 }  // namespace page
 

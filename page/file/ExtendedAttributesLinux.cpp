@@ -12,14 +12,14 @@ namespace {
 
 constexpr char kAccessAcl[] = "system.posix_acl_access";
 
-// The names of the attributes of `path`; false when they cannot be listed.
-bool ListNames(const char* path, std::vector<std::string>& names) {
+// The names of the attributes of the open file `fd`; false when they cannot be listed.
+bool ListNames(int fd, std::vector<std::string>& names) {
   std::string buffer;
   for (;;) {
-    const ssize_t size = ::listxattr(path, nullptr, 0);
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
     if (size < 0) return errno == ENOTSUP;  // a file system without attributes has none
     buffer.resize(static_cast<std::size_t>(size));
-    const ssize_t got = ::listxattr(path, buffer.data(), buffer.size());
+    const ssize_t got = ::flistxattr(fd, buffer.data(), buffer.size());
     if (got >= 0) {
       buffer.resize(static_cast<std::size_t>(got));
       break;
@@ -51,18 +51,16 @@ bool ReadValue(Get&& get, std::string& value) {
 
 }  // namespace
 
-bool CopyExtendedAttributes(const std::filesystem::path& from, int to) {
+bool CopyExtendedAttributes(int from, int to) {
   std::vector<std::string> names;
-  if (!ListNames(from.c_str(), names)) return false;
+  if (!ListNames(from, names)) return false;
   bool hasAccessAcl = false;
   for (const std::string& name : names) {
     hasAccessAcl = hasAccessAcl || name == kAccessAcl;
     std::string value, current;
-    if (!ReadValue(
-            [&](char* data, std::size_t size) {
-              return ::getxattr(from.c_str(), name.c_str(), data, size);
-            },
-            value)) {
+    if (!ReadValue([&](char* data,
+                       std::size_t size) { return ::fgetxattr(from, name.c_str(), data, size); },
+                   value)) {
       return false;
     }
     // Labels the new file already carries (security.*) need no privilege to keep.

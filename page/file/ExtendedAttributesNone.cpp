@@ -3,7 +3,7 @@
 namespace page {
 
 // Systems without Linux's attribute calls keep only the mode and owner.
-bool CopyExtendedAttributes(const std::filesystem::path&, int) {
+bool CopyExtendedAttributes(int, int) {
   return true;
 }
 

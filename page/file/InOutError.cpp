@@ -15,31 +15,62 @@ std::string Numbered(const std::string& text, int errorCode) {
 InOutError::InOutError(int errorCode)
     : std::runtime_error(MessageFor(errorCode)), errorCode_(errorCode) {}
 
-InOutError::InOutError(int errorCode, const std::string& message, bool pageWritten)
-    : std::runtime_error(message), errorCode_(errorCode), pageWritten_(pageWritten) {}
+InOutError::InOutError(int errorCode, const std::string& message, PageState state)
+    : std::runtime_error(message), errorCode_(errorCode), state_(state) {}
 
 InOutError InOutError::Unconfirmed(int errorCode) {
   return {errorCode,
           Numbered("ﾍﾟｰｼﾞは書き出しましたが、ﾃﾞｨｽｸが書き込みを確認しませんでした", errorCode),
-          true};
+          PageState::kWritten};
 }
 
 InOutError InOutError::LeftBehind(int errorCode, const std::string& fileName) {
   return {errorCode,
           Numbered("ﾍﾟｰｼﾞは書き出しましたが、一時ﾌｧｲﾙ「" + fileName + "」を削除できませんでした",
                    errorCode),
-          true};
+          PageState::kWritten};
 }
 
 InOutError InOutError::KeptAside(int errorCode, const std::string& fileName) {
   return {errorCode,
           Numbered("古いﾍﾟｰｼﾞは消えました。新しいﾍﾟｰｼﾞは一時ﾌｧｲﾙ「" + fileName + "」に残っています",
                    errorCode),
-          false};
+          PageState::kOld};
+}
+
+// The cause comes first, as in every other message, so that a full disk still
+// reads as one; what it means for the page follows.
+InOutError InOutError::Torn(int errorCode) {
+  return {errorCode,
+          MessageFor(errorCode) +
+              "。ﾍﾟｰｼﾞを書き換える途中だったので、ﾍﾟｰｼﾞが壊れているかもしれません。"
+              "もう一度書き出してください",
+          PageState::kMayBeTorn};
+}
+
+InOutError InOutError::EmptyFileLeft(int errorCode, const std::string& fileName) {
+  return {errorCode, MessageFor(errorCode) + "。空のﾌｧｲﾙ「" + fileName + "」が残っています",
+          PageState::kOld};
+}
+
+InOutError InOutError::ReplacedMeanwhile(int errorCode) {
+  return {errorCode,
+          Numbered("書き出しの途中でﾍﾟｰｼﾞの名前が別のﾌｧｲﾙに置き換えられたので、書き出しを"
+                   "やめました。確かめてから、もう一度書き出してください",
+                   errorCode),
+          PageState::kOld};
+}
+
+InOutError InOutError::WrittenElsewhere(int errorCode) {
+  return {errorCode,
+          Numbered("同じﾍﾟｰｼﾞが別の所からも書き出されていたので、書き出せませんでした。"
+                   "もう一度書き出してください",
+                   errorCode),
+          PageState::kOld};
 }
 
 InOutError InOutError::NameTooLong(int errorCode, const std::filesystem::path& path) {
-  return {errorCode, TooLongMessage(FindTooLongPart(path, NameLimitsFor(path))), false};
+  return {errorCode, TooLongMessage(FindTooLongPart(path, NameLimitsFor(path))), PageState::kOld};
 }
 
 bool InOutError::IsNameTooLong() const {

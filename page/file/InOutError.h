@@ -18,7 +18,9 @@ namespace page {
 // Windows), which is kept for callers and tests.
 //
 // A few failures come after the new page is already in place; their messages
-// say so, and PageWritten() is true.
+// say so, and PageWritten() is true. A rewrite in place that fails after its
+// first old byte was overwritten says that the page may be torn, and
+// PageMayBeTorn() is true.
 class InOutError : public std::runtime_error {
  public:
   explicit InOutError(int errorCode);
@@ -35,6 +37,22 @@ class InOutError : public std::runtime_error {
   // (`errorCode`): it is kept as the temporary file `fileName` (UTF-8).
   [[nodiscard]] static InOutError KeptAside(int errorCode, const std::string& fileName);
 
+  // A rewrite in place failed (`errorCode`) after it had begun to overwrite the
+  // old page: the page may be neither the old one nor the new one.
+  [[nodiscard]] static InOutError Torn(int errorCode);
+
+  // A new page could not be written (`errorCode`), and its empty file
+  // `fileName` (UTF-8) could not be taken back (a folder that keeps every name).
+  [[nodiscard]] static InOutError EmptyFileLeft(int errorCode, const std::string& fileName);
+
+  // The page's name came to hold another file (a link, say) while the page was
+  // being written: nothing was written through it.
+  [[nodiscard]] static InOutError ReplacedMeanwhile(int errorCode);
+
+  // The new page's temporary file was removed by a save of the same page made
+  // elsewhere (another computer, another view of the folder): the old page stays.
+  [[nodiscard]] static InOutError WrittenElsewhere(int errorCode);
+
   // The name `path` (as the caller gave it) is too long (`errorCode`): the
   // message says which part, its length and the system's limit for it.
   [[nodiscard]] static InOutError NameTooLong(int errorCode, const std::filesystem::path& path);
@@ -43,7 +61,8 @@ class InOutError : public std::runtime_error {
   [[nodiscard]] bool IsNameTooLong() const;
 
   [[nodiscard]] int ErrorCode() const { return errorCode_; }
-  [[nodiscard]] bool PageWritten() const { return pageWritten_; }
+  [[nodiscard]] bool PageWritten() const { return state_ == PageState::kWritten; }
+  [[nodiscard]] bool PageMayBeTorn() const { return state_ == PageState::kMayBeTorn; }
 
   // The message shown for `errorCode`: one of the run-time library's texts, the
   // program's own text with the code's number, or "I/O ｴﾗｰ (<code>)" for a code
@@ -51,10 +70,13 @@ class InOutError : public std::runtime_error {
   [[nodiscard]] static std::string MessageFor(int errorCode);
 
  private:
-  InOutError(int errorCode, const std::string& message, bool pageWritten);
+  // What the failure left of the page.
+  enum class PageState { kOld, kWritten, kMayBeTorn };
+
+  InOutError(int errorCode, const std::string& message, PageState state);
 
   int errorCode_;
-  bool pageWritten_ = false;
+  PageState state_ = PageState::kOld;
 };
 
 }  // namespace page

@@ -14,15 +14,24 @@
 // (InOutError::PageWritten()). Temporary files that killed saves of the same
 // page left behind are removed first: only files of this program's name form
 // that no save holds and no other program has open, of the saving user (root
-// also removes those it made for the page's owner).
+// also removes those it made for the page's owner); where another view of the
+// folder may hide such a save (FUSE, NFS, SMB), only old ones. On POSIX systems
+// the page is opened once, without following a link, and every decision and
+// every in-place write goes through what was opened; a name that no longer holds
+// it at the rename is left alone (InOutError::ReplacedMeanwhile()).
 //
 // The page is rewritten in place where a replacement would lose something: the
 // folder refuses a new file or keeps every name (append-only), the page has
 // other names (hard links) or is a mount point, or its owner, group, mode or
 // attributes cannot be given to a new file. A full disk still fails before the
-// old page is touched (the part beyond the old end is written first and taken
-// back on failure), and two such rewrites take turns on the page's lock; but a
-// crash, power cut or kill in the middle of one can leave the page torn.
+// old page is touched, and two such rewrites take turns on the page's lock.
+// Where the file system reserves the page's space, the whole page is written in
+// one write, so a kill tears it only inside that write; elsewhere the new end is
+// written and synced first, and a kill during that sync, like a crash or a power
+// cut at any time of a rewrite, can leave the page torn. A failure after the
+// first old byte is overwritten says so (InOutError::PageMayBeTorn()); one after
+// the last write says that the page is written but unconfirmed. A new page in a
+// full folder that keeps every name leaves an empty file, which the message names.
 // Devices and pipes are written as they are; a pipe without a reader fails at
 // once. On Windows, names that are devices (CON, aux.html, ...) or no file's are
 // refused before anything is touched, and where Windows removed the old page but

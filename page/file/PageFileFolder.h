@@ -17,6 +17,11 @@ namespace page {
 // nor removed. False where that cannot be asked.
 [[nodiscard]] bool FolderKeepsEveryName(const std::filesystem::path& folder);
 
+// True when the folder's files may also be reached through another view (a
+// FUSE mirror, a network share) whose locks and open files this one does not
+// see, so that a temporary file that looks unused may be a running save's.
+[[nodiscard]] bool FolderMayBeSharedUnseen(const std::filesystem::path& folder);
+
 }  // namespace page
 
 #endif  // PAGE_FILE_PAGEFILEFOLDER_H_

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,6 +121,22 @@ void WriteAllAt(int fd, std::string_view bytes, off_t offset) {
   }
 }
 
+// Writes `bytes` over the start of the old page. A failure before its first byte
+// leaves the old page as it was; one after it may have torn the page.
+void OverwriteFromStart(int fd, std::string_view bytes) {
+  off_t offset = 0;
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (offset > 0) throw InOutError::Torn(errno);
+      Fail(errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+}
+
 // fsync, retried when a signal interrupts it; returns its errno, 0 on success.
 int SyncForError(int fd) {
   while (::fsync(fd) != 0) {
@@ -128,12 +145,17 @@ int SyncForError(int fd) {
   return 0;
 }
 
-void SyncFile(int fd) {
+// Syncs a file's data to the disk; returns the errno of a failure, 0 on success.
+int SyncFileForError(int fd) {
 #ifdef F_FULLFSYNC
   // macOS: fsync leaves the data in the drive's cache.
-  if (::fcntl(fd, F_FULLFSYNC) == 0) return;
+  if (::fcntl(fd, F_FULLFSYNC) == 0) return 0;
 #endif
-  if (const int error = SyncForError(fd); error != 0) Fail(error);
+  return SyncForError(fd);
+}
+
+void SyncFile(int fd) {
+  if (const int error = SyncFileForError(fd); error != 0) Fail(error);
 }
 
 // Takes the page's own lock for an in-place rewrite, so that two of them never
@@ -154,64 +176,107 @@ void LockPage(int fd) {
 }
 
 // Claims room for `length` bytes before an in-place rewrite touches the old
-// page, so that a full disk fails while the page is still whole. File systems
-// that cannot reserve are written without.
-void ReserveSpace(int fd, std::size_t length) {
+// page, so that a full disk fails while the page is still whole. Returns false
+// on file systems that cannot reserve.
+bool ReserveSpace(int fd, std::size_t length) {
 #ifdef FALLOC_FL_KEEP_SIZE
-  if (length == 0) return;
-  if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(length)) == 0) return;
+  if (length == 0) return true;
+  if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(length)) == 0) return true;
   if (errno != EOPNOTSUPP && errno != ENOSYS) Fail(errno);
 #else
   (void)fd;
   (void)length;
 #endif
+  return false;
 }
 
-// Rewrites an existing page where it stands: for a folder that keeps every
-// name, a page with other names (hard links), one that cannot be renamed over,
-// or one whose owner, mode or attributes a new file cannot take. A full disk
-// fails before the old page is touched: its space is reserved where the file
-// system can, and the part beyond the old end is written and synced first, and
-// taken back if that fails. A crash, power cut or kill while the old bytes are
-// overwritten can still leave the page torn.
-void WriteInPlace(const fs::path& target, std::string_view bytes) {
-  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
-  if (!file.IsOpen()) Fail(errno);
-  LockPage(file.Get());
+// True when the process may make a file of `size` bytes (RLIMIT_FSIZE).
+bool FitsTheSizeLimit(std::size_t size) {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+         size <= limit.rlim_cur;
+}
+
+// Rewrites the open page where it stands: for a folder that keeps every name, a
+// page with other names (hard links), one that cannot be renamed over, or one
+// whose owner, mode or attributes a new file cannot take. Every write goes
+// through the descriptor the decisions were taken on, so a name swapped for a
+// link in the meantime redirects nothing.
+//
+// A full disk fails before the old page is touched. Where the page's space is
+// reserved (and no file-size limit stops the write part-way), the whole page is
+// written at once from its start, cut to its length and synced once, so a kill
+// tears it only inside that one write. Elsewhere the part beyond the old end is
+// written first and taken back on failure; where nothing could be reserved it
+// must also be synced before the old start is overwritten, or a full disk could
+// show only then, and a kill during that sync leaves the old start before the
+// new end. Failures after the first old byte is overwritten say that the page
+// may be torn; after the last write, that it is written but unconfirmed.
+void WriteInPlace(FileDescriptor& file, std::string_view bytes) {
+  const int fd = file.Get();
+  LockPage(fd);
   struct stat st;
-  if (::fstat(file.Get(), &st) != 0) Fail(errno);
+  if (::fstat(fd, &st) != 0) Fail(errno);  // after the lock: another save may have changed it
   const std::size_t oldSize = static_cast<std::size_t>(st.st_size);
-  ReserveSpace(file.Get(), bytes.size());
-  if (bytes.size() > oldSize) {
+  const bool reserved = ReserveSpace(fd, bytes.size());
+  const bool grows = bytes.size() > oldSize;
+  const bool whole = reserved && FitsTheSizeLimit(bytes.size());
+  if (grows && !whole) {
     try {
-      WriteAllAt(file.Get(), bytes.substr(oldSize), st.st_size);
-      SyncFile(file.Get());
+      WriteAllAt(fd, bytes.substr(oldSize), st.st_size);
+      if (!reserved) SyncFile(fd);
     } catch (const InOutError&) {
-      [[maybe_unused]] const int ignored = ::ftruncate(file.Get(), st.st_size);
+      [[maybe_unused]] const int ignored = ::ftruncate(fd, st.st_size);
       throw;
     }
   }
-  WriteAllAt(file.Get(), bytes.substr(0, std::min(oldSize, bytes.size())), 0);
-  if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0) Fail(errno);
-  SyncFile(file.Get());
-  file.Close();
+  try {
+    OverwriteFromStart(fd, whole ? bytes : bytes.substr(0, std::min(oldSize, bytes.size())));
+  } catch (const InOutError& error) {
+    // Nothing of the old page was overwritten: only a new end is to be taken back.
+    if (grows && !error.PageMayBeTorn() && ::ftruncate(fd, st.st_size) != 0) {
+      throw InOutError::Torn(error.ErrorCode());
+    }
+    throw;
+  }
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) throw InOutError::Torn(errno);
+  if (const int error = SyncFileForError(fd); error != 0) throw InOutError::Unconfirmed(error);
+  if (const int error = file.CloseForError(); error != 0) throw InOutError::Unconfirmed(error);
+}
+
+// True when `path` still names the file `st` describes, itself and not a link to it.
+bool StillNames(const fs::path& path, const struct stat& st) {
+  struct stat now;
+  return ::fstatat(AT_FDCWD, path.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+         now.st_dev == st.st_dev && now.st_ino == st.st_ino;
 }
 
 // A new page in a folder that keeps every name is made under its own name at
-// once, since a temporary file there could be neither renamed nor removed.
+// once, since a temporary file there could be neither renamed nor removed. A
+// write that fails (a full disk) takes the file back where the folder lets it,
+// and otherwise leaves it empty and says so.
 void WriteNewFileInPlace(const fs::path& target, std::string_view bytes) {
   FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!file.IsOpen()) Fail(errno);
-  WriteAll(file.Get(), bytes);
-  SyncFile(file.Get());
-  file.Close();
+  try {
+    WriteAll(file.Get(), bytes);
+    SyncFile(file.Get());
+  } catch (const InOutError& error) {
+    struct stat made;
+    if (::fstat(file.Get(), &made) == 0 && StillNames(target, made) &&
+        ::unlink(target.c_str()) == 0) {
+      throw;
+    }
+    [[maybe_unused]] const int ignored = ::ftruncate(file.Get(), 0);
+    throw InOutError::EmptyFileLeft(error.ErrorCode(), target.filename().string());
+  }
+  if (const int error = file.CloseForError(); error != 0) throw InOutError::Unconfirmed(error);
 }
 
-// Devices and pipes cannot be replaced by a rename. A pipe nobody reads fails
-// at once instead of blocking the window.
-void WriteToDevice(const fs::path& target, std::string_view bytes) {
-  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!file.IsOpen()) Fail(errno);  // ENXIO: a pipe without a reader
+// Devices and pipes cannot be replaced by a rename. The page was opened without
+// blocking, so a pipe nobody reads failed at once instead of blocking the window;
+// the write itself waits for the reader.
+void WriteToDevice(FileDescriptor& file, std::string_view bytes) {
   const int flags = ::fcntl(file.Get(), F_GETFL);
   if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) Fail(errno);
   WriteAll(file.Get(), bytes);
@@ -223,6 +288,11 @@ FileDescriptor OpenForLock(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd >= 0 || errno != EACCES) return FileDescriptor(fd);
   return FileDescriptor(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+bool IsOldLeftover(const struct stat& st) {
+  const auto modified = std::chrono::system_clock::from_time_t(st.st_mtime);
+  return std::chrono::system_clock::now() - modified >= kLeftoverAge;
 }
 
 // True when no other program has the file open: a write lease is granted only
@@ -237,17 +307,20 @@ bool IsOpenNowhereElse(int fd, const struct stat& st) {
 #else
   (void)fd;
 #endif
-  const auto modified = std::chrono::system_clock::from_time_t(st.st_mtime);
-  return std::chrono::system_clock::now() - modified >= kLeftoverAge;
+  return IsOldLeftover(st);
 }
 
 // Removes what killed saves of this page left behind: temporary files of this
 // program's name form that no running save holds locked and no other program has
 // open, of the saving user or, for root, of the page's owner (root's saves give
-// their temporary file the page's owner). Anything that cannot be checked stays;
-// a folder that cannot be read never stops the save.
+// their temporary file the page's owner). Where the folder may also be reached
+// through a view whose locks and open files this one cannot see (a FUSE mirror,
+// a network share), a save there may be running, so only old leftovers go.
+// Anything that cannot be checked stays; a folder that cannot be read never stops
+// the save.
 void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem, uid_t pageOwner) {
   const uid_t saver = ::geteuid();
+  std::optional<bool> sharedUnseen;  // asked at the first leftover only
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
@@ -260,6 +333,8 @@ void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem, uid
         ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0 || !IsOpenNowhereElse(file.Get(), opened)) {
       continue;
     }
+    if (!sharedUnseen) sharedUnseen = FolderMayBeSharedUnseen(folder);
+    if (*sharedUnseen && !IsOldLeftover(opened)) continue;
     if (::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
         named.st_ino == opened.st_ino) {
       ::unlink(path.c_str());
@@ -306,14 +381,14 @@ class TemporaryFile {
   // cannot be kept: a mode that did not take (a file system that refuses or
   // ignores chmod) would leave the page private. Where every file shows the
   // same fixed mode (FAT), the new file already matches.
-  bool TakeMetadataOf(const fs::path& target, const struct stat& old) const {
+  bool TakeMetadataOf(int page, const struct stat& old) const {
     struct stat now;
     if (::fstat(Get(), &now) != 0) Fail(errno);
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
         ::fchown(Get(), old.st_uid, old.st_gid) != 0) {
       return false;
     }
-    if (!CopyExtendedAttributes(target, Get())) return false;
+    if (!CopyExtendedAttributes(page, Get())) return false;
     SetMode(old.st_mode & 07777);
     if (::fstat(Get(), &now) != 0) Fail(errno);
     return (now.st_mode & 07777) == (old.st_mode & 07777);
@@ -326,9 +401,19 @@ class TemporaryFile {
 
   // Renames it over `target`, still locked, so that no clean-up can take it in
   // between; returns the errno of a refused rename, 0 on success. A close that
-  // fails after the rename reports the page as written but unconfirmed.
+  // fails after the rename reports the page as written but unconfirmed. A
+  // temporary file that is gone was taken by a save of the page elsewhere, whose
+  // clean-up could not see this save running.
   int RenameOver(const fs::path& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) return errno;
+    if (::rename(path_.c_str(), target.c_str()) != 0) {
+      const int error = errno;
+      struct stat st;
+      if (error == ENOENT && ::fstat(Get(), &st) == 0 && st.st_nlink == 0) {
+        path_.clear();
+        throw InOutError::WrittenElsewhere(error);
+      }
+      return error;
+    }
     path_.clear();
     if (const int error = file_->CloseForError(); error != 0) throw InOutError::Unconfirmed(error);
     return 0;
@@ -370,23 +455,34 @@ void SyncFolder(const fs::path& folder) {
 
 // Rewrites the page in place after a replacement was given up; says so when its
 // temporary file could not be removed (a folder that keeps every name).
-void WriteInPlaceInstead(TemporaryFile& temporary, const fs::path& target, std::string_view bytes) {
+void WriteInPlaceInstead(TemporaryFile& temporary, FileDescriptor& page, std::string_view bytes) {
   const fs::path leftover = temporary.Path();
   const int error = temporary.Remove();
-  WriteInPlace(target, bytes);
+  WriteInPlace(page, bytes);
   if (error != 0) throw InOutError::LeftBehind(error, leftover.filename().string());
 }
 
 // The page writer itself; WritePageFile adds what a too long name needs said.
 void WriteWholePage(const fs::path& path, std::string_view bytes) {
   const fs::path target = ResolveLinks(path);
-  struct stat old;
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) Fail(errno);
-  if (exists && S_ISDIR(old.st_mode)) Fail(EISDIR);
-  if (exists && !S_ISREG(old.st_mode)) return WriteToDevice(target, bytes);
-  // A read-only page stays protected, as it would be against being truncated.
-  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
+  // The page is opened once, and every decision below is taken on what was
+  // opened: a link put in its place later is never followed (O_NOFOLLOW), and a
+  // pipe without a reader fails at once (O_NONBLOCK). A page we may not write
+  // stays protected, as it would be against being truncated.
+  FileDescriptor page(::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  const bool exists = page.IsOpen();
+  if (!exists && errno != ENOENT) {
+    const int error = errno;  // EISDIR for a folder, ENXIO for a pipe without a reader
+    // A link where ResolveLinks found none was put there since.
+    struct stat now;
+    if (error == ELOOP && ::lstat(target.c_str(), &now) == 0 && S_ISLNK(now.st_mode)) {
+      throw InOutError::ReplacedMeanwhile(error);
+    }
+    Fail(error);
+  }
+  struct stat old {};
+  if (exists && ::fstat(page.Get(), &old) != 0) Fail(errno);
+  if (exists && !S_ISREG(old.st_mode)) return WriteToDevice(page, bytes);
 
   const fs::path folder = FolderOf(target);
   const std::string stem = TemporaryStem(target.filename().string());
@@ -394,7 +490,7 @@ void WriteWholePage(const fs::path& path, std::string_view bytes) {
   // Every other name of a hard-linked page must see the new page too; a folder
   // that keeps every name would keep every temporary file as well.
   const bool keepsEveryName = FolderKeepsEveryName(folder);
-  if (exists && (old.st_nlink > 1 || keepsEveryName)) return WriteInPlace(target, bytes);
+  if (exists && (old.st_nlink > 1 || keepsEveryName)) return WriteInPlace(page, bytes);
   if (!exists && keepsEveryName) return WriteNewFileInPlace(target, bytes);
 
   TemporaryFile temporary;
@@ -402,18 +498,21 @@ void WriteWholePage(const fs::path& path, std::string_view bytes) {
   // replacement starts private and takes the old page's mode before its first byte.
   if (!temporary.Create(folder, stem, exists ? 0600 : 0666)) {
     const int error = errno;
-    if (exists && (error == EACCES || error == EPERM)) return WriteInPlace(target, bytes);
+    if (exists && (error == EACCES || error == EPERM)) return WriteInPlace(page, bytes);
     Fail(error);
   }
-  if (exists && !temporary.TakeMetadataOf(target, old)) {
-    return WriteInPlaceInstead(temporary, target, bytes);
+  if (exists && !temporary.TakeMetadataOf(page.Get(), old)) {
+    return WriteInPlaceInstead(temporary, page, bytes);
   }
   temporary.Write(bytes);
+  // The name must still hold the page examined: whatever took its place (a
+  // link, another user's file) is left as it is.
+  if (exists && !StillNames(target, old)) throw InOutError::ReplacedMeanwhile(EEXIST);
   if (const int error = temporary.RenameOver(target); error != 0) {
     // A sticky folder refuses to rename over another user's page that we may
     // write, an append-only one over any page; a mount point cannot be renamed over.
     if (exists && (error == EACCES || error == EPERM || error == EBUSY)) {
-      return WriteInPlaceInstead(temporary, target, bytes);
+      return WriteInPlaceInstead(temporary, page, bytes);
     }
     Fail(error);
   }

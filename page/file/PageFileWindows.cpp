@@ -55,9 +55,11 @@ class FileHandle {
   bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
 
   void Close() {
-    const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
-    if (!CloseHandle(handle)) FailWithLastError();
+    if (!CloseHandle(Release())) FailWithLastError();
   }
+
+  // Gives the handle up to the caller, who closes it.
+  HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
 
  private:
   HANDLE handle_;
@@ -198,17 +200,34 @@ void WriteAll(HANDLE file, std::string_view bytes) {
   WriteAllAt(file, bytes, 0);
 }
 
-void SetSize(HANDLE file, std::uint64_t size) {
-  FILE_END_OF_FILE_INFO end{};
-  end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
-  if (!SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end)) FailWithLastError();
+// Writes `bytes` over the start of the old page. A failure before its first byte
+// leaves the old page as it was; one after it may have torn the page.
+void OverwriteFromStart(HANDLE file, std::string_view bytes) {
+  std::uint64_t offset = 0;
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, &at)) {
+      const DWORD error = GetLastError();
+      if (offset + written > 0) throw InOutError::Torn(static_cast<int>(error));
+      Fail(error);
+    }
+    bytes.remove_prefix(written);
+    offset += written;
+  }
 }
 
 // Rewrites an existing page where it stands (a folder that allows no new file,
-// a page with other names). A full disk fails while the page is still whole:
-// its space is reserved where the file system can, and the part beyond the old
-// end is written and flushed first, and taken back if that fails. A crash,
-// power cut or kill while the old bytes are overwritten can still tear it.
+// a page with other names). A full disk fails while the page is still whole.
+// Where its space is reserved, the whole page is written at once from its start,
+// cut to its length and flushed once, so a kill tears it only inside that one
+// write. Elsewhere the part beyond the old end is written and flushed first, and
+// taken back if that fails; a kill during that flush leaves the old start before
+// the new end. Failures after the first old byte is overwritten say that the page
+// may be torn; after the last write, that it is written but unconfirmed.
 void WriteInPlace(const fs::path& target, std::string_view bytes) {
   FileHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -218,26 +237,47 @@ void WriteInPlace(const fs::path& target, std::string_view bytes) {
   const std::size_t oldSize = static_cast<std::size_t>(size.QuadPart);
   FILE_ALLOCATION_INFO allocation{};
   allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(bytes.size());
-  if (!SetFileInformationByHandle(file.Get(), FileAllocationInfo, &allocation, sizeof allocation) &&
-      GetLastError() != ERROR_INVALID_PARAMETER && GetLastError() != ERROR_NOT_SUPPORTED &&
+  const bool reserved =
+      SetFileInformationByHandle(file.Get(), FileAllocationInfo, &allocation, sizeof allocation);
+  if (!reserved && GetLastError() != ERROR_INVALID_PARAMETER &&
+      GetLastError() != ERROR_NOT_SUPPORTED &&
       GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) {  // where space cannot be reserved
     FailWithLastError();
   }
-  if (bytes.size() > oldSize) {
+  const bool grows = bytes.size() > oldSize;
+  const auto takeBackTheNewEnd = [&] {
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(oldSize);
+    return SetFileInformationByHandle(file.Get(), FileEndOfFileInfo, &end, sizeof end) != FALSE;
+  };
+  if (grows && !reserved) {
     try {
       WriteAllAt(file.Get(), bytes.substr(oldSize), oldSize);
       if (!FlushFileBuffers(file.Get())) FailWithLastError();
     } catch (const InOutError&) {
-      FILE_END_OF_FILE_INFO end{};
-      end.EndOfFile.QuadPart = static_cast<LONGLONG>(oldSize);
-      SetFileInformationByHandle(file.Get(), FileEndOfFileInfo, &end, sizeof end);
+      takeBackTheNewEnd();
       throw;
     }
   }
-  WriteAllAt(file.Get(), bytes.substr(0, std::min(oldSize, bytes.size())), 0);
-  SetSize(file.Get(), bytes.size());
-  if (!FlushFileBuffers(file.Get())) FailWithLastError();
-  file.Close();
+  try {
+    OverwriteFromStart(file.Get(),
+                       reserved ? bytes : bytes.substr(0, std::min(oldSize, bytes.size())));
+  } catch (const InOutError& error) {
+    // Nothing of the old page was overwritten: only a new end is to be taken back.
+    if (grows && !error.PageMayBeTorn() && !takeBackTheNewEnd()) {
+      throw InOutError::Torn(error.ErrorCode());
+    }
+    throw;
+  }
+  FILE_END_OF_FILE_INFO end{};
+  end.EndOfFile.QuadPart = static_cast<LONGLONG>(bytes.size());
+  if (!SetFileInformationByHandle(file.Get(), FileEndOfFileInfo, &end, sizeof end)) {
+    throw InOutError::Torn(static_cast<int>(GetLastError()));
+  }
+  if (!FlushFileBuffers(file.Get()))
+    throw InOutError::Unconfirmed(static_cast<int>(GetLastError()));
+  const HANDLE handle = file.Release();
+  if (!CloseHandle(handle)) throw InOutError::Unconfirmed(static_cast<int>(GetLastError()));
 }
 
 // Removes what killed saves of this page left behind. A file another save is

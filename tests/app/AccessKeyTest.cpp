@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{{"Fill"},
                             Qt::Key_J,
                             [](const TfrmMain& w) -> QWidget* { return w.cbFilling; },
-                            "充填文字 (Alt+J)"},
+                            "充填文字 (Alt+J)\n日付のない枠のすべてに入るので、64 文字までです"},
                     KeyCase{{"Border"},
                             Qt::Key_B,
                             [](const TfrmMain& w) -> QWidget* { return w.edBorder; },
@@ -101,7 +101,9 @@ TEST_F(AccessKeyTest, KeysAreTheirOwnAndNotTheMenuBars) {
   for (const QWidget* box :
        {static_cast<QWidget*>(window_->edYear), static_cast<QWidget*>(window_->edMonth),
         static_cast<QWidget*>(window_->cbFilling), static_cast<QWidget*>(window_->edBorder)}) {
-    const QString told = box->toolTip().section(QLatin1Char('('), 1).chopped(1);
+    // The key is on the tooltip's first line; the fill box's second says how long it may be.
+    const QString told =
+        box->toolTip().section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('('), 1).chopped(1);
     const QKeySequence key = QKeySequence::fromString(told, QKeySequence::NativeText);
     EXPECT_FALSE(key.isEmpty()) << box->objectName().toStdString();
     EXPECT_FALSE(keys.contains(key)) << box->objectName().toStdString();

@@ -21,6 +21,7 @@
 #include "OpenedPage.h"
 #include "SampleRequest.h"
 #include "controls/TCalendar.h"
+#include "page/BoxCharacters.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
 #include "page/PageRequest.h"
@@ -136,6 +137,7 @@ TEST_F(WindowFaultTest, FailedReplacementKeepsTheOldPage) {
 struct PasteCase : NamedCase {
   QString text;
   QString refused;  // the character that writing it in Shift_JIS refuses; empty: it is written
+  bool inNoPage = false;  // refused as no page may hold it, in any encoding
 };
 
 class PasteFaultTest : public WindowFaultTest, public testing::WithParamInterface<PasteCase> {};
@@ -163,16 +165,27 @@ TEST_P(PasteFaultTest, BorderAndFillAreWrittenOrRefusedWithAMessage) {
     const MessageRecord error = WriteTo(path).error;
     if (GetParam().refused.isEmpty()) {
       EXPECT_FALSE(error.shown) << error.text.toStdString();
-      EXPECT_GT(ReadFile(path).size(), std::size_t(GetParam().text.size()));
+      // What the box took (the fill box keeps what a cell can show) is in the page.
+      EXPECT_GT(ReadFile(path).size(), std::size_t(box->text().size()));
     } else {
       // The message names the box, the character and the remedy; it ends in "。",
       // so no period is added.
-      const page::BoxEncodingError expected(named, GetParam().refused.toStdString(),
-                                            page::PageEncoding::kShiftJis);
+      const std::string character = GetParam().refused.toStdString();
+      const page::BoxEncodingError expected =
+          GetParam().inNoPage
+              ? page::BoxEncodingError(named, character)
+              : page::BoxEncodingError(named, character, page::PageEncoding::kShiftJis);
       EXPECT_EQ(error.text, QString::fromUtf8(expected.what()));
-      EXPECT_TRUE(error.text.startsWith(QStringLiteral("「") +
-                                        QString::fromUtf8(page::BoxCaption(named)) +
-                                        QStringLiteral("」の「") + GetParam().refused));
+      const QString boxNamed = QStringLiteral("「") + QString::fromUtf8(page::BoxCaption(named)) +
+                               QStringLiteral("」の");
+      if (GetParam().inNoPage) {
+        // Named by its code point, which shows whatever the character does.
+        const QString name = QString::fromStdString(
+            page::CodePointName(static_cast<char32_t>(GetParam().refused.toUcs4().front())));
+        EXPECT_TRUE(error.text.startsWith(boxNamed + QStringLiteral("制御文字 ") + name));
+      } else {
+        EXPECT_TRUE(error.text.startsWith(boxNamed + QStringLiteral("「") + GetParam().refused));
+      }
       EXPECT_FALSE(QFile::exists(path)) << "nothing is written";
     }
     box->setText(QStringLiteral("1"));
@@ -181,12 +194,40 @@ TEST_P(PasteFaultTest, BorderAndFillAreWrittenOrRefusedWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteFaultTest,
-    testing::Values(PasteCase{{"OneMegabyte"}, QString(1 << 20, QLatin1Char('7')), {}},
-                    PasteCase{{"ControlCharacters"}, QStringLiteral("\x01\x02\t\x7F"), {}},
-                    PasteCase{
-                        {"Emoji"}, QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600")},
-                    PasteCase{{"LoneSurrogate"}, QString(QChar(0xD800)), QStringLiteral("\uFFFD")}),
+    testing::Values(
+        PasteCase{{"OneMegabyte"}, QString(1 << 20, QLatin1Char('7')), {}},
+        PasteCase{
+            {"ControlCharacters"}, QStringLiteral("\x01\x02\t\x7F"), QStringLiteral("\x01"), true},
+        PasteCase{{"Emoji"}, QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600")},
+        PasteCase{{"LoneSurrogate"}, QString(QChar(0xD800)), QStringLiteral("\uFFFD")}),
     CaseName());
+
+struct LongPasteCase : NamedCase {
+  QString unit;  // pasted over and over, to 100 KB
+};
+
+class LongFillPasteTest : public WindowFaultTest,
+                          public testing::WithParamInterface<LongPasteCase> {};
+
+// 充填文字 goes into every cell without a day, in the page and the preview: a
+// long paste keeps what a cell can show, and the tooltip says why.
+TEST_P(LongFillPasteTest, KeepsWhatACellCanShowAndSaysWhy) {
+  QLineEdit* box = window_->cbFilling->lineEdit();
+  QString pasted;
+  while (pasted.size() < 100 * 1024) pasted += GetParam().unit;
+  box->selectAll();
+  QGuiApplication::clipboard()->setText(pasted);
+  box->paste();
+  EXPECT_LE(box->text().size(), 64);
+  EXPECT_TRUE(pasted.startsWith(box->text()));
+  EXPECT_TRUE(window_->cbFilling->toolTip().contains(QStringLiteral("64 文字まで")))
+      << window_->cbFilling->toolTip().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LongFillPasteTest,
+                         testing::Values(LongPasteCase{{"Ascii"}, QStringLiteral("*")},
+                                         LongPasteCase{{"Emoji"}, QStringLiteral("\U0001F600")}),
+                         CaseName());
 
 struct LineBreakCase : NamedCase {
   QLineEdit* (*box)(const TfrmMain& window);

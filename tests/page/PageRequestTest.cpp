@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -245,6 +246,93 @@ TEST(BoxEncodingErrorMessageTest, NamesTheRemedy) {
   }
 }
 
+struct StrangeCharacterCase : NamedCase {
+  PageBox box;
+  std::string text;
+  PageEncoding encoding;
+  std::string character;  // the one the message is about
+  std::string message;
+};
+
+class StrangeCharacterTest : public testing::TestWithParam<StrangeCharacterCase> {};
+
+// Control characters and noncharacters are refused in either encoding, before
+// anything is formatted; characters that show nothing or turn the text round
+// are named by code point, so the message reads as it should.
+TEST_P(StrangeCharacterTest, IsRefusedOrNamedByItsCodePoint) {
+  const StrangeCharacterCase& c = GetParam();
+  PageRequest request = May2024();
+  request.choices.encoding = c.encoding;
+  SetBox(request, c.box, c.text);
+  request.month = 13;  // the boxes are checked before anything is formatted
+  try {
+    static_cast<void>(MakePage(request));
+    ADD_FAILURE() << "no error";
+  } catch (const BoxEncodingError& error) {
+    EXPECT_EQ(error.Box(), c.box);
+    EXPECT_EQ(error.Character(), c.character);
+    EXPECT_EQ(error.what(), c.message);
+  }
+}
+
+const std::string kDeleteIt = "はページに書き出せません。消してください。";
+const std::string kRemedy =
+    "は Shift_JIS で書き出せません。文字コードに UTF-8 を選ぶか、別の文字にしてください。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, StrangeCharacterTest,
+    testing::Values(StrangeCharacterCase{{"NulInFill"},
+                                         PageBox::kFill,
+                                         std::string("*\0*", 3),
+                                         PageEncoding::kUtf8,
+                                         std::string(1, '\0'),
+                                         "「充填文字」の制御文字 U+0000 " + kDeleteIt},
+                    StrangeCharacterCase{{"StartOfHeadingInMonth"},
+                                         PageBox::kMonth,
+                                         "5\x01",
+                                         PageEncoding::kShiftJis,
+                                         "\x01",
+                                         "「月」の制御文字 U+0001 " + kDeleteIt},
+                    StrangeCharacterCase{{"EscapeInYear"},
+                                         PageBox::kYear,
+                                         "\x1B[2024",
+                                         PageEncoding::kShiftJis,
+                                         "\x1B",
+                                         "「年」の制御文字 U+001B " + kDeleteIt},
+                    StrangeCharacterCase{{"DeleteInBorder"},
+                                         PageBox::kBorder,
+                                         "1\x7F",
+                                         PageEncoding::kUtf8,
+                                         "\x7F",
+                                         "「ボーダー」の制御文字 U+007F " + kDeleteIt},
+                    StrangeCharacterCase{{"NextLineInFill"},
+                                         PageBox::kFill,
+                                         "\u0085",
+                                         PageEncoding::kUtf8,
+                                         "\u0085",
+                                         "「充填文字」の制御文字 U+0085 " + kDeleteIt},
+                    StrangeCharacterCase{
+                        {"NoncharacterInFill"},
+                        PageBox::kFill,
+                        "a\uFFFF",
+                        PageEncoding::kUtf8,
+                        "\uFFFF",
+                        "「充填文字」の U+FFFF は文字ではないので、ページに書き出せません。"
+                        "消してください。"},
+                    StrangeCharacterCase{{"RightToLeftOverrideUnderShiftJis"},
+                                         PageBox::kFill,
+                                         "\u202E*",
+                                         PageEncoding::kShiftJis,
+                                         "\u202E",
+                                         "「充填文字」の文字 U+202E " + kRemedy},
+                    StrangeCharacterCase{{"CombiningAccentUnderShiftJis"},
+                                         PageBox::kBorder,
+                                         "e\u0301",
+                                         PageEncoding::kShiftJis,
+                                         "\u0301",
+                                         "「ボーダー」の文字 U+0301 " + kRemedy}),
+    CaseName());
+
 // ---- weeks from Monday ----
 
 TEST(MondayFirstTest, ClassicIsTheCellRuleWithMondayFirst) {
@@ -367,6 +455,42 @@ TEST(MonthCountHeadingTest, CountOutsideOneToTwelveIsRejected) {
     EXPECT_THROW(static_cast<void>(MakePage(request)), std::out_of_range) << count;
   }
 }
+
+struct YearCase : NamedCase {
+  int year, month, monthCount;
+  bool accepted;
+};
+
+class PageYearTest : public testing::TestWithParam<YearCase> {};
+
+// A page writes four-digit years only: a datetime of "0000-", a ten-digit year or
+// one that wraps round are never made.
+TEST_P(PageYearTest, OnlyFourDigitYearsFromOneAreWritten) {
+  PageRequest request = InHtml5(InUtf8(May2024()));
+  request.year = GetParam().year;
+  request.month = GetParam().month;
+  request.choices.monthCount = GetParam().monthCount;
+  if (!GetParam().accepted) {
+    EXPECT_THROW(static_cast<void>(MakePage(request)), std::out_of_range);
+    return;
+  }
+  char datetime[32];
+  std::snprintf(datetime, sizeof datetime, "datetime=\"%04d-%02d-01\"", GetParam().year,
+                GetParam().month);
+  EXPECT_NE(MakePage(request).find(datetime), std::string::npos) << datetime;
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, PageYearTest,
+                         testing::Values(YearCase{{"YearZero"}, 0, 5, 1, false},
+                                         YearCase{{"NegativeYear"}, -1, 5, 1, false},
+                                         YearCase{{"FiveDigits"}, 10000, 1, 1, false},
+                                         YearCase{{"PastAShort"}, 32768, 1, 1, false},
+                                         YearCase{{"MonthsPastTheLastYear"}, 9999, 12, 2, false},
+                                         YearCase{{"FirstYear"}, 1, 1, 1, true},
+                                         YearCase{{"LastMonthOfTheLastYear"}, 9999, 12, 1, true},
+                                         YearCase{
+                                             {"TwelveMonthsToTheLastYear"}, 9999, 1, 12, true}),
+                         CaseName());
 
 // ---- the months side by side (並べ方 横に) ----
 

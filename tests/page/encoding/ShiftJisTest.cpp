@@ -185,6 +185,46 @@ INSTANTIATE_TEST_SUITE_P(Characters, PortableEncodingTest,
                                          PortableCase{{"PrivateUseF8F3"}, "\uF8F3", nullptr}),
                          CaseName());
 
+// Each character on its own: through its Shift_JIS bytes where it has some,
+// else as it is.
+std::string CharacterByCharacter(const std::string& text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string character = text.substr(at, length);
+    try {
+      out += page::DecodeShiftJis(page::EncodeShiftJis(character));
+    } catch (const page::EncodingError&) {
+      out += character;
+    }
+    at += length;
+  }
+  return out;
+}
+
+struct NamedText : NamedCase {
+  std::string text;
+};
+
+class ThroughShiftJisTest : public testing::TestWithParam<NamedText> {};
+
+// Long texts of characters Shift_JIS lacks go through in one pass; the result is
+// what each character gives on its own.
+TEST_P(ThroughShiftJisTest, KeepsWhatShiftJisLacksAndRoundTripsTheRest) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += GetParam().text;
+  EXPECT_EQ(page::ThroughShiftJis(text), CharacterByCharacter(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ThroughShiftJisTest,
+    testing::Values(NamedText{{"Emoji"}, "a\U0001F600"}, NamedText{{"CombiningAccent"}, "e\u0301"},
+                    NamedText{{"JisFormsAndYen"}, "\u301C\u00A5\u2212x"},
+                    NamedText{{"TagCharacterAndPrivateUse"}, "\U000E0041\uF8F0\u3042"},
+                    NamedText{{"HalfWidthKatakana"}, "\uFF76\uFF9E\U0001F600\uFF8A"}),
+    CaseName());
+
 TEST(PortableDecodingTest, BytesThatAreNoCharacterDecodeAsReplacement) {
   for (const char byte : {'\x80', '\xA0', '\xFD', '\xFE', '\xFF'}) {
     EXPECT_EQ(page::DecodeShiftJis(std::string{'a', byte, 'b'}),

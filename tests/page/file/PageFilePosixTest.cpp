@@ -4,13 +4,17 @@
 #include <pwd.h>
 #include <sched.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -377,6 +382,35 @@ INSTANTIATE_TEST_SUITE_P(FileSystems, ChmodlessFileSystemTest,
                                          ChmodlessCase{{"ChmodIgnored"}, "--chmod-ignore"}),
                          CaseName());
 
+// A save through a FUSE mirror of the folder (bindfs) cannot see the lock of a
+// save running in the folder itself: that save's young temporary file stays.
+// Needs root and bindfs.
+TEST_F(PageFileTest, SaveThroughAnotherViewLeavesARunningSavesFileAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount with bindfs";
+  const fs::path source = folder_ / "source";
+  const fs::path mounted = folder_ / "mounted";
+  fs::create_directories(source);
+  fs::create_directories(mounted);
+  MakeFile(source / "page.htm", "the old page", fs::perms(0644));
+  const fs::path running =
+      source / page::TemporaryName(page::TemporaryStem("page.htm"), 0x1234abcd);
+  MakeFile(running, "partial", fs::perms(0600));
+  const int held = ::open(running.c_str(), O_WRONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const std::string mount = "bindfs " + source.string() + " " + mounted.string() + " 2>/dev/null";
+  if (std::system(mount.c_str()) != 0) {
+    ::close(held);
+    GTEST_SKIP() << "bindfs is missing or cannot mount";
+  }
+  const std::string error = WriteError(mounted / "page.htm", "new");
+  const bool stayed = fs::exists(running);
+  ::close(held);
+  EXPECT_EQ(std::system(("umount " + mounted.string()).c_str()), 0);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(ReadFile(source / "page.htm"), "new");
+  EXPECT_TRUE(stayed) << "the running save's temporary file was removed";
+}
+
 // ---- in place: a killed save, a full disk, two saves at once ----
 
 // A page with a second name is rewritten in place.
@@ -485,6 +519,205 @@ TEST_F(PageFileTest, BindMountedPageIsRewritten) {
   EXPECT_EQ(result, "|new|" + Names());
   EXPECT_EQ(ReadFile(source), "new");
 }
+
+// A new page in a full append-only folder: its file cannot be removed again,
+// so it is left empty and the message names it. A small tmpfs of its own
+// (needs root), where chattr's attribute takes.
+TEST_F(PageFileTest, NewPageInAFullAppendOnlyFolderNamesTheEmptyFileLeft) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small tmpfs";
+  const fs::path mountPoint = folder_ / "small";
+  fs::create_directory(mountPoint);
+  const std::string result = ChildProcess::Run([&]() -> std::string {
+    if (const std::string why = MountSmallDisk(mountPoint, "size=64k"); !why.empty()) {
+      return "skip: " + why;
+    }
+    const fs::path folder = mountPoint / "kept";
+    fs::create_directory(folder);
+    FillDisk(mountPoint);
+    if (!SetAppendOnly(folder, true)) return "skip: this tmpfs takes no append-only attribute";
+    const fs::path target = folder / "new.htm";
+    const std::string error = WriteError(target, std::string(100000, 'n'));
+    std::error_code gone;
+    const auto size = fs::file_size(target, gone);
+    SetAppendOnly(folder, false);
+    return error + "|" + (gone ? "gone" : std::to_string(size));
+  });
+  if (result.starts_with("skip: ")) GTEST_SKIP() << result.substr(6);
+  EXPECT_EQ(result, kDiskFull + "。空のﾌｧｲﾙ「new.htm」が残っています|0");
+}
+
+// ---- another user swaps the page for a link while it is rewritten in place ----
+
+struct SwapCase : NamedCase {
+  bool folderOfTheOtherUser;  // the kernel's protected_symlinks then never stops the link
+  bool hardLinked;            // rewritten in place; else replaced by a rename
+  std::string message;        // what the save says
+};
+
+class LinkSwapTest : public PageFileTest, public testing::WithParamInterface<SwapCase> {};
+
+// Makes `count` empty files, so that listing the folder takes a while.
+void MakeFillers(const fs::path& folder, int count) {
+  for (int i = 0; i < count; ++i) {
+    ::close(::open((folder / ("filler-" + std::to_string(i))).c_str(), O_WRONLY | O_CREAT, 0644));
+  }
+}
+
+// Another user's page in a sticky world-writable folder, which root's save
+// rewrites in place when it has a second name. When the save opens the folder
+// (inotify), that user renames a link to a root-only file over the page.
+TEST_P(LinkSwapTest, LinkSwappedInDuringASaveRedirectsNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to save another user's page";
+  fs::permissions(folder_, fs::perms(01777));
+  if (GetParam().folderOfTheOtherUser) {
+    ASSERT_EQ(::chown(folder_.c_str(), NobodyUid(), 0), 0);
+  }
+  const fs::path rootOnly = folder_ / "root-only";
+  fs::create_directory(rootOnly);
+  fs::permissions(rootOnly, fs::perms(0700));
+  const fs::path secret = rootOnly / "secret";
+  MakeFile(secret, "root's own", fs::perms(0600));
+  const fs::path target = folder_ / "page.htm";
+  MakeFile(target, "the old page", fs::perms(0644));
+  ASSERT_EQ(::chown(target.c_str(), NobodyUid(), 0), 0);
+  if (GetParam().hardLinked) fs::create_hard_link(target, folder_ / "other.htm");
+  MakeFillers(folder_, 3000);
+
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    ::close(ready[0]);
+    ::alarm(5);  // a save that never opens the folder ends the wait
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    if (!BecomeNobody() || watch < 0 ||
+        ::inotify_add_watch(watch, folder_.c_str(), IN_OPEN | IN_ONLYDIR) < 0 ||
+        ::write(ready[1], "r", 1) != 1) {
+      ::_exit(2);
+    }
+    alignas(inotify_event) char events[4096];
+    for (;;) {
+      const ssize_t got = ::read(watch, events, sizeof events);
+      if (got <= 0) ::_exit(3);
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if ((event->mask & IN_ISDIR) != 0 && event->len == 0) {  // the folder itself
+          const fs::path link = folder_ / ".swap";
+          const bool swapped = ::symlink(secret.c_str(), link.c_str()) == 0 &&
+                               ::rename(link.c_str(), target.c_str()) == 0;
+          ::_exit(swapped ? 0 : 4);
+        }
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  const bool started = ::read(ready[0], &byte, 1) == 1;
+  ::close(ready[0]);
+  const std::string error = started ? WriteError(target, "redirected") : "";
+  int status = 0;
+  ::waitpid(other, &status, 0);
+  ASSERT_TRUE(started) << "the other user's watch did not start";
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the link was not swapped in";
+  EXPECT_EQ(ReadFile(secret), "root's own") << "the save wrote through the link: " << error;
+  EXPECT_TRUE(fs::is_symlink(target)) << "the other user's link stays as it was put";
+  EXPECT_EQ(error, GetParam().message);
+}
+
+// The page opened is written in place; a name that holds another file by the
+// time of the rename is left to it.
+const std::string kReplacedMeanwhile =
+    "書き出しの途中でﾍﾟｰｼﾞの名前が別のﾌｧｲﾙに置き換えられたので、書き出しをやめました。"
+    "確かめてから、もう一度書き出してください (" +
+    std::to_string(EEXIST) + ")";
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, LinkSwapTest,
+    testing::Values(SwapCase{{"InPlaceInAFolderOfRoot"}, false, true, ""},
+                    SwapCase{{"InPlaceInAFolderOfTheOtherUser"}, true, true, ""},
+                    SwapCase{{"RenameInAFolderOfTheOtherUser"}, true, false, kReplacedMeanwhile}),
+    CaseName());
+
+// ---- random kills of an in-place rewrite ----
+
+struct KillCase : NamedCase {
+  // Makes the page at `target` go in place; returns why it cannot, or "".
+  std::function<std::string(const fs::path& folder, const fs::path& target)> inPlace;
+  std::function<void(const fs::path& folder)> undo;
+};
+
+class RandomKillTest : public PageFileTest, public testing::WithParamInterface<KillCase> {};
+
+// Starts a save of `bytes` to `target` in a child and kills it after `delay`;
+// returns how long the child lived when it was not killed.
+std::chrono::microseconds SaveKilledAfter(const fs::path& target, const std::string& bytes,
+                                          std::chrono::microseconds delay) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    try {
+      page::WritePageFile(target, bytes);
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  if (delay.count() >= 0) {
+    std::this_thread::sleep_for(delay);
+    ::kill(child, SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                               start);
+}
+
+// A 4000-byte page grows to 6000 bytes; kills spread over the whole save may
+// tear it in at most 1 % of them.
+TEST_P(RandomKillTest, FewKillsTearAGrowingPage) {
+  const fs::path target = folder_ / "page.htm";
+  const std::string oldPage(4000, 'o'), newPage(6000, 'n');
+  MakeFile(target, oldPage, fs::perms(0644));
+  if (const std::string why = GetParam().inPlace(folder_, target); !why.empty())
+    GTEST_SKIP() << why;
+  // How long one save takes (the median of five), to spread the kills over it.
+  std::array<std::chrono::microseconds, 5> saves;
+  for (auto& save : saves) save = SaveKilledAfter(target, newPage, std::chrono::microseconds(-1));
+  std::sort(saves.begin(), saves.end());
+  const std::chrono::microseconds save = saves[saves.size() / 2];
+  constexpr int kKills = 200;
+  std::mt19937 random(1);
+  std::uniform_int_distribution<long> delay(0, save.count());
+  int torn = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    std::ofstream(target, std::ios::binary | std::ios::trunc) << oldPage;  // the same file
+    SaveKilledAfter(target, newPage, std::chrono::microseconds(delay(random)));
+    const std::string page = ReadFile(target);
+    if (page != oldPage && page != newPage) ++torn;
+  }
+  GetParam().undo(folder_);
+  RecordProperty("torn", torn);  // for a tally over many runs (--gtest_output=xml)
+  EXPECT_LE(torn, kKills / 100) << torn << " of " << kKills << " kills tore the page";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlace, RandomKillTest,
+    testing::Values(KillCase{{"HardLink"},
+                             [](const fs::path& folder, const fs::path& target) {
+                               fs::create_hard_link(target, folder / "other.htm");
+                               return std::string();
+                             },
+                             [](const fs::path&) {}},
+                    KillCase{{"AppendOnlyFolder"},
+                             [](const fs::path& folder, const fs::path&) {
+                               return SetAppendOnly(folder, true)
+                                          ? std::string()
+                                          : std::string("cannot make the folder append-only");
+                             },
+                             [](const fs::path& folder) { SetAppendOnly(folder, false); }}),
+    CaseName());
 
 // ---- the clean-up of killed saves takes only what is certainly theirs ----
 

@@ -57,9 +57,17 @@ struct CallLog {
   bool failCloseOfSyncedFile = false;  // EIO from closing the page file last synced
   int syncedFile = -1;
   bool refuseFallocate = false;  // as ext2, ext3 or NFSv3 do
-  bool hideFolderFlags = false;  // FS_IOC_GETFLAGS answers ENOTTY, as on most file systems
-  int readdirCalls = -1;         // counted from 0 once set; -1: not counted
-  int failReaddirAfter = 0;      // EIO from readdir after this many calls
+  int pwriteCalls = 0;           // counted from the test's start
+  int shortPwriteCall = 0;       // this pwrite writes only half its bytes (0: none)
+  int failPwriteCall = 0;        // this pwrite fails with failPwriteWith (0: none)
+  int failPwriteWith = 0;
+  int failFtruncateWith = 0;           // errno to fail ftruncate with
+  int fileSyncs = 0;                   // syncs of a page file, counted from the test's start
+  int failFileSyncCall = 0;            // this sync of a page file fails with EIO (0: none)
+  bool removeSyncedTemporary = false;  // as another view's clean-up would, while it is synced
+  bool hideFolderFlags = false;        // FS_IOC_GETFLAGS answers ENOTTY, as on most file systems
+  int readdirCalls = -1;               // counted from 0 once set; -1: not counted
+  int failReaddirAfter = 0;            // EIO from readdir after this many calls
   std::vector<ModeChange> modeChanges;
   std::vector<std::string> namesAtFileSync;  // the folder's names when a page file is synced
   int folderSyncs = 0;
@@ -109,6 +117,14 @@ extern "C" int fsync(int fd) {
       for (const std::string& name : FolderNames(Log().folder))
         Log().namesAtFileSync.push_back(name);
       Log().syncedFile = fd;
+      if (++Log().fileSyncs == Log().failFileSyncCall) {
+        errno = EIO;
+        return -1;
+      }
+      if (Log().removeSyncedTemporary && st.st_nlink == 1) {
+        const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(fd));
+        if (path.filename().string().starts_with(".")) ::unlink(path.c_str());
+      }
       if (Log().interruptFileSyncs > 0) {
         --Log().interruptFileSyncs;
         errno = EINTR;
@@ -127,6 +143,24 @@ extern "C" int close(int fd) {
     return -1;
   }
   return result;
+}
+
+extern "C" ssize_t pwrite(int fd, const void* data, size_t size, off_t offset) {
+  const int call = ++Log().pwriteCalls;
+  if (call == Log().failPwriteCall) {
+    errno = Log().failPwriteWith;
+    return -1;
+  }
+  if (call == Log().shortPwriteCall) size /= 2;
+  return static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, data, size, offset));
+}
+
+extern "C" int ftruncate(int fd, off_t length) {
+  if (Log().failFtruncateWith != 0) {
+    errno = Log().failFtruncateWith;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_ftruncate, fd, length));
 }
 
 extern "C" int fallocate(int fd, int mode, off_t offset, off_t length) {
@@ -292,6 +326,108 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { Log().failCloseOfSyncedFile = true; },
                   kUnconfirmed}),
     CaseName());
+
+// Another view of the folder (a FUSE mirror, a network share) cannot see this
+// save's lock, and its clean-up removes the temporary file while it is synced.
+TEST_F(PageFileSystemCallTest, TemporaryFileRemovedElsewhereSaysThePageWasWrittenElsewhere) {
+  const fs::path target = OldPage("page.htm", fs::perms(0644));
+  Log().removeSyncedTemporary = true;
+  EXPECT_EQ(WriteError(target, "new"),
+            "同じﾍﾟｰｼﾞが別の所からも書き出されていたので、書き出せませんでした。"
+            "もう一度書き出してください (" +
+                std::to_string(ENOENT) + ")");
+  Log().removeSyncedTemporary = false;
+  EXPECT_EQ(ReadFile(target), "the old page");
+}
+
+// ---- late failures of an in-place rewrite say what they left ----
+
+struct LateFault : NamedCase {
+  std::size_t newSize;  // the old page has 12 bytes
+  std::function<void()> inject;
+  std::string message;
+  enum class Page { kOld, kNew, kMayBeTorn } page;
+};
+
+class LateFaultTest : public PageFileSystemCallTest,
+                      public testing::WithParamInterface<LateFault> {};
+
+// A hard link makes the save go in place.
+TEST_P(LateFaultTest, MessageSaysWhetherThePageIsOldNewOrMayBeTorn) {
+  const fs::path target = OldPage("page.htm", fs::perms(0644));
+  fs::create_hard_link(target, folder_ / "other.htm");
+  const std::string newPage(GetParam().newSize, 'n');
+  GetParam().inject();
+  std::string message = "no error";
+  bool torn = false, written = false;
+  try {
+    page::WritePageFile(target, newPage);
+  } catch (const page::InOutError& error) {
+    message = error.what();
+    torn = error.PageMayBeTorn();
+    written = error.PageWritten();
+  }
+  Log() = CallLog{};
+  EXPECT_EQ(message, GetParam().message);
+  EXPECT_EQ(torn, GetParam().page == LateFault::Page::kMayBeTorn);
+  EXPECT_EQ(written, GetParam().page == LateFault::Page::kNew);
+  if (GetParam().page == LateFault::Page::kOld) {
+    EXPECT_EQ(ReadFile(target), "the old page");
+  } else if (GetParam().page == LateFault::Page::kNew) {
+    EXPECT_EQ(ReadFile(target), newPage);
+  }
+}
+
+const std::string kMayBeTorn =
+    "。ﾍﾟｰｼﾞを書き換える途中だったので、ﾍﾟｰｼﾞが壊れているかもしれません。もう一度書き出してくださ"
+    "い";
+const std::string kDeviceError = "ﾃﾞｨｽｸの読み書きに失敗しました (5)";
+
+INSTANTIATE_TEST_SUITE_P(Faults, LateFaultTest,
+                         testing::Values(LateFault{{"FirstWriteFails"},
+                                                   100,
+                                                   [] {
+                                                     Log().failPwriteCall = 1;
+                                                     Log().failPwriteWith = EIO;
+                                                   },
+                                                   kDeviceError,
+                                                   LateFault::Page::kOld},
+                                         LateFault{{"WriteFailsPartWay"},
+                                                   100,
+                                                   [] {
+                                                     Log().shortPwriteCall = 1;
+                                                     Log().failPwriteCall = 2;
+                                                     Log().failPwriteWith = ENOSPC;
+                                                   },
+                                                   kDiskFull + kMayBeTorn,
+                                                   LateFault::Page::kMayBeTorn},
+                                         LateFault{{"UnreservedOldStartFailsPartWay"},
+                                                   100,
+                                                   [] {
+                                                     Log().refuseFallocate = true;
+                                                     Log().shortPwriteCall =
+                                                         2;  // the first writes the new end
+                                                     Log().failPwriteCall = 3;
+                                                     Log().failPwriteWith = EIO;
+                                                   },
+                                                   kDeviceError + kMayBeTorn,
+                                                   LateFault::Page::kMayBeTorn},
+                                         LateFault{{"TruncateFails"},
+                                                   4,
+                                                   [] { Log().failFtruncateWith = EIO; },
+                                                   kDeviceError + kMayBeTorn,
+                                                   LateFault::Page::kMayBeTorn},
+                                         LateFault{{"LastSyncFails"},
+                                                   100,
+                                                   [] { Log().failFileSyncCall = 1; },
+                                                   kUnconfirmed,
+                                                   LateFault::Page::kNew},
+                                         LateFault{{"CloseFails"},
+                                                   4,
+                                                   [] { Log().failCloseOfSyncedFile = true; },
+                                                   kUnconfirmed,
+                                                   LateFault::Page::kNew}),
+                         CaseName());
 
 TEST_F(PageFileSystemCallTest, FolderThatFailsToBeReadDoesNotStopTheSave) {
   const fs::path target = OldPage("page.htm", fs::perms(0644));

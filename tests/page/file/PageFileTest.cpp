@@ -1,12 +1,14 @@
 // The page writer's behaviour on every system.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "CaseName.h"
 #include "FolderFixture.h"
+#include "page/file/InOutError.h"
 #include "page/file/NameLength.h"
 #include "page/file/PageFile.h"
 #include "page/file/TemporaryName.h"
@@ -87,6 +89,53 @@ TEST_F(PageFileTest, HardLinkedPageIsRewrittenForEveryName) {
 #endif
   EXPECT_EQ(EntryCount(), 2u);
 }
+
+#ifdef _WIN32
+constexpr int kDiskFullCode = 112;  // ERROR_DISK_FULL
+#else
+constexpr int kDiskFullCode = ENOSPC;
+#endif
+
+struct LateMessageCase : NamedCase {
+  std::function<page::InOutError()> make;
+  std::string message;
+  bool written, mayBeTorn;
+};
+
+class LateMessageTest : public testing::TestWithParam<LateMessageCase> {};
+
+// A failure part-way through a rewrite in place still names its cause first, and
+// then what it means for the page; the flags tell the window the same.
+TEST_P(LateMessageTest, SaysWhatTheFailureLeftOfThePage) {
+  const page::InOutError error = GetParam().make();
+  EXPECT_EQ(error.what(), GetParam().message);
+  EXPECT_EQ(error.ErrorCode(), kDiskFullCode);
+  EXPECT_EQ(error.PageWritten(), GetParam().written);
+  EXPECT_EQ(error.PageMayBeTorn(), GetParam().mayBeTorn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, LateMessageTest,
+    testing::Values(
+        LateMessageCase{{"TornOnAFullDisk"},
+                        [] { return page::InOutError::Torn(kDiskFullCode); },
+                        kDiskFull +
+                            "。ﾍﾟｰｼﾞを書き換える途中だったので、ﾍﾟｰｼﾞが壊れているかもしれません。"
+                            "もう一度書き出してください",
+                        false,
+                        true},
+        LateMessageCase{{"EmptyFileLeft"},
+                        [] { return page::InOutError::EmptyFileLeft(kDiskFullCode, "5月.htm"); },
+                        kDiskFull + "。空のﾌｧｲﾙ「5月.htm」が残っています",
+                        false,
+                        false},
+        LateMessageCase{{"Unconfirmed"},
+                        [] { return page::InOutError::Unconfirmed(kDiskFullCode); },
+                        "ﾍﾟｰｼﾞは書き出しましたが、ﾃﾞｨｽｸが書き込みを確認しませんでした (" +
+                            std::to_string(kDiskFullCode) + ")",
+                        true,
+                        false}),
+    CaseName());
 
 // ---- names too long ----
 
