@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "DialogPlaces.h"
 #include "ErrorBox.h"
 #include "page/file/PageFile.h"
 #include "runtime/ExistingPageEncoding.h"
@@ -72,6 +73,7 @@ TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
     connect(name, &QLineEdit::textChanged, this, &TSaveDialog::FollowName);
   }
   connect(this, &QFileDialog::currentChanged, this, &TSaveDialog::FollowName);
+  ShowPlaces(this);
   PlaceOnScreen(*this);  // after FitSize has grown it: no larger than the screen's free area
 }
 
@@ -114,6 +116,9 @@ page::PageForm TSaveDialog::Form() const {
 void TSaveDialog::showEvent(QShowEvent* event) {
   encodingChosenHere_ = false;
   ShowEncoding(chosenEncoding_);
+  if (const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    FollowName(name->text());  // a name proposed (Propose) that is an existing page
+  }
   FitSize();  // after Qt has put back the columns' widths of the last run
   QFileDialog::showEvent(event);
 }
@@ -181,4 +186,15 @@ void TSaveDialog::FitSize() {
       sidebarWidth + splitter->handleWidth() + listWidth + margins.left() + margins.right();
   resize(std::max({width, sizeHint().width(), this->width()}),
          std::max({sizeHint().height(), listMetrics.height() * kListLines, height()}));
+}
+
+void TSaveDialog::Propose(const QString& folder, const QString& name) {
+  setDirectory(folder);
+  if (auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) box->setText(name);
+}
+
+void TSaveDialog::TakeChoices(page::PageEncoding encoding, page::PageForm form) {
+  chosenEncoding_ = encoding == page::PageEncoding::kUtf8 ? 1 : 0;
+  ShowEncoding(chosenEncoding_);
+  cbForm->setCurrentIndex(form == page::PageForm::kHtml5 ? 1 : 0);
 }

@@ -31,6 +31,11 @@ class TSaveDialog : public QFileDialog {
   [[nodiscard]] page::PageEncoding Encoding() const;
   [[nodiscard]] page::PageForm Form() const;
 
+  // Opens next in `folder` with `name` in the name box (none when empty).
+  void Propose(const QString& folder, const QString& name);
+  // Takes an opened page's 文字コード and 形式 for the user's choices.
+  void TakeChoices(page::PageEncoding encoding, page::PageForm form);
+
  signals:
   void FormChanged();
 

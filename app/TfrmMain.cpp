@@ -33,10 +33,12 @@
 #include <utility>
 
 #include "ErrorBox.h"
+#include "OpenedPage.h"
 #include "PagePrinting.h"
 #include "PreviewWindow.h"
 #include "TAboutBox.h"
 #include "TBusinessDaysDialog.h"
+#include "TOpenDialog.h"
 #include "TSaveDialog.h"
 #include "controls/AccessKeyCaption.h"
 #include "controls/AccessKeyText.h"
@@ -113,6 +115,7 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
   // for this window would cost start-up time for the same picture.
   setFont(JapaneseFont(12));
   CreateMenus();
+  CreateOpenCommand();
   CreateControls();
   AddAccessKeys();
   NameWithoutAccessKeys(this);  // the keys are the controls' key bindings
@@ -436,6 +439,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::bbtWriteClick() {
   TSaveDialog* dialog = SaveDialog();
+  dialog->Propose(savePlace_.Folder(), savePlace_.Name());
   if (dialog->exec() != QDialog::Accepted) return;
   const QString fileName = dialog->selectedFiles().value(0);
   if (fileName.isEmpty()) return;
@@ -443,6 +447,7 @@ void TfrmMain::bbtWriteClick() {
   const std::string pageBytes = page::MakePage(CurrentRequest(dialog->Encoding()));
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
+  savePlace_.Written(fileName);
   writeNotice->ShowWritten(QFileInfo(fileName).fileName());
 }
 
@@ -672,6 +677,54 @@ void TfrmMain::BusinessDaysChanged() {
   calMain->SetBusinessRules(businessDays_.shown ? std::optional(businessDays_.rules)
                                                 : std::nullopt);
   pageChanged();
+}
+
+// ---- the open command ----
+
+void TfrmMain::CreateOpenCommand() {
+  openAction = new QAction(QStringLiteral("開く(&O)..."), fileMenu);
+  openAction->setObjectName(QStringLiteral("openAction"));
+  openAction->setShortcut(QKeySequence::Open);
+  fileMenu->insertAction(writeAction, openAction);
+  OnEvent(openAction, &QAction::triggered, &TfrmMain::openPage);
+}
+
+// Nothing changes until the whole page has been read and checked.
+void TfrmMain::openPage() {
+  if (dlgOpen == nullptr) dlgOpen = new TOpenDialog(this);
+  dlgOpen->setDirectory(savePlace_.Folder());
+  if (dlgOpen->exec() != QDialog::Accepted) return;
+  const QString path = dlgOpen->selectedFiles().value(0);
+  if (path.isEmpty()) return;
+  std::array<std::string, 7> dayNames, fullDayNames;
+  for (std::size_t day = 0; day < dayNames.size(); ++day) {
+    dayNames[day] = names_.Display()[day].toStdString();
+    fullDayNames[day] = names_.Full()[day].toStdString();
+  }
+  const page::PageRequest read = ReadPageFile(path, dayNames, fullDayNames);
+  TakeSettings(read);
+  savePlace_.Opened(path);
+}
+
+void TfrmMain::TakeSettings(const page::PageRequest& read) {
+  cbFilling->setEditText(QString::fromStdString(read.fillText));
+  SetBoxText(edBorder, QString::fromStdString(read.borderText));
+  rgAlign->SetItemIndex(read.alignIndex);
+  rgZenHan->SetItemIndex(read.fullWidth ? 1 : 0);
+  markDaysAction->setChecked(read.choices.markDays);
+  mondayFirstAction->setChecked(read.choices.mondayFirst);
+  eraAction->setChecked(read.choices.eraHeading);
+  for (QAction* count : monthCountGroup->actions()) {
+    count->setChecked(count->data().toInt() == read.choices.monthCount);
+  }
+  (read.choices.layout == page::MonthLayout::kHorizontal ? horizontalAction : verticalAction)
+      ->setChecked(true);
+  SaveDialog()->TakeChoices(read.choices.encoding, read.choices.form);
+  businessDays_.shown = read.choices.businessDays;
+  businessDays_.rules = read.choices.businessRules;
+  // The calendar shows the rules; the page follows them and the 月数 and 並べ方 entries,
+  // set without their signals.
+  BusinessDaysChanged();
 }
 
 // ---- year and month entry ----

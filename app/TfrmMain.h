@@ -17,6 +17,7 @@
 #include "page/PageRequest.h"
 #include "runtime/BusinessDaysForm.h"
 #include "runtime/RunTime.h"
+#include "runtime/SavePlace.h"
 #include "runtime/WeekdayNames.h"
 #include "startup/LazyChild.h"
 
@@ -32,6 +33,7 @@ class QPrinter;
 class QPushButton;
 class TAboutBox;
 class TBusinessDaysDialog;
+class TOpenDialog;
 class TCalendar;
 class WriteNotice;
 class TRadioGroup;
@@ -55,6 +57,7 @@ class TfrmMain : public QMainWindow {
 
   QMenuBar* mnMain;
   QMenu* fileMenu;
+  QAction* openAction;      // 開く(&O)... Ctrl+O: a page written before gives its settings
   QAction* writeAction;     // 書き出し(&W)... Ctrl+S, the write button's command
   QAction* copyPageAction;  // ページをコピー(&C) Ctrl+Shift+C
   QAction* previewAction;   // プレビュー(&V)
@@ -96,12 +99,14 @@ class TfrmMain : public QMainWindow {
   QPushButton* bbtEnd;
   WriteNotice* writeNotice;                        // "… を書き出しました" after a write
   TSaveDialog* dlgSave = nullptr;                  // made when first needed; see SaveDialog()
+  TOpenDialog* dlgOpen = nullptr;                  // made when first asked for
   PreviewWindow* previewWindow = nullptr;          // made when first asked for
   TBusinessDaysDialog* dlgBusinessDays = nullptr;  // made when first opened
   LazyChild<TAboutBox> AboutBox{this};             // made when first shown: it costs start-up time
 
   void FormCreate();
   void bbtWriteClick();
+  void openPage();
   void bbtEndClick();
   void About1Click();
   void copyPage();
@@ -145,6 +150,10 @@ class TfrmMain : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenus();
+  void CreateOpenCommand();
+  // Sets every control and choice that `read` (an opened page) holds; the
+  // year, the month and the calendar stay.
+  void TakeSettings(const page::PageRequest& read);
   void CreateLayoutMenu();
   void CreateFormMenu();
   void CreatePrintCommand();
@@ -187,6 +196,7 @@ class TfrmMain : public QMainWindow {
   WeekdayNames names_;
   BusinessDaysChoice businessDays_;
   bool placed_ = false;                          // placed on its screen once, when first shown
+  SavePlace savePlace_;                          // where the save and open dialogs open
   std::exception_ptr* nestedFailure_ = nullptr;  // where SetBoxText collects a failure
 };
 

@@ -1,5 +1,6 @@
-// Fuzzes the month cells and the page with random settings and cell texts, and
-// MakePage with random box texts and choices, business days among them.
+// Fuzzes the month cells and the page with random settings and cell texts,
+// MakePage with random box texts and choices, business days among them, and
+// ReadPage with the pages made and with the raw input.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "koyomi/BusinessDays.h"
 #include "page/CalendarPage.h"
 #include "page/MakePage.h"
+#include "page/PageReader.h"
 #include "page/encoding/ShiftJis.h"
 
 namespace {
@@ -120,6 +122,22 @@ std::size_t LegendLines(const page::PageRequest& request) {
   return legends;
 }
 
+// A page read back is refused with its message, or read into a request that
+// makes it again byte for byte. The marks of a page with a rules comment follow
+// from the comment only where the program wrote both (`made`): a comment may
+// have been edited by hand.
+void CheckReadBack(std::string_view bytes, const page::PageRequest& request, bool made) {
+  try {
+    const page::PageRequest read =
+        page::ReadPage(bytes, "fuzz.htm", request.dayNames, request.fullDayNames);
+    if (made || !read.choices.businessDays) {
+      Check(page::MakePage(read) == bytes, "a page read back makes the same page");
+    }
+  } catch (const page::PageReadError&) {
+    // not a page the window could have written as it stands
+  }
+}
+
 void CheckRequest(FuzzedDataProvider& provider) {
   page::PageRequest request;
   request.yearText = BoxText(provider);
@@ -177,6 +195,7 @@ void CheckRequest(FuzzedDataProvider& provider) {
     Check(refused, "only rules that cannot be written are refused");
     return;
   }
+  CheckReadBack(made, request, true);
   const std::size_t linesPerMonth = choices.form == page::PageForm::kHtml5 ? 70 : 68;
   // Side by side: the HTML5 row's block, each month's block and the clearing
   // element, or the classic outer table, its row and the alignment's lines.
@@ -214,6 +233,9 @@ void CheckRequest(FuzzedDataProvider& provider) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Any bytes as a page file: refused or read, never a crash.
+  CheckReadBack(std::string_view(reinterpret_cast<const char*>(data), size), sample::May2024(),
+                false);
   FuzzedDataProvider provider(data, size);
   const int year = provider.ConsumeIntegralInRange(1, 9999);
   const int month = provider.ConsumeIntegralInRange(1, 12);

@@ -425,6 +425,10 @@ TEST_F(ScreenReaderTest, MenuEntriesAreNamedWithoutTheirKeys) {
   const QString save = QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText);
   for (const Entry& c :
        {Entry{window_->fileMenu->menuAction(), "ファイル", {QStringLiteral("Alt+F")}},
+        Entry{window_->openAction,
+              "開く...",
+              {QStringLiteral("O"), QString(),
+               QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)}},
         Entry{window_->writeAction, "書き出し...", {QStringLiteral("W"), QString(), save}},
         Entry{window_->copyPageAction,
               "ページをコピー",
@@ -447,7 +451,8 @@ TEST_F(ScreenReaderTest, MenuEntriesAreNamedWithoutTheirKeys) {
   EXPECT_EQ(bar->child(0)->parent(), bar);
   QAccessibleInterface* menu = bar->child(0)->child(0);
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "書き出し...");
+  EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "開く...");
+  EXPECT_EQ(menu->child(1)->text(QAccessible::Name), "書き出し...");
   EXPECT_TRUE(Face(window_->mondayFirstAction)->state().checkable);
 }
 

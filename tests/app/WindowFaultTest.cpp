@@ -18,8 +18,12 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "OpenedPage.h"
+#include "SampleRequest.h"
 #include "controls/TCalendar.h"
 #include "page/BoxCharacters.h"
+#include "page/MakePage.h"
+#include "page/PageReader.h"
 #include "page/PageRequest.h"
 #include "page/file/InOutError.h"
 
@@ -299,6 +303,20 @@ TEST_F(WindowFaultTest, RapidSpinnerClicksStayInRangeAndInStep) {
   EXPECT_EQ(window_->edMonth->text(), "6");
   EXPECT_EQ(window_->calMain->Month(), 6);
   ExpectPageShowsWindow();
+}
+
+// 開く on a page that may not be read: the message says so and names it.
+TEST_F(WindowFaultTest, PageThatMayNotBeReadIsRefusedByName) {
+  const QString path = PathFor(QStringLiteral("closed.htm"));
+  MakeFile(path, QByteArray::fromStdString(page::MakePage(sample::May2024())));
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+  try {
+    (void)ReadPageFile(path, sample::kDayNames, sample::kFullDayNames);
+    ADD_FAILURE() << "read";
+  } catch (const page::PageReadError& error) {
+    EXPECT_EQ(QString::fromUtf8(error.what()),
+              "「" + QDir::toNativeSeparators(path) + "」を読む権限がありません。");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// -----------------------------------------------------------------------------
+// File: OpenedPage.h
+// -----------------------------------------------------------------------------
+//
+// A page file read back for the open command.
+
+#ifndef APP_OPENEDPAGE_H_
+#define APP_OPENEDPAGE_H_
+
+#include <QString>
+#include <array>
+#include <string>
+
+#include "page/PageRequest.h"
+
+// Returns the request that makes the page at `path` again (page::ReadPage),
+// with `dayNames` and `fullDayNames` (UTF-8, [0] = Sunday) as the window's.
+// Throws page::PageReadError, its message naming the file as the system
+// writes it, for a folder, a file that cannot be read or is larger than any
+// page, and every page ReadPage refuses.
+[[nodiscard]] page::PageRequest ReadPageFile(const QString& path,
+                                             const std::array<std::string, 7>& dayNames,
+                                             const std::array<std::string, 7>& fullDayNames);
+
+#endif  // APP_OPENEDPAGE_H_

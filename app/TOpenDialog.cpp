@@ -1,0 +1,17 @@
+#include "TOpenDialog.h"
+
+#include "DialogPlaces.h"
+#include "runtime/WindowPlacement.h"
+
+TOpenDialog::TOpenDialog(QWidget* parent) : QFileDialog(parent) {
+  setObjectName(QStringLiteral("dlgOpen"));
+  setWindowTitle(QStringLiteral("開く"));
+  setAcceptMode(QFileDialog::AcceptOpen);
+  setFileMode(QFileDialog::ExistingFile);
+  setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  setViewMode(QFileDialog::Detail);
+  // As the save dialog's: the description keeps its pattern list.
+  setNameFilter(QStringLiteral("HTMLファイル (*.htm,*.html) (*.htm *.html)"));
+  ShowPlaces(this);
+  PlaceOnScreen(*this);  // as every window: whole on the screen, frame included
+}

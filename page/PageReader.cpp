@@ -1,0 +1,403 @@
+// Reading a page back: its free texts and its form are read from the markup;
+// the choices that leave no text of their own (alignment, full-width, the
+// marks, the week's start) are tried, and the page is the one whose remaking
+// gives the file's bytes.
+
+#include "page/PageReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "koyomi/BusinessDays.h"
+#include "koyomi/Era.h"
+#include "page/MakePage.h"
+#include "page/RulesMarkup.h"
+#include "page/encoding/ShiftJis.h"
+#include "page/encoding/Utf8.h"
+
+namespace page {
+namespace {
+
+using Lines = std::vector<std::string_view>;
+
+constexpr std::string_view kNewLine = "\r\n";
+
+// The first line of a month's table in each form, and the line that ends it.
+constexpr std::string_view kClassicHeading = "<P align=\"";
+constexpr std::string_view kClassicEnd = "</TABLE>";
+constexpr std::string_view kClassicTable = "<TABLE border=\"";
+constexpr std::string_view kHtml5Table = "<table lang=\"ja\" class=\"sorvane-calendar\"";
+constexpr std::string_view kHtml5Row = "<div class=\"sorvane-months\"";
+constexpr std::string_view kHtml5End = "</table>";
+constexpr std::string_view kCommentStart = "<!--";
+
+// The 月数 menu's counts: a page of any other count is none the window writes.
+constexpr std::array<int, 5> kMonthCounts{1, 2, 3, 6, 12};
+
+// Japanese era years start in 1873; the year box holds four digits.
+constexpr int kFirstEraYear = 1873;
+constexpr int kLastYear = 9999;
+
+std::string Quoted(std::string_view fileName) {
+  return "「" + std::string(fileName) + "」";
+}
+
+[[noreturn]] void NotAPage(std::string_view fileName) {
+  throw PageReadError(Quoted(fileName) +
+                      "は Make Sorvane が書き出したページではないか、書き出した後に書き換えられて"
+                      "います。設定を読み取れません。");
+}
+
+// The lines without their CR LF; nothing when the bytes do not end in one.
+std::optional<Lines> SplitLines(std::string_view bytes) {
+  Lines lines;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find(kNewLine);
+    if (end == std::string_view::npos) return std::nullopt;
+    lines.push_back(bytes.substr(0, end));
+    bytes.remove_prefix(end + kNewLine.size());
+  }
+  return lines;
+}
+
+// The rule by which the save dialog keeps an existing page's encoding.
+PageEncoding EncodingOf(std::string_view bytes) {
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0x80) == 0;
+  });
+  return !ascii && IsValidUtf8(bytes) ? PageEncoding::kUtf8 : PageEncoding::kShiftJis;
+}
+
+// The page's bytes of a text as UTF-8. The texts are cut from whole lines
+// between fixed ASCII prefixes and suffixes before they are decoded: every
+// suffix starts with a byte below 0x40 ("<", "\""), which is never a Shift_JIS
+// trail byte, so it cannot be the end of a text's double-byte character.
+std::string Utf8Of(std::string_view text, PageEncoding encoding) {
+  return encoding == PageEncoding::kShiftJis ? DecodeShiftJis(text) : std::string(text);
+}
+
+// The four references the HTML5 form writes, back to their characters.
+std::string Unescaped(std::string_view text) {
+  constexpr std::array<std::pair<std::string_view, char>, 4> kReferences{{
+      {"&amp;", '&'},
+      {"&lt;", '<'},
+      {"&gt;", '>'},
+      {"&quot;", '"'},
+  }};
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const auto* reference =
+        std::find_if(kReferences.begin(), kReferences.end(),
+                     [text](const auto& entry) { return text.starts_with(entry.first); });
+    if (reference != kReferences.end()) {
+      out.push_back(reference->second);
+      text.remove_prefix(reference->first.size());
+    } else {
+      out.push_back(text.front());
+      text.remove_prefix(1);
+    }
+  }
+  return out;
+}
+
+// `line` without `prefix` and `suffix`, or nothing when it lacks either.
+std::optional<std::string_view> Between(std::string_view line, std::string_view prefix,
+                                        std::string_view suffix) {
+  if (line.size() < prefix.size() + suffix.size() || !line.starts_with(prefix) ||
+      !line.ends_with(suffix)) {
+    return std::nullopt;
+  }
+  return line.substr(prefix.size(), line.size() - prefix.size() - suffix.size());
+}
+
+std::optional<int> Number(std::string_view digits) {
+  int value = 0;
+  if (digits.empty() ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{} || stop != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// The page's markup and the rules comment at its end, if it has one.
+struct PageParts {
+  Lines markup;
+  Lines comment;
+  std::size_t commentLine = 0;  // the comment's first line in the file, from 1
+};
+
+// The comment is the first line that opens one after the last table's end:
+// a fill text may hold "<!--" in a cell, never in a line of its own there.
+PageParts SplitComment(const Lines& lines) {
+  std::size_t lastEnd = lines.size();
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    if (lines[i] == kClassicEnd || lines[i] == kHtml5End) {
+      lastEnd = i;
+      break;
+    }
+  }
+  PageParts parts;
+  std::size_t start = lines.size();
+  if (lastEnd < lines.size()) {
+    const auto found =
+        std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(lastEnd), lines.end(),
+                     [](std::string_view line) { return line.starts_with(kCommentStart); });
+    start = static_cast<std::size_t>(found - lines.begin());
+  }
+  parts.markup.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(start));
+  parts.comment.assign(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end());
+  parts.commentLine = start + 1;
+  return parts;
+}
+
+std::string Joined(const Lines& lines) {
+  std::string text;
+  for (const std::string_view line : lines) text.append(line).append(kNewLine);
+  return text;
+}
+
+// The texts a page's markup shows as they stand in the page (still escaped
+// in the HTML5 form), found in its first month.
+struct MarkupTexts {
+  PageForm form = PageForm::kClassic;
+  std::string_view heading, border, fill;
+  bool hasBorder = true;  // the HTML5 form writes a border only when it is a width
+  int monthCount = 0;
+  MonthLayout layout = MonthLayout::kVertical;
+};
+
+// The first line from `from` on that starts with `prefix`.
+Lines::const_iterator FirstStarting(const Lines& lines, Lines::const_iterator from,
+                                    std::string_view prefix) {
+  return std::find_if(from, lines.end(),
+                      [prefix](std::string_view line) { return line.starts_with(prefix); });
+}
+
+// Below each other, the first month's heading is the page's first line; side
+// by side the months stand in the cells of an outer table.
+std::optional<MarkupTexts> ClassicTexts(const Lines& lines) {
+  MarkupTexts texts;
+  texts.form = PageForm::kClassic;
+  const auto headingLine = FirstStarting(lines, lines.begin(), kClassicHeading);
+  const auto tableLine = FirstStarting(lines, headingLine, kClassicTable);
+  const auto end = std::find(tableLine, lines.end(), kClassicEnd);
+  if (end == lines.end() || end - tableLine < 3) return std::nullopt;
+  texts.layout = headingLine == lines.begin() ? MonthLayout::kVertical : MonthLayout::kHorizontal;
+  const auto heading = Between(*headingLine, kClassicHeading, "</P>");
+  const auto border = Between(*tableLine, kClassicTable, "\">");
+  // The last cell is a fill cell in every month: six weeks hold 42 cells, a
+  // month at most 31 days from the week's seventh.
+  const auto fill = Between(*(end - 2), "    <TD align=\"center\">", "</TD>");
+  if (!heading || !border || !fill) return std::nullopt;
+  const std::size_t quote = heading->find("\">");
+  if (quote == std::string_view::npos) return std::nullopt;
+  texts.heading = heading->substr(quote + 2);
+  texts.border = *border;
+  texts.fill = *fill;
+  texts.monthCount =
+      static_cast<int>(std::count_if(lines.begin(), lines.end(), [](std::string_view line) {
+        return line.starts_with(kClassicTable);
+      }));
+  return texts;
+}
+
+// Side by side, the months' tables stand in blocks of a block of their own.
+std::optional<MarkupTexts> Html5Texts(const Lines& lines) {
+  MarkupTexts texts;
+  texts.form = PageForm::kHtml5;
+  texts.layout =
+      lines.front().starts_with(kHtml5Row) ? MonthLayout::kHorizontal : MonthLayout::kVertical;
+  const auto tableLine = FirstStarting(lines, lines.begin(), kHtml5Table);
+  const auto end = std::find(tableLine, lines.end(), kHtml5End);
+  if (end == lines.end() || end - tableLine < 5) return std::nullopt;
+  const auto heading = Between(*(tableLine + 1), "  <caption>", "</caption>");
+  // The last cell, as in the classic form; its own style has no ">".
+  const auto cell = Between(*(end - 4), "      <td", "</td>");
+  if (!heading || !cell) return std::nullopt;
+  const std::size_t open = cell->find('>');
+  if (open == std::string_view::npos) return std::nullopt;
+  std::string_view fill = cell->substr(open + 1);
+  if (!fill.empty()) {
+    const auto hidden = Between(fill, "<span aria-hidden=\"true\">", "</span>");
+    if (!hidden) return std::nullopt;
+    fill = *hidden;
+  }
+  texts.heading = *heading;
+  texts.fill = fill;
+  // "border: 3px solid" in the table's style; none when it was no width.
+  constexpr std::string_view kBorder = "border: ";
+  const std::string_view table = *tableLine;
+  const std::size_t at = table.find(kBorder);
+  texts.hasBorder = at != std::string_view::npos;
+  if (texts.hasBorder) {
+    const std::string_view rest = table.substr(at + kBorder.size());
+    texts.border = rest.substr(0, rest.find("px"));
+  }
+  texts.monthCount = static_cast<int>(std::count(lines.begin(), lines.end(), kHtml5End));
+  return texts;
+}
+
+// The heading's year and month: "2024年 5月", or with 和暦 "令和6年 5月".
+struct Heading {
+  std::string yearText, monthText;
+  int year = 0, month = 0;
+  bool era = false;
+};
+
+std::optional<Heading> ReadHeading(const std::string& text) {
+  constexpr std::string_view kYearMark = "年";
+  constexpr std::string_view kMonthMark = "月";
+  const std::size_t space = text.find(' ');
+  if (space == std::string::npos) return std::nullopt;
+  const auto yearPart = Between(std::string_view(text).substr(0, space), "", kYearMark);
+  const auto monthPart = Between(std::string_view(text).substr(space + 1), "", kMonthMark);
+  if (!yearPart || !monthPart) return std::nullopt;
+  Heading heading;
+  heading.monthText = std::string(*monthPart);
+  const auto month = Number(*monthPart);
+  if (!month || *month < 1 || *month > 12) return std::nullopt;
+  heading.month = *month;
+  if (const auto year = Number(*yearPart)) {
+    heading.yearText = std::string(*yearPart);
+    heading.year = *year;
+    return heading;
+  }
+  // An era year: the Gregorian year whose month the era names so.
+  const std::string eraText = text.substr(0, space);
+  for (int year = kFirstEraYear; year <= kLastYear; ++year) {
+    using namespace std::chrono;
+    const auto era =
+        koyomi::EraYearText(std::chrono::year{year} / static_cast<unsigned>(*month) / 1);
+    if (era == eraText) {
+      heading.year = year;
+      heading.yearText = std::to_string(year);
+      heading.era = true;
+      return heading;
+    }
+  }
+  return std::nullopt;
+}
+
+// The rules comment's reading, its fault naming the line of the file.
+koyomi::BusinessRules ReadComment(const PageParts& parts, std::string_view fileName,
+                                  PageEncoding encoding) {
+  const std::string comment = Utf8Of(Joined(parts.comment), encoding);
+  try {
+    return koyomi::ReadRulesComment(comment);
+  } catch (const koyomi::BusinessDaysError& error) {
+    // The file's line first: the comment's own message ends the text.
+    const std::string line =
+        error.Line() > 0
+            ? "（ファイルの" +
+                  std::to_string(parts.commentLine + static_cast<std::size_t>(error.Line()) - 1) +
+                  "行目）"
+            : std::string();
+    const std::string message =
+        Quoted(fileName) + "の営業日の注記を読めません" + line + "。" + error.what();
+    throw PageReadError(message);
+  }
+}
+
+// Whether `markup` is `made` but for the business marks and legends that a
+// rules comment accounts for.
+bool SameButBusinessMarks(const Lines& markup, const std::string& made) {
+  Lines page;
+  std::copy_if(markup.begin(), markup.end(), std::back_inserter(page),
+               [](std::string_view line) { return !IsLegendLine(line); });
+  const std::optional<Lines> madeLines = SplitLines(made);
+  return madeLines && madeLines->size() == page.size() &&
+         std::equal(page.begin(), page.end(), madeLines->begin(), SameButBusinessMark);
+}
+
+}  // namespace
+
+PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
+                     const std::array<std::string, 7>& dayNames,
+                     const std::array<std::string, 7>& fullDayNames) {
+  if (bytes.empty()) {
+    throw PageReadError(Quoted(fileName) + "は空のファイルです。ページを選んでください。");
+  }
+  if (bytes.size() > kLargestPage) {
+    throw PageReadError(Quoted(fileName) + "は 1 MiB より大きく、ページではありません。");
+  }
+  if (bytes.find('\0') != std::string_view::npos) {
+    throw PageReadError(Quoted(fileName) + "はテキストではありません（バイナリ データです）。");
+  }
+  const std::optional<Lines> lines = SplitLines(bytes);
+  if (!lines) NotAPage(fileName);
+  const PageEncoding encoding = EncodingOf(bytes);
+  const PageParts parts = SplitComment(*lines);
+
+  const std::optional<MarkupTexts> texts =
+      parts.markup.empty() ? std::nullopt
+      : parts.markup.front().starts_with(kHtml5Table) || parts.markup.front().starts_with(kHtml5Row)
+          ? Html5Texts(parts.markup)
+          : ClassicTexts(parts.markup);
+  if (!texts || std::find(kMonthCounts.begin(), kMonthCounts.end(), texts->monthCount) ==
+                    kMonthCounts.end()) {
+    NotAPage(fileName);
+  }
+  const bool html5 = texts->form == PageForm::kHtml5;
+  const auto text = [&](std::string_view part) {
+    const std::string utf8 = Utf8Of(part, encoding);
+    return html5 ? Unescaped(utf8) : utf8;
+  };
+  const std::optional<Heading> heading = ReadHeading(text(texts->heading));
+  if (!heading) NotAPage(fileName);
+
+  PageRequest request;
+  request.yearText = heading->yearText;
+  request.monthText = heading->monthText;
+  request.year = heading->year;
+  request.month = heading->month;
+  // A border that the HTML5 form leaves out is one of no width.
+  request.borderText = texts->hasBorder ? text(texts->border) : std::string("0");
+  request.fillText = text(texts->fill);
+  request.dayNames = dayNames;
+  request.fullDayNames = fullDayNames;
+  request.choices.eraHeading = heading->era;
+  request.choices.monthCount = texts->monthCount;
+  request.choices.layout = texts->layout;
+  request.choices.form = texts->form;
+  request.choices.encoding = encoding;
+  // A rules comment alone gives the 営業日 rules; the marks they put in the
+  // markup are left out of the comparison below.
+  const bool withRules = !parts.comment.empty();
+  const koyomi::BusinessRules rules =
+      withRules ? ReadComment(parts, fileName, encoding) : koyomi::BusinessRules{};
+
+  // The choices that leave no text of their own, tried until one gives the page.
+  const std::string markup = Joined(parts.markup);
+  for (const int align : {0, 1, 2}) {
+    for (const bool fullWidth : {false, true}) {
+      for (const bool markDays : {false, true}) {
+        for (const bool mondayFirst : {false, true}) {
+          request.alignIndex = align;
+          request.fullWidth = fullWidth;
+          request.choices.markDays = markDays;
+          request.choices.mondayFirst = mondayFirst;
+          try {
+            const std::string made = MakePage(request);
+            if (withRules ? SameButBusinessMarks(parts.markup, made) : made == markup) {
+              request.choices.businessDays = withRules;
+              request.choices.businessRules = rules;
+              return request;
+            }
+          } catch (const BoxEncodingError&) {
+            NotAPage(fileName);  // a text this encoding cannot hold was not written in it
+          }
+        }
+      }
+    }
+  }
+  NotAPage(fileName);
+}
+
+}  // namespace page

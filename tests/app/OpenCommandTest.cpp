@@ -1,0 +1,355 @@
+// ファイル → 開く: a page written before gives the window its settings, and the
+// save dialog proposes where to write (the monthly routine: 開く, the next
+// month, 書き出し, Enter, はい).
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <optional>
+
+#include "CaseName.h"
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+#include "OpenedPage.h"
+#include "SampleRequest.h"
+#include "SampleRules.h"
+#include "TSaveDialog.h"
+#include "controls/TCalendar.h"
+#include "controls/TRadioGroup.h"
+#include "page/MakePage.h"
+#include "page/PageReader.h"
+
+namespace {
+
+QString Canonical(const QString& folder) {
+  return QFileInfo(folder).canonicalFilePath();
+}
+
+// Where a file dialog stood when it opened, and the name it proposed.
+struct DialogPlace {
+  QString folder, name;
+};
+
+// Types `path` into the next file dialog and presses Enter, noting where it opened.
+void Choose(const QString& path, DialogPlace* place = nullptr) {
+  ModalDriver::OnNext<QFileDialog>([path, place](QFileDialog* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }));
+    if (place != nullptr) *place = {Canonical(dialog->directory().absolutePath()), name->text()};
+    if (!path.isEmpty()) name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+}
+
+class OpenCommandTest : public MainWindowFixture {
+ protected:
+  // Opens `path` through ファイル → 開く and returns the error box, if one showed.
+  ModalDriver::MessageRecord Open(const QString& path, DialogPlace* place = nullptr) {
+    ModalDriver::MessageRecord error;
+    Choose(path, place);
+    ModalDriver::Answer(QMessageBox::Ok, &error);
+    window_->openAction->trigger();
+    ModalDriver::CancelPending();
+    return error;
+  }
+
+  // Presses 書き出し and Enter on the name proposed (or on `path`), answering はい.
+  DialogPlace WriteProposed(const QString& path = {}) {
+    DialogPlace place;
+    ModalDriver::MessageRecord question;
+    Choose(path, &place);
+    ModalDriver::Answer(QMessageBox::Yes, &question);
+    QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+    ModalDriver::CancelPending();
+    return place;
+  }
+
+  // The settings the window shows, as a request for its calendar's month.
+  page::PageRequest Shown() const {
+    return window_->CurrentRequest(window_->SaveDialog()->Encoding());
+  }
+};
+
+// The settings of a page written before, in a run that is over.
+struct RoutineCase : NamedCase {
+  std::function<void(page::PageRequest&)> change;
+};
+
+class MonthlyRoutineTest : public OpenCommandTest,
+                           public testing::WithParamInterface<RoutineCase> {};
+
+TEST_P(MonthlyRoutineTest, OpenNextMonthWriteEnterYesReplacesThePage) {
+  page::PageRequest written = sample::May2024();
+  GetParam().change(written);
+  const QString path = PathFor(QStringLiteral("calendar.htm"));
+  MakeFile(path, QByteArray::fromStdString(page::MakePage(written)));
+
+  ASSERT_FALSE(Open(path).shown);
+  EXPECT_EQ(ReadFile(path), page::MakePage(written)) << "opening writes nothing";
+  page::PageRequest taken = Shown();
+  EXPECT_EQ(taken.fillText, written.fillText);
+  EXPECT_EQ(taken.borderText, written.borderText);
+  EXPECT_EQ(taken.alignIndex, written.alignIndex);
+  EXPECT_EQ(taken.fullWidth, written.fullWidth);
+  EXPECT_EQ(taken.choices.markDays, written.choices.markDays);
+  EXPECT_EQ(taken.choices.mondayFirst, written.choices.mondayFirst);
+  EXPECT_EQ(taken.choices.eraHeading, written.choices.eraHeading);
+  EXPECT_EQ(taken.choices.monthCount, written.choices.monthCount);
+  EXPECT_EQ(taken.choices.layout, written.choices.layout);
+  EXPECT_EQ(taken.choices.form, written.choices.form);
+  EXPECT_EQ(taken.choices.encoding, written.choices.encoding);
+  EXPECT_EQ(taken.choices.businessDays, written.choices.businessDays);
+  EXPECT_EQ(taken.choices.businessRules, written.choices.businessRules);
+  EXPECT_EQ(window_->calMain->Month(), 5) << "the month stays as it was";
+
+  window_->edMonth->setFocus();
+  QTest::keyClick(window_->edMonth, Qt::Key_Up);
+  ASSERT_EQ(window_->calMain->Month(), 6);
+  const DialogPlace proposed = WriteProposed();
+  EXPECT_EQ(proposed.folder, Canonical(PathFor(QString())));
+  EXPECT_EQ(proposed.name, QStringLiteral("calendar.htm"));
+
+  page::PageRequest june = written;
+  june.month = 6;
+  june.monthText = "6";
+  EXPECT_EQ(ReadFile(path), page::MakePage(june)) << "June's page, every other byte as before";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, MonthlyRoutineTest,
+    testing::Values(RoutineCase{{"ClassicAsTheWindowStarts"}, [](page::PageRequest&) {}},
+                    RoutineCase{{"ClassicCentredFullWidthMarkedThreeMonths"},
+                                [](page::PageRequest& r) {
+                                  r.alignIndex = 1;
+                                  r.fullWidth = true;
+                                  r.fillText = "／";
+                                  r.borderText = "2";
+                                  r.choices.markDays = true;
+                                  r.choices.monthCount = 3;
+                                }},
+                    RoutineCase{{"ShopRulesMarkedTheCommentKept"},
+                                [](page::PageRequest& r) {
+                                  r.choices.markDays = true;
+                                  r.choices.businessDays = true;
+                                  r.choices.businessRules = sample::ShopRules();
+                                }},
+                    RoutineCase{{"Html5SideBySideThreeMonthsShopRules"},
+                                [](page::PageRequest& r) {
+                                  r.choices.monthCount = 3;
+                                  r.choices.layout = page::MonthLayout::kHorizontal;
+                                  r.choices.form = page::PageForm::kHtml5;
+                                  r.choices.businessDays = true;
+                                  r.choices.businessRules = sample::ShopRules();
+                                }},
+                    RoutineCase{{"Html5Utf8RightEraMondayFirst"},
+                                [](page::PageRequest& r) {
+                                  r.alignIndex = 2;
+                                  r.fillText = "<&>";
+                                  r.borderText = "0";
+                                  r.choices.eraHeading = true;
+                                  r.choices.mondayFirst = true;
+                                  r.choices.form = page::PageForm::kHtml5;
+                                  r.choices.encoding = page::PageEncoding::kUtf8;
+                                }}),
+    CaseName());
+
+TEST_F(OpenCommandTest, OpenDialogAsksForOneHtmlFileInJapanese) {
+  QString title, filter;
+  QFileDialog::FileMode mode = QFileDialog::AnyFile;
+  QFileDialog::AcceptMode accept = QFileDialog::AcceptSave;
+  ModalDriver::OnNext<QFileDialog>([&](QFileDialog* dialog) {
+    title = dialog->windowTitle();
+    filter = dialog->selectedNameFilter();
+    mode = dialog->fileMode();
+    accept = dialog->acceptMode();
+    dialog->reject();
+  });
+  QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(title, QStringLiteral("開く"));
+  EXPECT_EQ(filter, QStringLiteral("HTMLファイル (*.htm,*.html)")) << "as the dialog shows it";
+  EXPECT_EQ(mode, QFileDialog::ExistingFile);
+  EXPECT_EQ(accept, QFileDialog::AcceptOpen);
+}
+
+// A file that is no page of the program: an error box names it, and nothing
+// in the window changes, nor where the next save dialog opens.
+struct RefusedFileCase : NamedCase {
+  QByteArray content;
+  const char* why;  // what the message says after the file's name
+};
+
+class RefusedFileTest : public OpenCommandTest,
+                        public testing::WithParamInterface<RefusedFileCase> {};
+
+TEST_P(RefusedFileTest, NamesTheFileAndChangesNothing) {
+  window_->cbFilling->setCurrentIndex(1);
+  window_->rgAlign->Item(2)->click();
+  window_->markDaysAction->trigger();
+  const std::string before = page::MakePage(Shown());
+  const QString path = PathFor(QStringLiteral("other.htm"));
+  MakeFile(path, GetParam().content);
+
+  const ModalDriver::MessageRecord error = Open(path);
+  ASSERT_TRUE(error.shown);
+  EXPECT_EQ(error.icon, QMessageBox::Critical);
+  EXPECT_TRUE(error.text.startsWith(QStringLiteral("「") + QDir::toNativeSeparators(path) +
+                                    QStringLiteral("」") + QString::fromUtf8(GetParam().why)))
+      << error.text.toStdString();
+  EXPECT_EQ(page::MakePage(Shown()), before);
+  EXPECT_EQ(WriteProposed(PathFor(QStringLiteral("new.htm"))).name, QString())
+      << "no name proposed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    testing::Values(
+        RefusedFileCase{{"HandWritten"},
+                        "<p>\xE4\xBC\x91\xE6\xA5\xAD\xE6\x97\xA5</p>\r\n",
+                        "は Make Sorvane が書き出したページではない"},
+        RefusedFileCase{{"CellChanged"},
+                        QByteArray::fromStdString(page::MakePage(sample::May2024()))
+                            .replace("center\">31<", "center\">32<"),
+                        "は Make Sorvane が書き出したページではない"},
+        RefusedFileCase{{"Empty"}, QByteArray(), "は空のファイルです"},
+        RefusedFileCase{{"Binary"}, QByteArray("PK\x03\x04\0\0", 6), "はテキストではありません"},
+        RefusedFileCase{{"DamagedRulesComment"},
+                        QByteArray::fromStdString(page::MakePage(sample::May2024())) +
+                            "<!-- makesorvane \x89\x63\x8B\xC6\x93\xFA 1\r\nx: 1\r\n-->\r\n",
+                        "の営業日の注記を読めません（ファイルの70行目）。営業日の注記の2行目"}),
+    CaseName());
+
+TEST_F(OpenCommandTest, FoldersMissingAndLargeFilesAreRefusedByName) {
+  QDir(PathFor(QString())).mkdir(QStringLiteral("folder.htm"));
+  MakeFile(PathFor(QStringLiteral("large.htm")),
+           QByteArray(static_cast<qsizetype>(page::kLargestPage) + 1, ' '));
+  const std::pair<const char*, const char*> cases[] = {
+      {"folder.htm", "はフォルダーです。"},
+      {"missing.htm", "が見つかりません。"},
+      {"large.htm", "は 1 MiB より大きく"},
+  };
+  for (const auto& [name, why] : cases) {
+    const QString path = PathFor(QString::fromLatin1(name));
+    try {
+      (void)ReadPageFile(path, sample::kDayNames, sample::kFullDayNames);
+      ADD_FAILURE() << name << " was read";
+    } catch (const page::PageReadError& error) {
+      EXPECT_TRUE(QString::fromUtf8(error.what())
+                      .startsWith("「" + QDir::toNativeSeparators(path) + "」" + why))
+          << error.what();
+    }
+  }
+}
+
+// ---- where the dialogs open ----
+
+// The user's folders in a home of the test's own, where the system lets one
+// be set (on Windows the known folders stand where they are).
+class DialogPlaceTest : public OpenCommandTest {
+ protected:
+  void SetUp() override {
+#ifndef Q_OS_WIN
+    ASSERT_TRUE(home_.isValid());
+    saved_ = {qgetenv("HOME"), qgetenv("XDG_CONFIG_HOME")};
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral(".config")).toLocal8Bit());
+    for (const char* folder : {"Desktop", "Documents", "Downloads"}) {
+      ASSERT_TRUE(QDir(home_.path()).mkdir(QString::fromLatin1(folder)));
+    }
+#endif
+    OpenCommandTest::SetUp();
+  }
+
+  void TearDown() override {
+    OpenCommandTest::TearDown();
+#ifndef Q_OS_WIN
+    qputenv("HOME", saved_.first);
+    qputenv("XDG_CONFIG_HOME", saved_.second);
+#endif
+  }
+
+  static QString Location(QStandardPaths::StandardLocation location) {
+    return QStandardPaths::writableLocation(location);
+  }
+
+ private:
+  QTemporaryDir home_;
+  std::pair<QByteArray, QByteArray> saved_;
+};
+
+TEST_F(DialogPlaceTest, FirstInTheDocumentsThenWhereTheLastPageWasWrittenOrOpened) {
+  const QString documents = Location(QStandardPaths::DocumentsLocation);
+  if (!QFileInfo(documents).isDir()) GTEST_SKIP() << "this system has no documents folder";
+
+  QDir(PathFor(QString())).mkdir(QStringLiteral("site"));
+  const QString typed = PathFor(QStringLiteral("site/first.htm"));
+  const DialogPlace first = WriteProposed(typed);
+  EXPECT_EQ(first.folder, Canonical(documents)) << "not the working folder";
+  EXPECT_EQ(first.name, QString());
+  ASSERT_TRUE(QFileInfo::exists(typed));
+
+  const DialogPlace second = WriteProposed(PathFor(QStringLiteral("second.htm")));
+  EXPECT_EQ(second.folder, Canonical(PathFor(QStringLiteral("site"))))
+      << "the typed full path moved it";
+  EXPECT_EQ(second.name, QString());
+
+  DialogPlace opening;
+  ASSERT_FALSE(Open(typed, &opening).shown);
+  EXPECT_EQ(opening.folder, Canonical(PathFor(QString()))) << "the last page written";
+  const DialogPlace afterOpen = WriteProposed();
+  EXPECT_EQ(afterOpen.folder, Canonical(PathFor(QStringLiteral("site"))));
+  EXPECT_EQ(afterOpen.name, QStringLiteral("first.htm"));
+
+  WriteProposed(PathFor(QStringLiteral("third.htm")));
+  EXPECT_EQ(WriteProposed(PathFor(QStringLiteral("fourth.htm"))).name, QString())
+      << "a page written elsewhere ends the proposal";
+
+  RecreateWindow(kToday);
+  EXPECT_EQ(WriteProposed(PathFor(QStringLiteral("fifth.htm"))).folder, Canonical(documents))
+      << "a new run starts in the documents again";
+}
+
+TEST_F(DialogPlaceTest, SideBarsHoldTheUsersFoldersByTheirJapaneseNamesAndTheComputer) {
+  window_->SaveDialog();
+  ModalDriver::OnNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+  window_->openAction->trigger();  // the open dialog is made when first asked for
+  for (QFileDialog* dialog : {static_cast<QFileDialog*>(window_->dlgSave),
+                              window_->findChild<QFileDialog*>(QStringLiteral("dlgOpen"))}) {
+    ASSERT_NE(dialog, nullptr);
+    SCOPED_TRACE(dialog->objectName().toStdString());
+    QList<QUrl> expected;
+    QStringList names;
+    const std::pair<QStandardPaths::StandardLocation, const char*> folders[] = {
+        {QStandardPaths::DesktopLocation, "デスクトップ"},
+        {QStandardPaths::DocumentsLocation, "ドキュメント"},
+        {QStandardPaths::DownloadLocation, "ダウンロード"}};
+    for (const auto& [location, name] : folders) {
+      if (!QFileInfo(Location(location)).isDir()) continue;
+      expected << QUrl::fromLocalFile(Location(location));
+      names << QString::fromUtf8(name);
+    }
+    expected << QUrl(QStringLiteral("file:"));
+    EXPECT_EQ(dialog->sidebarUrls(), expected);
+    const QAbstractItemModel* places =
+        dialog->findChild<QListView*>(QStringLiteral("sidebar"))->model();
+    ASSERT_EQ(places->rowCount(), expected.size());
+    for (int row = 0; row < names.size(); ++row) {
+      EXPECT_EQ(places->index(row, 0).data().toString(), names[row]);
+    }
+  }
+}
+
+}  // namespace
