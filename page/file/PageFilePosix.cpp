@@ -18,6 +18,7 @@
 #include "page/file/InOutError.h"
 #include "page/file/PageFile.h"
 #include "page/file/PageFileFolder.h"
+#include "page/file/PageFileWriter.h"
 #include "page/file/TemporaryName.h"
 
 namespace page {
@@ -462,7 +463,8 @@ void WriteInPlaceInstead(TemporaryFile& temporary, FileDescriptor& page, std::st
   if (error != 0) throw InOutError::LeftBehind(error, leftover.filename().string());
 }
 
-// The page writer itself; WritePageFile adds what a too long name needs said.
+}  // namespace
+
 void WriteWholePage(const fs::path& path, std::string_view bytes) {
   const fs::path target = ResolveLinks(path);
   // The page is opened once, and every decision below is taken on what was
@@ -517,19 +519,6 @@ void WriteWholePage(const fs::path& path, std::string_view bytes) {
     Fail(error);
   }
   SyncFolder(folder);
-}
-
-}  // namespace
-
-void WritePageFile(const fs::path& path, std::string_view bytes) {
-  try {
-    WriteWholePage(path, bytes);
-  } catch (const InOutError& error) {
-    // The system says only that something is too long; the user needs to know what.
-    if (!error.IsNameTooLong() || error.PageWritten()) throw;
-    fs::path shown = path;
-    throw InOutError::NameTooLong(error.ErrorCode(), shown.make_preferred());
-  }
 }
 
 }  // namespace page

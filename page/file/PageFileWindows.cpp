@@ -14,6 +14,7 @@
 
 #include "page/file/InOutError.h"
 #include "page/file/PageFile.h"
+#include "page/file/PageFileWriter.h"
 #include "page/file/TemporaryName.h"
 
 namespace page {
@@ -498,7 +499,8 @@ class PageLock {
   HANDLE mutex_ = nullptr;
 };
 
-// The page writer itself; WritePageFile adds what a too long name needs said.
+}  // namespace
+
 void WriteWholePage(const fs::path& path, std::string_view bytes) {
   // Win32 calls get backslashes: Wine's ReplaceFileW misplaces its own
   // temporary file for a path with forward slashes (the form Qt's dialog gives).
@@ -544,19 +546,6 @@ void WriteWholePage(const fs::path& path, std::string_view bytes) {
     temporary.Remove();
     if (exists && error == ERROR_ACCESS_DENIED) return WriteInPlace(target, bytes);
     Fail(error);
-  }
-}
-
-}  // namespace
-
-void WritePageFile(const fs::path& path, std::string_view bytes) {
-  try {
-    WriteWholePage(path, bytes);
-  } catch (const InOutError& error) {
-    // The system says only that something is too long; the user needs to know what.
-    if (!error.IsNameTooLong() || error.PageWritten()) throw;
-    fs::path shown = path;
-    throw InOutError::NameTooLong(error.ErrorCode(), shown.make_preferred());
   }
 }
 
