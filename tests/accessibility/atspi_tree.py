@@ -208,9 +208,23 @@ for page in ("may.htm", "june.htm"):
                                                           pattern=r"ファイル名.*"))
     name_box.queryEditableText().setTextContents(path)
     xdotool("key", "Return")
-    wait_for(f"the notice of {page}", lambda: len(notices_after(mark)) > before)
-    if not os.path.exists(path):
-        fail(f"{path} was not written")
+
+    def written():
+        # On a busy machine the key can come before the dialog takes keys: while the dialog
+        # still shows and nothing was written, it is pressed again.
+        if not os.path.exists(path) and time.monotonic() > retry_at[0]:
+            try:
+                showing = dialog.getState().contains(pyatspi.STATE_SHOWING)
+            except Exception:  # the dialog's object is gone: it has closed
+                showing = False
+            if showing:
+                xdotool("windowfocus", "--sync", dialog_ids[-1])
+                xdotool("key", "Return")
+            retry_at[0] = time.monotonic() + 3
+        return os.path.exists(path) and len(notices_after(mark)) > before
+
+    retry_at = [time.monotonic() + 3]
+    wait_for(f"{path} written and its notice", written)
     xdotool("windowfocus", "--sync", window_id)
 end = time.monotonic() + 1  # a second announcement of one write would come at once
 while time.monotonic() < end:
