@@ -6,7 +6,6 @@
 // text (long pastes of characters Shift_JIS lacks) fails on its seeds.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -14,6 +13,7 @@
 #include <string_view>
 
 #include "FuzzProperty.h"
+#include "FuzzedRules.h"
 #include "SampleRequest.h"
 #include "koyomi/BusinessDays.h"
 #include "page/MakePage.h"
@@ -150,35 +150,6 @@ void CheckDatetimes(std::string_view page) {
   }
 }
 
-// 営業日 rules of random weekdays, periods and single days, whose dates may not
-// exist and whose names and notes may be any bytes.
-koyomi::BusinessRules Rules(FuzzedDataProvider& provider) {
-  koyomi::BusinessRules rules;
-  const auto weekdays = provider.ConsumeIntegral<std::uint8_t>();
-  const auto nths = provider.ConsumeIntegral<std::uint64_t>();
-  for (std::size_t w = 0; w < 7; ++w) {
-    rules.closedWeekdays[w] = (weekdays >> w & 1) != 0;
-    for (std::size_t n = 0; n < 5; ++n)
-      rules.closedNthWeekdays[w][n] = (nths >> (w * 5 + n) & 1) != 0;
-  }
-  rules.holidaysClosed = provider.ConsumeBool();
-  const auto monthDay = [&provider] {
-    return std::chrono::month{provider.ConsumeIntegralInRange(1u, 12u)} /
-           std::chrono::day{provider.ConsumeIntegralInRange(1u, 31u)};
-  };
-  for (int i = provider.ConsumeIntegralInRange(0, 2); i > 0; --i) {
-    const std::chrono::month_day first = monthDay();
-    rules.periods.push_back({first, monthDay(), provider.ConsumeRandomLengthString(64)});
-  }
-  for (int i = provider.ConsumeIntegralInRange(0, 2); i > 0; --i) {
-    const std::chrono::month_day day = monthDay();
-    rules.singleDays[std::chrono::year{provider.ConsumeIntegralInRange(1, 9999)} / day] = {
-        provider.ConsumeBool() ? koyomi::SingleDayKind::kClosed : koyomi::SingleDayKind::kOpen,
-        provider.ConsumeRandomLengthString(32)};
-  }
-  return rules;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -201,7 +172,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.yearText = provider.ConsumeRandomLengthString(kMaxBox);
   request.monthText = provider.ConsumeRandomLengthString(kMaxBox);
   choices.businessDays = provider.ConsumeBool();
-  if (choices.businessDays) choices.businessRules = Rules(provider);
+  if (choices.businessDays)
+    choices.businessRules = FuzzedRules(
+        provider, [](FuzzedDataProvider& p) { return p.ConsumeRandomLengthString(64); });
   choices.layout =
       provider.ConsumeBool() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
 

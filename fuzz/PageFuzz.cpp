@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FuzzProperty.h"
+#include "FuzzedRules.h"
 #include "SampleRequest.h"
 #include "koyomi/BusinessDays.h"
 #include "page/CalendarPage.h"
@@ -43,39 +44,6 @@ std::size_t CheckedLines(const std::string& page) {
   Check(page.size() >= 2 && page.compare(page.size() - 2, 2, "\r\n") == 0,
         "the last line ends too");
   return lines;
-}
-
-// Business-day rules of random weekdays, periods and single days; their dates
-// may not exist and their names and notes may be anything a box can hold.
-koyomi::BusinessRules Rules(FuzzedDataProvider& provider) {
-  koyomi::BusinessRules rules;
-  const auto weekdays = provider.ConsumeIntegral<std::uint8_t>();
-  const auto nths = provider.ConsumeIntegral<std::uint64_t>();
-  for (std::size_t w = 0; w < 7; ++w) {
-    rules.closedWeekdays[w] = (weekdays >> w & 1) != 0;
-    for (std::size_t n = 0; n < 5; ++n) {
-      rules.closedNthWeekdays[w][n] = (nths >> (w * 5 + n) & 1) != 0;
-    }
-  }
-  rules.holidaysClosed = provider.ConsumeBool();
-  const auto monthDay = [&provider] {
-    return std::chrono::month{provider.ConsumeIntegralInRange(1u, 12u)} /
-           std::chrono::day{provider.ConsumeIntegralInRange(1u, 31u)};
-  };
-  for (int i = provider.ConsumeIntegralInRange(0, 2); i > 0; --i) {
-    const std::chrono::month_day first = monthDay();
-    rules.periods.push_back(
-        {first, provider.ConsumeBool() ? first : monthDay(), BoxText(provider)});
-  }
-  for (int i = provider.ConsumeIntegralInRange(0, 3); i > 0; --i) {
-    const std::chrono::year_month_day date{
-        std::chrono::year{provider.ConsumeIntegralInRange(1, 9999)}, monthDay().month(),
-        monthDay().day()};
-    rules.singleDays[date] = {
-        provider.ConsumeBool() ? koyomi::SingleDayKind::kClosed : koyomi::SingleDayKind::kOpen,
-        provider.ConsumeRandomLengthString(24)};
-  }
-  return rules;
 }
 
 // With business days the page ends in the rules' comment, which never holds
@@ -159,7 +127,7 @@ void CheckRequest(FuzzedDataProvider& provider) {
   choices.encoding =
       provider.ConsumeBool() ? page::PageEncoding::kUtf8 : page::PageEncoding::kShiftJis;
   choices.businessDays = provider.ConsumeBool();
-  if (choices.businessDays) choices.businessRules = Rules(provider);
+  if (choices.businessDays) choices.businessRules = FuzzedRules(provider, BoxText);
   choices.layout =
       provider.ConsumeBool() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
 
