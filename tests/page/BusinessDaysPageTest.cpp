@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "CrLfLines.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "koyomi/BusinessDays.h"
@@ -47,16 +48,6 @@ std::string PageText(const PageRequest& request) {
   return request.choices.encoding == PageEncoding::kShiftJis ? page::DecodeShiftJis(page) : page;
 }
 
-std::vector<std::string> Lines(const std::string& page) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(page.substr(start, end - start));
-  }
-  EXPECT_EQ(start, page.size()) << "the page ends in CR LF";
-  return lines;
-}
-
 // An attribute's value in a tag's line, or nothing.
 std::string Attribute(const std::string& line, const std::string& name) {
   const std::string opening = " " + name + "=\"";
@@ -73,7 +64,7 @@ struct DayCell {
 // Each table's day cells by day of the month, in either form.
 std::vector<std::map<unsigned, DayCell>> DayCellsByMonth(const std::string& page) {
   std::vector<std::map<unsigned, DayCell>> months;
-  for (const std::string& line : Lines(page)) {
+  for (const std::string& line : CrLfLines(page)) {
     if (line.starts_with("<TABLE") || line.starts_with("<table")) months.emplace_back();
     const bool classic = line.starts_with("    <TD") && line.ends_with("</TD>");
     const bool html5 = line.starts_with("      <td") && line.find("<time") != std::string::npos;
@@ -161,7 +152,7 @@ TEST_P(ShopPageTest, LegendFollowsTheTableAndTheRulesEndThePage) {
   ASSERT_GE(made.size(), comment.size());
   EXPECT_EQ(made.substr(made.size() - comment.size()), comment);
 
-  const std::vector<std::string> lines = Lines(PageText(Request()));
+  const std::vector<std::string> lines = CrLfLines(PageText(Request()));
   const std::string tableEnd = Classic() ? "</TABLE>" : "</table>";
   const auto end = std::find(lines.begin(), lines.end(), tableEnd);
   ASSERT_NE(end, lines.end());
@@ -205,7 +196,7 @@ TEST_P(ShopPageTest, ThreeMonthsFromDecemberCloseTheYearsEnd) {
   EXPECT_EQ(months[1].at(4).title, "") << "4 January 2025, a Saturday, is open";
   // A legend after each month, none with 臨時営業 (26 May is not among them); one comment.
   std::size_t legends = 0, openings = 0, comments = 0;
-  for (const std::string& line : Lines(text)) {
+  for (const std::string& line : CrLfLines(text)) {
     legends += line.find("休業日") != std::string::npos;
     openings += line.ends_with("臨時営業</P>") || line.ends_with("臨時営業</p>");
     comments += line.starts_with("<!-- makesorvane");
@@ -345,7 +336,7 @@ TEST_P(LegendTest, ShowsWhatTheMonthHasInThePagesAlignment) {
   PageRequest request = ShopPage(c.form, PageEncoding::kUtf8);
   request.alignIndex = c.alignIndex;
   request.month = c.month;
-  const std::vector<std::string> lines = Lines(MakePage(request));
+  const std::vector<std::string> lines = CrLfLines(MakePage(request));
   const bool classic = c.form == PageForm::kClassic;
   const auto end = std::find(lines.begin(), lines.end(), classic ? "</TABLE>" : "</table>");
   ASSERT_NE(end, lines.end());

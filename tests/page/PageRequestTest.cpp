@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "CrLfLines.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "henkan/HenkanJ.h"
@@ -52,18 +53,8 @@ struct BoxLineCase : NamedCase {
   std::string line;
 };
 
-std::vector<std::string> Lines(const std::string& page) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(page.substr(start, end - start));
-  }
-  EXPECT_EQ(start, page.size()) << "the page ends in CR LF";
-  return lines;
-}
-
 bool HasLine(const std::string& page, const std::string& line) {
-  const std::vector<std::string> lines = Lines(page);
+  const std::vector<std::string> lines = CrLfLines(page);
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -341,7 +332,7 @@ TEST(MondayFirstTest, ClassicIsTheCellRuleWithMondayFirst) {
   const std::string page = MakePage(request);
   EXPECT_EQ(page, FormatPageOf(request, 1));
 
-  const std::vector<std::string> lines = Lines(page);
+  const std::vector<std::string> lines = CrLfLines(page);
   EXPECT_EQ(lines[4], "    <TD align=\"center\">\x8C\x8E</TD>") << "月 first";
   EXPECT_EQ(lines[10], "    <TD align=\"center\">\x93\xFA</TD>") << "日 last";
   EXPECT_EQ(lines[15], "    <TD align=\"center\">1</TD>") << "1 May in the third column";
@@ -350,7 +341,7 @@ TEST(MondayFirstTest, ClassicIsTheCellRuleWithMondayFirst) {
 TEST(MondayFirstTest, Html5StartsTheWeekOnMonday) {
   PageRequest request = InUtf8(InHtml5(May2024()));
   request.choices.mondayFirst = true;
-  const std::vector<std::string> lines = Lines(MakePage(request));
+  const std::vector<std::string> lines = CrLfLines(MakePage(request));
   EXPECT_EQ(lines[4],
             "      <th scope=\"col\" abbr=\"月曜日\" style=\"border: 1px solid #808080\">月</th>");
   EXPECT_EQ(lines[10],
@@ -532,7 +523,7 @@ class MonthLayoutTest : public testing::TestWithParam<LayoutCase> {
       alone.year = all.year + (all.month - 1 + index) / 12;
       alone.yearText = std::to_string(alone.year);
       alone.monthText = std::to_string(alone.month);
-      months.push_back(Lines(MakePage(alone)));
+      months.push_back(CrLfLines(MakePage(alone)));
     }
     return months;
   }
@@ -553,7 +544,8 @@ TEST_P(MonthLayoutTest, ClassicPutsEachMonthInACellOfOneRow) {
     expected.emplace_back("    </TD>");
   }
   expected.insert(expected.end(), {"  </TR>", "</TABLE>", c.classicClosing});
-  EXPECT_EQ(Lines(MakePage(Request(PageForm::kClassic, page::MonthLayout::kHorizontal))), expected);
+  EXPECT_EQ(CrLfLines(MakePage(Request(PageForm::kClassic, page::MonthLayout::kHorizontal))),
+            expected);
 }
 
 // Each month's block floats in a block that the alignment places, closed by
@@ -572,7 +564,8 @@ TEST_P(MonthLayoutTest, Html5FloatsTheMonthsInABlockThatIsCleared) {
     expected.emplace_back("</div>");
   }
   expected.insert(expected.end(), {"<div style=\"clear: both\"></div>", "</div>"});
-  EXPECT_EQ(Lines(MakePage(Request(PageForm::kHtml5, page::MonthLayout::kHorizontal))), expected);
+  EXPECT_EQ(CrLfLines(MakePage(Request(PageForm::kHtml5, page::MonthLayout::kHorizontal))),
+            expected);
 }
 
 const char* const kBorderedTable =
@@ -633,7 +626,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Html5FormTest, IsOneTableWithCaptionHeaderCellsAndDates) {
   const std::string page = MakePage(InUtf8(InHtml5(May2024())));
-  const std::vector<std::string> lines = Lines(page);
+  const std::vector<std::string> lines = CrLfLines(page);
   ASSERT_EQ(lines.size(), 70u);  // 49 cells, 7 rows of two tags, 7 lines around them
   EXPECT_EQ(lines[0],
             "<table lang=\"ja\" class=\"sorvane-calendar\" style=\"border-collapse: collapse; "
@@ -771,7 +764,7 @@ TEST_P(Html5PlacementTest, SetsAlignmentAndBorderAsCss) {
   PageRequest request = InHtml5(May2024());
   request.alignIndex = c.alignIndex;
   request.borderText = c.borderText;
-  const std::vector<std::string> lines = Lines(MakePage(request));
+  const std::vector<std::string> lines = CrLfLines(MakePage(request));
   EXPECT_EQ(lines[0],
             "<table lang=\"ja\" class=\"sorvane-calendar\" style=\"" + c.tableStyle + "\">");
   EXPECT_EQ(lines[18], "      " + c.cellTag + "<time datetime=\"2024-05-01\">1</time></td>");
@@ -940,7 +933,7 @@ TEST(DayMarksTest, FollowTheWeekdayWhenWeeksStartOnMonday) {
   PageRequest request = InUtf8(May2024());
   request.choices.markDays = true;
   request.choices.mondayFirst = true;
-  const std::vector<std::string> lines = Lines(MakePage(request));
+  const std::vector<std::string> lines = CrLfLines(MakePage(request));
   EXPECT_EQ(lines[9], "    <TD align=\"center\"" + kSaturday + ">土</TD>");
   EXPECT_EQ(lines[10], "    <TD align=\"center\"" + kSunday + ">日</TD>");
   EXPECT_EQ(lines[19], "    <TD align=\"center\"" + Holiday("こどもの日") + ">5</TD>");
@@ -972,7 +965,7 @@ class EraHeadingTest : public testing::TestWithParam<EraCase> {
 
 TEST_P(EraHeadingTest, ClassicHeadings) {
   std::vector<std::string> headings;
-  for (const std::string& line : Lines(MakePage(Request(PageForm::kClassic)))) {
+  for (const std::string& line : CrLfLines(MakePage(Request(PageForm::kClassic)))) {
     if (line.starts_with("<P align=\"left\">"))
       headings.push_back(line.substr(16, line.size() - 20));
   }
@@ -981,7 +974,7 @@ TEST_P(EraHeadingTest, ClassicHeadings) {
 
 TEST_P(EraHeadingTest, Html5Captions) {
   std::vector<std::string> captions;
-  for (const std::string& line : Lines(MakePage(Request(PageForm::kHtml5)))) {
+  for (const std::string& line : CrLfLines(MakePage(Request(PageForm::kHtml5)))) {
     if (line.starts_with("  <caption>")) captions.push_back(line.substr(11, line.size() - 21));
   }
   EXPECT_EQ(captions, GetParam().headings);
@@ -1010,7 +1003,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EraHeadingShiftJisTest, HeadingIsInShiftJis) {
   PageRequest request = May2024();
   request.choices.eraHeading = true;
-  EXPECT_EQ(Lines(MakePage(request))[0], page::EncodeShiftJis("<P align=\"left\">令和6年 5月</P>"));
+  EXPECT_EQ(CrLfLines(MakePage(request))[0],
+            page::EncodeShiftJis("<P align=\"left\">令和6年 5月</P>"));
 }
 
 TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
@@ -1037,7 +1031,7 @@ TEST(Html5MarksTest, CellsGetClassesColoursAndTheNameToRead) {
       "      <td class=\"holiday\" style=\"border: 1px solid #808080; color: #C00000\" "
       "title=\"振替休日\"><time datetime=\"2024-05-06\">6</time><span class=\"sorvane-hidden\" "
       "style=\"";
-  const std::vector<std::string> lines = Lines(page);
+  const std::vector<std::string> lines = CrLfLines(page);
   const auto line = std::find_if(lines.begin(), lines.end(),
                                  [&](const std::string& l) { return l.starts_with(holiday); });
   ASSERT_NE(line, lines.end());
