@@ -55,27 +55,21 @@ std::string MarkAttributes(const GridCell& cell) {
   return attributes;
 }
 
-// The legend line after the table: for each mark the month has, a square of
-// its fill, framed so that it shows on white too, and the word.
-std::string LegendLine(const MonthGrid& grid, const AlignmentTexts& align) {
+// Appends the legend line when the month's cells have business marks: for
+// each mark the month has, a square of its fill, framed so that it shows on
+// white too, and the word.
+void AppendLegend(std::string& page, const MonthGrid& grid, const AlignmentTexts& align) {
+  const std::vector<LegendEntry> legend = LegendOf(grid);
+  if (legend.empty()) return;
   std::string line;
   line.append("<P align=\"").append(align.word).append("\">");
-  bool first = true;
-  for (const auto& [mark, word] : {std::pair{BusinessMark::kClosed, &grid.closedWord},
-                                   std::pair{BusinessMark::kOpen, &grid.openWord}}) {
-    if (word->empty()) continue;
-    if (!first) line.append(" ");
-    first = false;
-    line.append("<SPAN style=\"background-color:").append(StyleOf(mark).fill);
+  for (std::size_t i = 0; i < legend.size(); ++i) {
+    if (i > 0) line.append(" ");
+    line.append("<SPAN style=\"background-color:").append(StyleOf(legend[i].mark).fill);
     line.append("; border:1px solid #808080\">").append(kSquareSpace).append("</SPAN>");
-    line.append(*word);
+    line.append(legend[i].word);
   }
-  return line.append("</P>");
-}
-
-// Appends the legend line when the month's cells have business marks.
-void AppendLegend(std::string& page, const MonthGrid& grid, const AlignmentTexts& align) {
-  if (!grid.closedWord.empty() || !grid.openWord.empty()) AppendLine(page, LegendLine(grid, align));
+  AppendLine(page, line.append("</P>"));
 }
 
 void AppendHeading(std::string& page, std::string_view heading, const AlignmentTexts& align) {

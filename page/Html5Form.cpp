@@ -173,20 +173,17 @@ void AppendMonth(std::string& page, const MonthGrid& grid, int borderWidth,
 // space's box: web editors' filters drop display, without which an empty box
 // has no size.
 void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment) {
-  if (grid.closedWord.empty() && grid.openWord.empty()) return;
+  const std::vector<LegendEntry> legend = LegendOf(grid);
+  if (legend.empty()) return;
   std::vector<std::string> declarations;
   if (alignment == Alignment::kCentre) declarations.emplace_back("text-align: center");
   if (alignment == Alignment::kRight) declarations.emplace_back("text-align: end");
   std::string line = "<p lang=\"ja\" class=\"sorvane-legend\"" + StyleAttribute(declarations) + ">";
-  bool first = true;
-  for (const auto& [mark, word] : {std::pair{BusinessMark::kClosed, &grid.closedWord},
-                                   std::pair{BusinessMark::kOpen, &grid.openWord}}) {
-    if (word->empty()) continue;
-    if (!first) line.append(" ");
-    first = false;
+  for (std::size_t i = 0; i < legend.size(); ++i) {
+    if (i > 0) line.append(" ");
     line.append("<span aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: ");
-    line.append(StyleOf(mark).fill).append("\">&#12288;</span>");
-    line.append(EscapeHtml(*word));
+    line.append(StyleOf(legend[i].mark).fill).append("\">&#12288;</span>");
+    line.append(EscapeHtml(legend[i].word));
   }
   AppendLine(page, line.append("</p>"));
 }

@@ -158,4 +158,11 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
   return grid;
 }
 
+std::vector<LegendEntry> LegendOf(const MonthGrid& grid) {
+  std::vector<LegendEntry> legend;
+  if (!grid.closedWord.empty()) legend.push_back({BusinessMark::kClosed, grid.closedWord});
+  if (!grid.openWord.empty()) legend.push_back({BusinessMark::kOpen, grid.openWord});
+  return legend;
+}
+
 }  // namespace page

@@ -12,6 +12,8 @@
 #include <array>
 #include <chrono>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "page/BusinessMark.h"
 #include "page/DayMark.h"
@@ -47,6 +49,15 @@ struct MonthGrid {
 
   friend bool operator==(const MonthGrid&, const MonthGrid&) = default;
 };
+
+struct LegendEntry {
+  BusinessMark mark;
+  std::string_view word;
+};
+
+// The legend of `grid` in the order both forms show it: the marks its cells
+// have, each with its word; empty when the month has no business marks.
+[[nodiscard]] std::vector<LegendEntry> LegendOf(const MonthGrid& grid);
 
 // The request's texts in the page's encoding, checked and converted once.
 struct PageTexts {
