@@ -183,18 +183,25 @@ fs::path ResolveLinks(const fs::path& path) {
   }
 }
 
-// Writes `bytes` at `offset` of a file opened for synchronous writing.
-void WriteAllAt(HANDLE file, std::string_view bytes, std::uint64_t offset) {
+// Writes `bytes` at `offset` of a file opened for synchronous writing. Returns 0,
+// or the error that stopped it, with `offset` past what had been written by then.
+DWORD TryWriteAllAt(HANDLE file, std::string_view bytes, std::uint64_t& offset) {
   while (!bytes.empty()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
     OVERLAPPED at{};
     at.Offset = static_cast<DWORD>(offset);
     at.OffsetHigh = static_cast<DWORD>(offset >> 32);
     DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), chunk, &written, &at)) FailWithLastError();
+    const bool done = WriteFile(file, bytes.data(), chunk, &written, &at);
     bytes.remove_prefix(written);
     offset += written;
+    if (!done) return GetLastError();
   }
+  return 0;
+}
+
+void WriteAllAt(HANDLE file, std::string_view bytes, std::uint64_t offset) {
+  if (const DWORD error = TryWriteAllAt(file, bytes, offset); error != 0) Fail(error);
 }
 
 void WriteAll(HANDLE file, std::string_view bytes) {
@@ -205,19 +212,9 @@ void WriteAll(HANDLE file, std::string_view bytes) {
 // leaves the old page as it was; one after it may have torn the page.
 void OverwriteFromStart(HANDLE file, std::string_view bytes) {
   std::uint64_t offset = 0;
-  while (!bytes.empty()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
-    OVERLAPPED at{};
-    at.Offset = static_cast<DWORD>(offset);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), chunk, &written, &at)) {
-      const DWORD error = GetLastError();
-      if (offset + written > 0) throw InOutError::Torn(static_cast<int>(error));
-      Fail(error);
-    }
-    bytes.remove_prefix(written);
-    offset += written;
+  if (const DWORD error = TryWriteAllAt(file, bytes, offset); error != 0) {
+    if (offset > 0) throw InOutError::Torn(static_cast<int>(error));
+    Fail(error);
   }
 }
 
