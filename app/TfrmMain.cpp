@@ -546,6 +546,7 @@ void TfrmMain::printPage() {
                                    ? static_cast<QWidget*>(this)
                                    : static_cast<QWidget*>(previewWindow));
   dialog.setWindowTitle(QStringLiteral("印刷"));
+  ::PlaceOnScreen(dialog);  // Qt's own dialog; Windows places its system dialog itself
   if (dialog.exec() != QDialog::Accepted) return;
   PrintPage(*printer, model);
 }
@@ -666,6 +667,7 @@ void TfrmMain::SetSelectedDay(const SingleDayChoice choice) {
       box->setMaxLength(static_cast<int>(koyomi::kMaxNoteLength));
       box->setAccessibleName(QStringLiteral("メモ"));
     }
+    ::PlaceOnScreen(ask);
     if (ask.exec() != QDialog::Accepted) return;
     note = ask.textValue().trimmed();
   }

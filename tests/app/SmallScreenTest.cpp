@@ -9,8 +9,10 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "ModalDriver.h"
 #include "PreviewWindow.h"
 #include "TAboutBox.h"
+#include "TBusinessDaysDialog.h"
 #include "TSaveDialog.h"
 
 namespace {
@@ -132,6 +135,37 @@ INSTANTIATE_TEST_SUITE_P(
               window.writeAction->trigger();
             },
             {"cbEncoding", "cbForm", "buttonBox"}},
+        WindowCase{
+            {"OpenDialog"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              CheckNext<QFileDialog>(check, Cancel);
+              window.openAction->trigger();
+            },
+            {"fileNameEdit", "buttonBox"}},
+        WindowCase{
+            {"BusinessDaysDialog"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              CheckNext<TBusinessDaysDialog>(check,
+                                             [](TBusinessDaysDialog* dialog) { dialog->reject(); });
+              window.businessDaysAction->trigger();
+            },
+            {"ckShow", "gbClosing"}},
+        WindowCase{
+            {"DayNote"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              CheckNext<QInputDialog>(check, [](QInputDialog* dialog) { dialog->reject(); });
+              window.dayClosedAction->trigger();
+            },
+            {}},
+#ifndef _WIN32  // Windows' print dialog is the system's own, placed by the system
+        WindowCase{
+            {"PrintDialog"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              CheckNext<QPrintDialog>(check, [](QPrintDialog* dialog) { dialog->reject(); });
+              window.printAction->trigger();
+            },
+            {}},
+#endif
         WindowCase{
             {"AboutBox"},
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
