@@ -52,12 +52,12 @@ TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
 
   // The rows below the file type, as Japanese editors' save dialogs have them.
   auto* fileType = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-  cbEncoding = AddChoiceRow(QStringLiteral("文字コード(&E):"), "cbEncoding", kEncodings);
-  cbEncoding->setAccessibleName(QStringLiteral("文字コード"));
-  cbForm = AddChoiceRow(QStringLiteral("形式(&K):"), "cbForm", kForms);
-  cbForm->setAccessibleName(QStringLiteral("形式"));
-  if (fileType != nullptr) QWidget::setTabOrder(fileType, cbEncoding);
-  QWidget::setTabOrder(cbEncoding, cbForm);
+  encodingCombo = AddChoiceRow(QStringLiteral("文字コード(&E):"), "encodingCombo", kEncodings);
+  encodingCombo->setAccessibleName(QStringLiteral("文字コード"));
+  formCombo = AddChoiceRow(QStringLiteral("形式(&K):"), "formCombo", kForms);
+  formCombo->setAccessibleName(QStringLiteral("形式"));
+  if (fileType != nullptr) QWidget::setTabOrder(fileType, encodingCombo);
+  QWidget::setTabOrder(encodingCombo, formCombo);
 
   // A pick in the list, even of the entry shown, or a change made from outside.
   const auto chosen = [this](int index) {
@@ -65,9 +65,9 @@ TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
     chosenEncoding_ = index;
     encodingChosenHere_ = true;
   };
-  connect(cbEncoding, &QComboBox::activated, this, chosen);
-  connect(cbEncoding, &QComboBox::currentIndexChanged, this, chosen);
-  connect(cbForm, &QComboBox::currentIndexChanged, this, &TSaveDialog::FormChanged);
+  connect(encodingCombo, &QComboBox::activated, this, chosen);
+  connect(encodingCombo, &QComboBox::currentIndexChanged, this, chosen);
+  connect(formCombo, &QComboBox::currentIndexChanged, this, &TSaveDialog::FormChanged);
   // The name box as typed, and a file picked in the list.
   if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
     connect(name, &QLineEdit::textChanged, this, &TSaveDialog::FollowName);
@@ -105,12 +105,12 @@ void TSaveDialog::accept() {
 }
 
 page::PageEncoding TSaveDialog::Encoding() const {
-  return cbEncoding->currentIndex() == 1 ? page::PageEncoding::kUtf8
-                                         : page::PageEncoding::kShiftJis;
+  return encodingCombo->currentIndex() == 1 ? page::PageEncoding::kUtf8
+                                            : page::PageEncoding::kShiftJis;
 }
 
 page::PageForm TSaveDialog::Form() const {
-  return cbForm->currentIndex() == 1 ? page::PageForm::kHtml5 : page::PageForm::kClassic;
+  return formCombo->currentIndex() == 1 ? page::PageForm::kHtml5 : page::PageForm::kClassic;
 }
 
 void TSaveDialog::showEvent(QShowEvent* event) {
@@ -137,7 +137,7 @@ void TSaveDialog::FollowName(const QString& name) {
 
 void TSaveDialog::ShowEncoding(int index) {
   following_ = true;
-  cbEncoding->setCurrentIndex(index);
+  encodingCombo->setCurrentIndex(index);
   following_ = false;
 }
 
@@ -196,5 +196,5 @@ void TSaveDialog::Propose(const QString& folder, const QString& name) {
 void TSaveDialog::TakeChoices(page::PageEncoding encoding, page::PageForm form) {
   chosenEncoding_ = encoding == page::PageEncoding::kUtf8 ? 1 : 0;
   ShowEncoding(chosenEncoding_);
-  cbForm->setCurrentIndex(form == page::PageForm::kHtml5 ? 1 : 0);
+  formCombo->setCurrentIndex(form == page::PageForm::kHtml5 ? 1 : 0);
 }

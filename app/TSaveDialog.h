@@ -25,8 +25,8 @@ class TSaveDialog : public QFileDialog {
  public:
   explicit TSaveDialog(QWidget* parent);
 
-  QComboBox* cbEncoding;
-  QComboBox* cbForm;
+  QComboBox* encodingCombo;
+  QComboBox* formCombo;
 
   [[nodiscard]] page::PageEncoding Encoding() const;
   [[nodiscard]] page::PageForm Form() const;

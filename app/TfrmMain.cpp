@@ -32,13 +32,13 @@
 #include <tuple>
 #include <utility>
 
+#include "BusinessDaysDialog.h"
 #include "ErrorBox.h"
+#include "OpenPageDialog.h"
 #include "OpenedPage.h"
 #include "PagePrinting.h"
 #include "PreviewWindow.h"
 #include "TAboutBox.h"
-#include "TBusinessDaysDialog.h"
-#include "TOpenDialog.h"
 #include "TSaveDialog.h"
 #include "controls/AccessKeyCaption.h"
 #include "controls/AccessKeyText.h"
@@ -204,15 +204,15 @@ page::PageForm TfrmMain::ChosenForm() const {
 
 void TfrmMain::FollowFormRow() {
   // The dialog starts at the menu's choice; from then on either follows the other.
-  dlgSave->cbForm->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
-  connect(dlgSave->cbForm, &QComboBox::currentIndexChanged, this,
+  dlgSave->formCombo->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
+  connect(dlgSave->formCombo, &QComboBox::currentIndexChanged, this,
           [this](int index) { formGroup->actions().value(index)->setChecked(true); });
 }
 
 void TfrmMain::formChosen() {
   // The dialog's row tells the preview itself when it changes.
   if (dlgSave != nullptr) {
-    dlgSave->cbForm->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
+    dlgSave->formCombo->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
   } else {
     pageChanged();
   }
@@ -391,9 +391,9 @@ void TfrmMain::OnEvent(Sender* sender, Signal signal, void (TfrmMain::*handler)(
           [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
 }
 
-void TfrmMain::OnSpinnerClick(TUpDown* spinner, void (TfrmMain::*handler)(TUDBtnType)) {
+void TfrmMain::OnSpinnerClick(TUpDown* spinner, void (TfrmMain::*handler)(SpinnerArrow)) {
   // A step that fails is taken back: the box, spinner and calendar keep their values.
-  connect(spinner, &TUpDown::Click, this, [this, spinner, handler](TUDBtnType button) {
+  connect(spinner, &TUpDown::Click, this, [this, spinner, handler](SpinnerArrow button) {
     if (!Guarded([&] { (this->*handler)(button); })) spinner->CancelStep();
   });
 }
@@ -596,27 +596,27 @@ void TfrmMain::ConnectBusinessDays() {
           [this](const QPoint& at) { Guarded([this, at] { calMainDayMenu(at); }); });
 }
 
-TBusinessDaysDialog* TfrmMain::BusinessDaysDialog() {
-  if (dlgBusinessDays != nullptr) return dlgBusinessDays;
-  dlgBusinessDays = new TBusinessDaysDialog(this);
-  OnEvent(dlgBusinessDays, &TBusinessDaysDialog::AcceptRequested, &TfrmMain::businessDaysAccept);
-  return dlgBusinessDays;
+BusinessDaysDialog* TfrmMain::RulesDialog() {
+  if (businessDaysDialog != nullptr) return businessDaysDialog;
+  businessDaysDialog = new BusinessDaysDialog(this);
+  OnEvent(businessDaysDialog, &BusinessDaysDialog::AcceptRequested, &TfrmMain::businessDaysAccept);
+  return businessDaysDialog;
 }
 
 void TfrmMain::businessDaysClick() {
-  TBusinessDaysDialog* dialog = BusinessDaysDialog();
+  BusinessDaysDialog* dialog = RulesDialog();
   dialog->Load(FormOf(businessDays_));  // what a cancelled visit changed is gone
   dialog->exec();
 }
 
 void TfrmMain::businessDaysAccept() {
   try {
-    businessDays_ = ChoiceOf(dlgBusinessDays->Form(), businessDays_);
+    businessDays_ = ChoiceOf(businessDaysDialog->Form(), businessDays_);
   } catch (const koyomi::BusinessDaysError& error) {
-    dlgBusinessDays->ShowFaultyLine(error.Line());  // the dialog stays open for mending
+    businessDaysDialog->ShowFaultyLine(error.Line());  // the dialog stays open for mending
     throw;
   }
-  dlgBusinessDays->accept();
+  businessDaysDialog->accept();
   BusinessDaysChanged();
 }
 
@@ -652,7 +652,7 @@ void TfrmMain::SetSelectedDay(const SingleDayChoice choice) {
   QString note;
   if (choice != SingleDayChoice::kNormal) {
     QInputDialog ask(this);
-    ask.setObjectName(QStringLiteral("dlgDayNote"));
+    ask.setObjectName(QStringLiteral("dayNoteDialog"));
     ask.setWindowTitle(choice == SingleDayChoice::kClosed ? QStringLiteral("臨時休業")
                                                           : QStringLiteral("臨時営業"));
     ask.setLabelText(QStringLiteral("%1年%2月%3日のメモ(&M)（%4文字まで、なくても可）:")
@@ -693,10 +693,10 @@ void TfrmMain::CreateOpenCommand() {
 
 // Nothing changes until the whole page has been read and checked.
 void TfrmMain::openPage() {
-  if (dlgOpen == nullptr) dlgOpen = new TOpenDialog(this);
-  dlgOpen->setDirectory(savePlace_.Folder());
-  if (dlgOpen->exec() != QDialog::Accepted) return;
-  const QString path = dlgOpen->selectedFiles().value(0);
+  if (openDialog == nullptr) openDialog = new OpenPageDialog(this);
+  openDialog->setDirectory(savePlace_.Folder());
+  if (openDialog->exec() != QDialog::Accepted) return;
+  const QString path = openDialog->selectedFiles().value(0);
   if (path.isEmpty()) return;
   std::array<std::string, 7> dayNames, fullDayNames;
   for (std::size_t day = 0; day < dayNames.size(); ++day) {
@@ -764,13 +764,13 @@ void TfrmMain::edMonthChange() {
   }
 }
 
-void TfrmMain::udYearClick(TUDBtnType) {
+void TfrmMain::udYearClick(SpinnerArrow) {
   calMain->SetYear(udYear->Position());
 }
 
-void TfrmMain::udMonthClick(TUDBtnType button) {
-  if (button == TUDBtnType::btNext && udMonth->Position() > 12) udMonth->SetPosition(1);
-  if (button == TUDBtnType::btPrev && udMonth->Position() < 1) udMonth->SetPosition(12);
+void TfrmMain::udMonthClick(SpinnerArrow button) {
+  if (button == SpinnerArrow::kUp && udMonth->Position() > 12) udMonth->SetPosition(1);
+  if (button == SpinnerArrow::kDown && udMonth->Position() < 1) udMonth->SetPosition(12);
   calMain->SetMonth(udMonth->Position());
 }
 

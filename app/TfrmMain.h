@@ -32,8 +32,8 @@ class QMenuBar;
 class QPrinter;
 class QPushButton;
 class TAboutBox;
-class TBusinessDaysDialog;
-class TOpenDialog;
+class BusinessDaysDialog;
+class OpenPageDialog;
 class TCalendar;
 class WriteNotice;
 class TRadioGroup;
@@ -97,12 +97,12 @@ class TfrmMain : public QMainWindow {
   TRadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
-  WriteNotice* writeNotice;                        // "… を書き出しました" after a write
-  TSaveDialog* dlgSave = nullptr;                  // made when first needed; see SaveDialog()
-  TOpenDialog* dlgOpen = nullptr;                  // made when first asked for
-  PreviewWindow* previewWindow = nullptr;          // made when first asked for
-  TBusinessDaysDialog* dlgBusinessDays = nullptr;  // made when first opened
-  LazyChild<TAboutBox> AboutBox{this};             // made when first shown: it costs start-up time
+  WriteNotice* writeNotice;                          // "… を書き出しました" after a write
+  TSaveDialog* dlgSave = nullptr;                    // made when first needed; see SaveDialog()
+  OpenPageDialog* openDialog = nullptr;              // made when first asked for
+  PreviewWindow* previewWindow = nullptr;            // made when first asked for
+  BusinessDaysDialog* businessDaysDialog = nullptr;  // made when first opened
+  LazyChild<TAboutBox> AboutBox{this};  // made when first shown: it costs start-up time
 
   void FormCreate();
   void bbtWriteClick();
@@ -117,8 +117,8 @@ class TfrmMain : public QMainWindow {
   void pageChanged();  // any setting changed: the open preview follows
   void edYearChange();
   void edMonthChange();
-  void udYearClick(TUDBtnType button);
-  void udMonthClick(TUDBtnType button);
+  void udYearClick(SpinnerArrow button);
+  void udMonthClick(SpinnerArrow button);
   void edYearKeyPress(QChar& key);
   void edMonthKeyPress(QChar& key);
   void edBorderKeyPress(QChar& key);
@@ -162,7 +162,7 @@ class TfrmMain : public QMainWindow {
   [[nodiscard]] page::PageForm ChosenForm() const;
   void CreateBusinessDaysMenus();
   void ConnectBusinessDays();
-  TBusinessDaysDialog* BusinessDaysDialog();
+  BusinessDaysDialog* RulesDialog();
   // Sets the calendar's selected day, asking for its note first but for 通常.
   void SetSelectedDay(SingleDayChoice choice);
   void BusinessDaysChanged();  // the calendar and the preview follow
@@ -181,7 +181,7 @@ class TfrmMain : public QMainWindow {
   template <typename Sender, typename Signal>
   void OnEvent(Sender* sender, Signal signal, void (TfrmMain::*handler)());
   // The same for a spinner's click; a step whose handler fails is taken back.
-  void OnSpinnerClick(TUpDown* spinner, void (TfrmMain::*handler)(TUDBtnType));
+  void OnSpinnerClick(TUpDown* spinner, void (TfrmMain::*handler)(SpinnerArrow));
   // Connects a box's change handler. Run by a user's edit it has the guard of its
   // own; run by SetBoxText its failure comes out of that call instead.
   void OnChange(QLineEdit* box, void (TfrmMain::*handler)());

@@ -103,8 +103,8 @@ TUpDown::TUpDown(QLineEdit* associate, int min, int max, int position, QWidget* 
   down_->setArrowType(Qt::DownArrow);
   up_->setAccessibleName(QStringLiteral("増やす"));
   down_->setAccessibleName(QStringLiteral("減らす"));
-  connect(up_, &QToolButton::clicked, this, [this] { Step(TUDBtnType::btNext); });
-  connect(down_, &QToolButton::clicked, this, [this] { Step(TUDBtnType::btPrev); });
+  connect(up_, &QToolButton::clicked, this, [this] { Step(SpinnerArrow::kUp); });
+  connect(down_, &QToolButton::clicked, this, [this] { Step(SpinnerArrow::kDown); });
   associate_->installEventFilter(this);
   focusFrame_->raise();
 }
@@ -134,9 +134,9 @@ void TUpDown::SetPosition(int position) {
   WriteToBox();
 }
 
-void TUpDown::Step(TUDBtnType button) {
+void TUpDown::Step(SpinnerArrow button) {
   const int old = Position();
-  const int next = std::clamp(old + (button == TUDBtnType::btNext ? 1 : -1), min_, max_);
+  const int next = std::clamp(old + (button == SpinnerArrow::kUp ? 1 : -1), min_, max_);
   if (next == old) return;  // at the end of the range: no wrap
   position_ = next;
   cancelled_ = false;
@@ -176,7 +176,7 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
   if (watched == associate_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      Step(key == Qt::Key_Up ? TUDBtnType::btNext : TUDBtnType::btPrev);
+      Step(key == Qt::Key_Up ? SpinnerArrow::kUp : SpinnerArrow::kDown);
       return true;
     }
   }
@@ -185,9 +185,9 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
 
 void TUpDown::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Right) {
-    Step(TUDBtnType::btNext);
+    Step(SpinnerArrow::kUp);
   } else if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Left) {
-    Step(TUDBtnType::btPrev);
+    Step(SpinnerArrow::kDown);
   } else {
     QWidget::keyPressEvent(event);
   }

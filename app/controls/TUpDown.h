@@ -12,7 +12,7 @@
 class QLineEdit;
 class QToolButton;
 
-enum class TUDBtnType { btNext, btPrev };  // the up and the down arrow
+enum class SpinnerArrow { kUp, kDown };  // the up and the down arrow
 
 // A spinner attached to an edit box: two arrows against the box's right edge
 // that step a position by 1 within a range, without wrapping, and write it
@@ -40,7 +40,7 @@ class TUpDown : public QWidget {
   int Maximum() const { return max_; }
 
   // Steps as a click on the arrow does.
-  void Step(TUDBtnType button);
+  void Step(SpinnerArrow button);
 
   // Called from a Click handler that failed: the step is dropped and the
   // position goes back to what the box shows.
@@ -50,7 +50,7 @@ class TUpDown : public QWidget {
   QToolButton* DownArrow() const { return down_; }
 
  signals:
-  void Click(TUDBtnType button);
+  void Click(SpinnerArrow button);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

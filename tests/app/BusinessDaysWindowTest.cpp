@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "BusinessDaysDialog.h"
 #include "CaseName.h"
 #include "ErrorBox.h"
 #include "MainWindowFixture.h"
@@ -41,7 +42,6 @@
 #include "PreviewWindow.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
-#include "TBusinessDaysDialog.h"
 #include "TestPalettes.h"
 #include "controls/TCalendar.h"
 #include "controls/TRadioGroup.h"
@@ -106,9 +106,9 @@ class BusinessDaysWindowTest : public MainWindowFixture {
   }
 
   // Opens 書式 → 営業日 and runs `act` on the dialog while it is up.
-  void InDialog(const std::function<void(TBusinessDaysDialog*)>& act) {
+  void InDialog(const std::function<void(BusinessDaysDialog*)>& act) {
     bool shown = false;
-    ModalDriver::OnNext<TBusinessDaysDialog>([&](TBusinessDaysDialog* dialog) {
+    ModalDriver::OnNext<BusinessDaysDialog>([&](BusinessDaysDialog* dialog) {
       shown = true;
       act(dialog);
     });
@@ -119,10 +119,10 @@ class BusinessDaysWindowTest : public MainWindowFixture {
 
   // The shop's rules set in the dialog by clicks, and OK.
   void ChooseShopRules() {
-    InDialog([](TBusinessDaysDialog* dialog) {
+    InDialog([](BusinessDaysDialog* dialog) {
       BusinessDaysForm form = FormOf({true, ShopRulesAlone()});
       dialog->Load(form);
-      dialog->bbtOK->click();
+      dialog->okButton->click();
     });
   }
 
@@ -183,11 +183,11 @@ class BusinessDaysWindowTest : public MainWindowFixture {
 
 TEST_F(BusinessDaysWindowTest, DialogTakesTheShopsRulesByKeyboard) {
   // 書式 by its key, then the entry's.
-  ModalDriver::OnNext<TBusinessDaysDialog>([](TBusinessDaysDialog* dialog) {
+  ModalDriver::OnNext<BusinessDaysDialog>([](BusinessDaysDialog* dialog) {
     Activate(dialog);
-    EXPECT_FALSE(dialog->ckShow->isChecked()) << "off at start";
-    EXPECT_FALSE(dialog->gbClosing->isEnabled()) << "the switch is off";
-    EXPECT_TRUE(dialog->rgHolidays->Item(1)->isChecked()) << "祝日: 営業 by default";
+    EXPECT_FALSE(dialog->showCheck->isChecked()) << "off at start";
+    EXPECT_FALSE(dialog->closingGroup->isEnabled()) << "the switch is off";
+    EXPECT_TRUE(dialog->holidaysGroup->Item(1)->isChecked()) << "祝日: 営業 by default";
     const auto key = [dialog](Qt::Key k) {
       QWidget* focused = dialog->focusWidget();
       QTest::keyClick(focused != nullptr ? focused : dialog, k);
@@ -200,26 +200,26 @@ TEST_F(BusinessDaysWindowTest, DialogTakesTheShopsRulesByKeyboard) {
           << box->text().toStdString();
       EXPECT_TRUE(box->hasFocus()) << box->text().toStdString();
     };
-    alt(Qt::Key_S, dialog->ckShow, true);
-    EXPECT_TRUE(dialog->gbClosing->isEnabled());
-    alt(Qt::Key_W, dialog->ckWeekly[Wednesday.c_encoding()], true);
-    alt(Qt::Key_U, dialog->ckWeekly[Sunday.c_encoding()], true);
-    alt(Qt::Key_T, dialog->ckWeekly[kTuesday], true);
-    EXPECT_FALSE(dialog->ckNth[kTuesday][1]->isEnabled()) << "the weekday wins";
+    alt(Qt::Key_S, dialog->showCheck, true);
+    EXPECT_TRUE(dialog->closingGroup->isEnabled());
+    alt(Qt::Key_W, dialog->weeklyChecks[Wednesday.c_encoding()], true);
+    alt(Qt::Key_U, dialog->weeklyChecks[Sunday.c_encoding()], true);
+    alt(Qt::Key_T, dialog->weeklyChecks[kTuesday], true);
+    EXPECT_FALSE(dialog->nthChecks[kTuesday][1]->isEnabled()) << "the weekday wins";
     key(Qt::Key_Space);  // and off again
-    EXPECT_FALSE(dialog->ckWeekly[kTuesday]->isChecked());
+    EXPECT_FALSE(dialog->weeklyChecks[kTuesday]->isChecked());
     key(Qt::Key_Tab);  // 第1火
     key(Qt::Key_Tab);  // 第2火
-    EXPECT_TRUE(dialog->ckNth[kTuesday][1]->hasFocus());
+    EXPECT_TRUE(dialog->nthChecks[kTuesday][1]->hasFocus());
     key(Qt::Key_Space);
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);  // 第4火
     key(Qt::Key_Space);
     QTest::keyClick(dialog->focusWidget(), Qt::Key_P, Qt::AltModifier);
-    EXPECT_TRUE(dialog->edPeriods->hasFocus());
-    TypeText(dialog->edPeriods, QStringLiteral("１２／２９～１／３ 年末年始休業"));
+    EXPECT_TRUE(dialog->periodsEdit->hasFocus());
+    TypeText(dialog->periodsEdit, QStringLiteral("１２／２９～１／３ 年末年始休業"));
     QTest::keyClick(dialog->focusWidget(), Qt::Key_K, Qt::AltModifier);  // 祝日: 休み
-    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->rgHolidays->Item(0)->isChecked(); }));
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->holidaysGroup->Item(0)->isChecked(); }));
     key(Qt::Key_Return);  // OK is the default button
   });
   QTest::keyClick(window_.get(), Qt::Key_O, Qt::AltModifier);
@@ -237,17 +237,17 @@ TEST_F(BusinessDaysWindowTest, UnreadableLineKeepsTheDialogOpenUntilMended) {
   ModalDriver::MessageRecord error;
   bool openAfterError = false;
   QString selected;
-  InDialog([&](TBusinessDaysDialog* dialog) {
-    dialog->ckShow->click();
-    dialog->ckWeekly[Wednesday.c_encoding()]->click();
-    dialog->edPeriods->setPlainText(QStringLiteral("12/29-1/3 年末年始休業\n2/30 創立記念日"));
+  InDialog([&](BusinessDaysDialog* dialog) {
+    dialog->showCheck->click();
+    dialog->weeklyChecks[Wednesday.c_encoding()]->click();
+    dialog->periodsEdit->setPlainText(QStringLiteral("12/29-1/3 年末年始休業\n2/30 創立記念日"));
     ModalDriver::Answer(QMessageBox::Ok, &error);
-    dialog->bbtOK->click();
+    dialog->okButton->click();
     openAfterError = dialog->isVisible();
-    selected = dialog->edPeriods->textCursor().selectedText();
+    selected = dialog->periodsEdit->textCursor().selectedText();
     EXPECT_EQ(window_->BusinessDays(), BusinessDaysChoice{}) << "nothing changed yet";
-    dialog->edPeriods->setPlainText(QStringLiteral("12/29-1/3 年末年始休業\n5/19 創立記念日"));
-    dialog->bbtOK->click();
+    dialog->periodsEdit->setPlainText(QStringLiteral("12/29-1/3 年末年始休業\n5/19 創立記念日"));
+    dialog->okButton->click();
   });
   EXPECT_TRUE(error.shown);
   EXPECT_EQ(error.text, ErrorBox::Text(QStringLiteral("2行目: 2月30日はありません。")));
@@ -260,46 +260,46 @@ TEST_F(BusinessDaysWindowTest, UnreadableLineKeepsTheDialogOpenUntilMended) {
 TEST_F(BusinessDaysWindowTest, EscapeLeavesEverythingAsItWas) {
   ChooseShopRules();
   const BusinessDaysChoice before = window_->BusinessDays();
-  InDialog([](TBusinessDaysDialog* dialog) {
+  InDialog([](BusinessDaysDialog* dialog) {
     Activate(dialog);
-    dialog->ckShow->click();
-    dialog->edPeriods->setPlainText(QStringLiteral("8/13-8/16 夏季休業"));
+    dialog->showCheck->click();
+    dialog->periodsEdit->setPlainText(QStringLiteral("8/13-8/16 夏季休業"));
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   EXPECT_EQ(window_->BusinessDays(), before);
-  InDialog([](TBusinessDaysDialog* dialog) {
-    EXPECT_TRUE(dialog->ckShow->isChecked()) << "the dialog shows what holds";
-    EXPECT_EQ(dialog->edPeriods->toPlainText(), "12/29-1/3 年末年始休業");
-    EXPECT_TRUE(dialog->ckNth[kTuesday][3]->isChecked());
-    dialog->bbtCancel->click();
+  InDialog([](BusinessDaysDialog* dialog) {
+    EXPECT_TRUE(dialog->showCheck->isChecked()) << "the dialog shows what holds";
+    EXPECT_EQ(dialog->periodsEdit->toPlainText(), "12/29-1/3 年末年始休業");
+    EXPECT_TRUE(dialog->nthChecks[kTuesday][3]->isChecked());
+    dialog->cancelButton->click();
   });
 }
 
 TEST_F(BusinessDaysWindowTest, WeekdayBoxWinsAndTheDialogShowsIt) {
-  InDialog([](TBusinessDaysDialog* dialog) {
-    dialog->ckShow->click();
-    QCheckBox* second = dialog->ckNth[kTuesday][1];
-    QCheckBox* third = dialog->ckNth[kTuesday][2];
+  InDialog([](BusinessDaysDialog* dialog) {
+    dialog->showCheck->click();
+    QCheckBox* second = dialog->nthChecks[kTuesday][1];
+    QCheckBox* third = dialog->nthChecks[kTuesday][2];
     second->click();
-    dialog->ckWeekly[kTuesday]->click();
-    for (QCheckBox* nth : dialog->ckNth[kTuesday]) {
+    dialog->weeklyChecks[kTuesday]->click();
+    for (QCheckBox* nth : dialog->nthChecks[kTuesday]) {
       EXPECT_TRUE(nth->isChecked());
       EXPECT_FALSE(nth->isEnabled());
     }
-    EXPECT_TRUE(dialog->ckNth[Monday.c_encoding()][1]->isEnabled()) << "other weekdays stay";
-    dialog->ckWeekly[kTuesday]->click();
+    EXPECT_TRUE(dialog->nthChecks[Monday.c_encoding()][1]->isEnabled()) << "other weekdays stay";
+    dialog->weeklyChecks[kTuesday]->click();
     EXPECT_TRUE(second->isChecked()) << "its own choice is back";
     EXPECT_FALSE(third->isChecked());
     EXPECT_TRUE(third->isEnabled());
-    dialog->ckShow->click();
-    EXPECT_FALSE(dialog->gbClosing->isEnabled()) << "the switch is for everything below";
-    EXPECT_FALSE(dialog->edPeriods->isEnabled());
-    dialog->bbtCancel->click();
+    dialog->showCheck->click();
+    EXPECT_FALSE(dialog->closingGroup->isEnabled()) << "the switch is for everything below";
+    EXPECT_FALSE(dialog->periodsEdit->isEnabled());
+    dialog->cancelButton->click();
   });
 }
 
 TEST_F(BusinessDaysWindowTest, DialogIsCentredOverTheWindowOnItsScreen) {
-  InDialog([this](TBusinessDaysDialog* dialog) {
+  InDialog([this](BusinessDaysDialog* dialog) {
     const QPoint offset = dialog->frameGeometry().center() - window_->frameGeometry().center();
     EXPECT_LE(std::abs(offset.x()), 40);
     EXPECT_LE(std::abs(offset.y()), 40);
@@ -309,8 +309,8 @@ TEST_F(BusinessDaysWindowTest, DialogIsCentredOverTheWindowOnItsScreen) {
 }
 
 TEST_F(BusinessDaysWindowTest, EveryBoxIsNamedAndEveryKeyIsItsOwn) {
-  InDialog([](TBusinessDaysDialog* dialog) {
-    dialog->ckShow->click();
+  InDialog([](BusinessDaysDialog* dialog) {
+    dialog->showCheck->click();
     int named = 0;
     QList<QKeySequence> keys;
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {
@@ -329,23 +329,24 @@ TEST_F(BusinessDaysWindowTest, EveryBoxIsNamedAndEveryKeyIsItsOwn) {
     EXPECT_EQ(named, 1 + 7 + 35 + 2 + 1 + 2)
         << "switch, weekdays, nth boxes, 祝日, periods, buttons";
     EXPECT_EQ(keys.size(), 1 + 7 + 2);
-    EXPECT_EQ(dialog->lbPeriods->buddy(), dialog->edPeriods);
-    EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(dialog->ckNth[kTuesday][1])->text(QAccessible::Name),
-        "第2火曜");
+    EXPECT_EQ(dialog->periodsLabel->buddy(), dialog->periodsEdit);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog->nthChecks[kTuesday][1])
+                  ->text(QAccessible::Name),
+              "第2火曜");
     // Tab goes row by row: a weekday, then its 第1-第5.
-    dialog->ckWeekly[Monday.c_encoding()]->setFocus();
+    dialog->weeklyChecks[Monday.c_encoding()]->setFocus();
     std::vector<QWidget*> order;
-    for (QWidget* at = dialog->ckWeekly[Monday.c_encoding()]; order.size() < 7;
+    for (QWidget* at = dialog->weeklyChecks[Monday.c_encoding()]; order.size() < 7;
          at = at->nextInFocusChain()) {
       if (at->focusPolicy() & Qt::TabFocus) order.push_back(at);
     }
-    EXPECT_EQ(order,
-              (std::vector<QWidget*>{
-                  dialog->ckWeekly[Monday.c_encoding()], dialog->ckNth[Monday.c_encoding()][0],
-                  dialog->ckNth[Monday.c_encoding()][1], dialog->ckNth[Monday.c_encoding()][2],
-                  dialog->ckNth[Monday.c_encoding()][3], dialog->ckNth[Monday.c_encoding()][4],
-                  dialog->ckWeekly[kTuesday]}));
+    EXPECT_EQ(
+        order,
+        (std::vector<QWidget*>{
+            dialog->weeklyChecks[Monday.c_encoding()], dialog->nthChecks[Monday.c_encoding()][0],
+            dialog->nthChecks[Monday.c_encoding()][1], dialog->nthChecks[Monday.c_encoding()][2],
+            dialog->nthChecks[Monday.c_encoding()][3], dialog->nthChecks[Monday.c_encoding()][4],
+            dialog->weeklyChecks[kTuesday]}));
     dialog->reject();
   });
 }
@@ -517,9 +518,9 @@ TEST_F(BusinessDaysWindowTest, ShopsMayPageThroughTheWindow) {
   EXPECT_TRUE(text.ends_with("-->\r\n"));
 
   // Off again: the page of old, though the rules are kept for the run.
-  InDialog([](TBusinessDaysDialog* dialog) {
-    dialog->ckShow->click();
-    dialog->bbtOK->click();
+  InDialog([](BusinessDaysDialog* dialog) {
+    dialog->showCheck->click();
+    dialog->okButton->click();
   });
   EXPECT_EQ(WriteThroughWindow(), page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis)));
   EXPECT_EQ(window_->calMain->BusinessKind(3, 3), koyomi::DayKind::kOpen);
@@ -538,7 +539,7 @@ TEST_F(BusinessDaysWindowTest, NoteShiftJisCannotHoldIsNamedAndNoFileIsWritten) 
   EXPECT_FALSE(QFileInfo::exists(path));
   // UTF-8 holds it.
   SaveAs(path, [](QFileDialog* dialog) {
-    auto* encoding = dialog->findChild<QComboBox*>(QStringLiteral("cbEncoding"));
+    auto* encoding = dialog->findChild<QComboBox*>(QStringLiteral("encodingCombo"));
     ASSERT_NE(encoding, nullptr);
     encoding->setCurrentIndex(1);
   });

@@ -221,7 +221,7 @@ TEST_F(MenuCommandTest, FormInTheMenuAndTheSaveDialogIsOneChoice) {
   // The dialog opens on the menu's choice; picking the classic page there checks it in the menu.
   int shownIndex = -1;
   SaveAs(PathFor(QStringLiteral("form.htm")), [&shownIndex](QFileDialog* dialog) {
-    auto* form = dialog->findChild<QComboBox*>(QStringLiteral("cbForm"));
+    auto* form = dialog->findChild<QComboBox*>(QStringLiteral("formCombo"));
     shownIndex = form->currentIndex();
     form->setCurrentIndex(0);
   });
@@ -234,14 +234,14 @@ TEST_F(MenuCommandTest, FormInTheMenuAndTheSaveDialogIsOneChoice) {
   // And the menu's choice moves the dialog's row, and the open preview follows.
   window_->previewAction->trigger();
   window_->findChild<QAction*>(QStringLiteral("FormHtml5"))->trigger();
-  EXPECT_EQ(window_->dlgSave->cbForm->currentIndex(), 1);
+  EXPECT_EQ(window_->dlgSave->formCombo->currentIndex(), 1);
   EXPECT_EQ(window_->previewWindow->pageView->Model(), page::PageModelOf(html5));
 }
 
 TEST_F(MenuCommandTest, Utf8PageHoldsWhatShiftJisCannot) {
   window_->cbFilling->setEditText(QStringLiteral("♡"));
   SaveAs(PathFor(QStringLiteral("heart.htm")), [](QFileDialog* dialog) {
-    dialog->findChild<QComboBox*>(QStringLiteral("cbEncoding"))->setCurrentText("UTF-8");
+    dialog->findChild<QComboBox*>(QStringLiteral("encodingCombo"))->setCurrentText("UTF-8");
   });
   QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
   EXPECT_NE(ReadFile(PathFor(QStringLiteral("heart.htm"))).find("<TD align=\"center\">♡</TD>"),
@@ -354,14 +354,14 @@ TEST_F(PreviewTest, SaysWhyNoPageCanBeMadeWithoutABox) {
 
 TEST_F(PreviewTest, UsesTheSaveDialogsForm) {
   SaveAs(PathFor(QStringLiteral("form.htm")), [](QFileDialog* dialog) {
-    dialog->findChild<QComboBox*>(QStringLiteral("cbForm"))->setCurrentIndex(1);
+    dialog->findChild<QComboBox*>(QStringLiteral("formCombo"))->setCurrentIndex(1);
   });
   QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
   window_->previewAction->trigger();
   page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
   request.choices.form = page::PageForm::kHtml5;
   ExpectPreviewShows(request);
-  window_->dlgSave->cbForm->setCurrentIndex(0);
+  window_->dlgSave->formCombo->setCurrentIndex(0);
   request.choices.form = page::PageForm::kClassic;
   ExpectPreviewShows(request);
 }
@@ -369,7 +369,7 @@ TEST_F(PreviewTest, UsesTheSaveDialogsForm) {
 // A browser clips the holiday names that only screen readers read; so does the preview.
 TEST_F(PreviewTest, ShowsMarkedHtml5DaysWithoutTheirHiddenNames) {
   SaveAs(PathFor(QStringLiteral("marked.htm")), [](QFileDialog* dialog) {
-    dialog->findChild<QComboBox*>(QStringLiteral("cbForm"))->setCurrentIndex(1);
+    dialog->findChild<QComboBox*>(QStringLiteral("formCombo"))->setCurrentIndex(1);
   });
   QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
   window_->markDaysAction->trigger();
@@ -454,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingChangeCase{{"BorderTyped"},
                           [](TfrmMain& w) { QTest::keyClicks(w.edBorder, QStringLiteral("2")); }},
         SettingChangeCase{{"MonthStepped"},
-                          [](TfrmMain& w) { w.udMonth->Step(TUDBtnType::btNext); }},
+                          [](TfrmMain& w) { w.udMonth->Step(SpinnerArrow::kUp); }},
         SettingChangeCase{{"FillChosen"}, [](TfrmMain& w) { w.cbFilling->setCurrentIndex(1); }},
         SettingChangeCase{{"AlignmentChosen"}, [](TfrmMain& w) { w.rgAlign->SetItemIndex(2); }},
         SettingChangeCase{{"FormatChoiceToggled"},

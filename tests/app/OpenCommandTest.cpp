@@ -327,7 +327,7 @@ TEST_F(DialogPlaceTest, SideBarsHoldTheUsersFoldersByTheirJapaneseNamesAndTheCom
   ModalDriver::OnNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
   window_->openAction->trigger();  // the open dialog is made when first asked for
   for (QFileDialog* dialog : {static_cast<QFileDialog*>(window_->dlgSave),
-                              window_->findChild<QFileDialog*>(QStringLiteral("dlgOpen"))}) {
+                              window_->findChild<QFileDialog*>(QStringLiteral("openDialog"))}) {
     ASSERT_NE(dialog, nullptr);
     SCOPED_TRACE(dialog->objectName().toStdString());
     QList<QUrl> expected;

@@ -37,7 +37,7 @@ class SaveDialogTest : public MainWindowFixture {
       ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
       box->setText(PathFor(name));
       if (choose) choose(dialog);
-      shown = Combo(dialog, "cbEncoding")->currentText();
+      shown = Combo(dialog, "encodingCombo")->currentText();
       QTest::keyClick(box, Qt::Key_Return);
     });
     ModalDriver::MessageRecord question;
@@ -65,7 +65,7 @@ TEST_F(SaveDialogTest, ReplacingAUtf8PageKeepsUtf8AndNewNamesKeepTheUsersChoice)
 
 TEST_F(SaveDialogTest, ReplacingAShiftJisPageKeepsShiftJisWhateverTheLastChoice) {
   WriteNoting("first.htm", [](QFileDialog* dialog) {
-    Combo(dialog, "cbEncoding")->setCurrentText(QStringLiteral("UTF-8"));
+    Combo(dialog, "encodingCombo")->setCurrentText(QStringLiteral("UTF-8"));
   });
   MakeFile(PathFor("sjis"), kShiftJisPage);  // the default suffix is not needed to find it
   MakeFile(PathFor("sjis.htm"), kShiftJisPage);
@@ -76,7 +76,7 @@ TEST_F(SaveDialogTest, ReplacingAShiftJisPageKeepsShiftJisWhateverTheLastChoice)
 TEST_F(SaveDialogTest, AUsersPickAfterTheNameStands) {
   MakeFile(PathFor("utf8.htm"), kUtf8Page);
   const QString shown = WriteNoting("utf8.htm", [](QFileDialog* dialog) {
-    QComboBox* encoding = Combo(dialog, "cbEncoding");
+    QComboBox* encoding = Combo(dialog, "encodingCombo");
     ASSERT_EQ(encoding->currentText(), "UTF-8");
     encoding->setFocus();
     QTest::keyClick(encoding, Qt::Key_Up);  // the user picks Shift_JIS
@@ -93,7 +93,7 @@ TEST_F(SaveDialogTest, FormRowIsClassicByDefaultAndHtml5ForTheRestOfTheRun) {
   QStringList items;
   bool altK = false;
   WriteNoting("classic.htm", [&](QFileDialog* dialog) {
-    QComboBox* form = Combo(dialog, "cbForm");
+    QComboBox* form = Combo(dialog, "formCombo");
     ASSERT_NE(form, nullptr);
     for (const QLabel* l : dialog->findChildren<QLabel*>()) {
       if (l->buddy() == form) label = l->text();
@@ -112,7 +112,7 @@ TEST_F(SaveDialogTest, FormRowIsClassicByDefaultAndHtml5ForTheRestOfTheRun) {
       page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis, page::PageForm::kClassic)));
 
   WriteNoting("html5.htm",
-              [](QFileDialog* dialog) { Combo(dialog, "cbForm")->setCurrentIndex(1); });
+              [](QFileDialog* dialog) { Combo(dialog, "formCombo")->setCurrentIndex(1); });
   const std::string html5 =
       page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis, page::PageForm::kHtml5));
   EXPECT_EQ(ReadFile(PathFor("html5.htm")), html5);

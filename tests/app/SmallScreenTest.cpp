@@ -19,12 +19,12 @@
 #include <functional>
 #include <string>
 
+#include "BusinessDaysDialog.h"
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "PreviewWindow.h"
 #include "TAboutBox.h"
-#include "TBusinessDaysDialog.h"
 #include "TSaveDialog.h"
 
 namespace {
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
               CheckNext<QFileDialog>(check, Cancel);
               window.writeAction->trigger();
             },
-            {"fileNameEdit", "fileTypeCombo", "cbEncoding", "cbForm", "buttonBox"}},
+            {"fileNameEdit", "fileTypeCombo", "encodingCombo", "formCombo", "buttonBox"}},
         WindowCase{
             {"SaveDialogAgain"},  // reopened at the size it grew to
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
               CheckNext<QFileDialog>(check, Cancel);
               window.writeAction->trigger();
             },
-            {"cbEncoding", "cbForm", "buttonBox"}},
+            {"encodingCombo", "formCombo", "buttonBox"}},
         WindowCase{
             {"OpenDialog"},
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
@@ -145,11 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{
             {"BusinessDaysDialog"},
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
-              CheckNext<TBusinessDaysDialog>(check,
-                                             [](TBusinessDaysDialog* dialog) { dialog->reject(); });
+              CheckNext<BusinessDaysDialog>(check,
+                                            [](BusinessDaysDialog* dialog) { dialog->reject(); });
               window.businessDaysAction->trigger();
             },
-            {"ckShow", "gbClosing"}},
+            {"showCheck", "closingGroup"}},
         WindowCase{
             {"DayNote"},
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {

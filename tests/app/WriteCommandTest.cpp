@@ -150,7 +150,7 @@ namespace {
 class EncodingChoiceTest : public WriteCommandTest {
  protected:
   static QComboBox* EncodingCombo(QFileDialog* dialog) {
-    return dialog->findChild<QComboBox*>(QStringLiteral("cbEncoding"));
+    return dialog->findChild<QComboBox*>(QStringLiteral("encodingCombo"));
   }
 
   // Writes to `name` after choosing `encoding` (nothing: leave the choice as it is) and

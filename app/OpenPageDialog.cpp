@@ -1,10 +1,10 @@
-#include "TOpenDialog.h"
+#include "OpenPageDialog.h"
 
 #include "DialogPlaces.h"
 #include "runtime/WindowPlacement.h"
 
-TOpenDialog::TOpenDialog(QWidget* parent) : QFileDialog(parent) {
-  setObjectName(QStringLiteral("dlgOpen"));
+OpenPageDialog::OpenPageDialog(QWidget* parent) : QFileDialog(parent) {
+  setObjectName(QStringLiteral("openDialog"));
   setWindowTitle(QStringLiteral("開く"));
   setAcceptMode(QFileDialog::AcceptOpen);
   setFileMode(QFileDialog::ExistingFile);

@@ -1,5 +1,11 @@
-#ifndef APP_TBUSINESSDAYSDIALOG_H_
-#define APP_TBUSINESSDAYSDIALOG_H_
+// -----------------------------------------------------------------------------
+// File: BusinessDaysDialog.h
+// -----------------------------------------------------------------------------
+//
+// 書式 → 営業日: the dialog of the business days' rules.
+
+#ifndef APP_BUSINESSDAYSDIALOG_H_
+#define APP_BUSINESSDAYSDIALOG_H_
 
 #include <QDialog>
 #include <array>
@@ -18,23 +24,23 @@ class TRadioGroup;
 // back, and OK only asks (AcceptRequested) so that the main window can read
 // the 休業期間 lines and keep the dialog open, at the faulty line, while they
 // cannot be read. Esc or キャンセル leaves everything as it was.
-class TBusinessDaysDialog : public QDialog {
+class BusinessDaysDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TBusinessDaysDialog(QWidget* parent);
+  explicit BusinessDaysDialog(QWidget* parent);
 
-  QCheckBox* ckShow;  // 営業日を示す(&S), the switch for everything below
-  QGroupBox* gbClosing;
+  QCheckBox* showCheck;  // 営業日を示す(&S), the switch for everything below
+  QGroupBox* closingGroup;
   // Weekday rows from Monday to Sunday; indices are c_encoding ([0] Sunday).
-  std::array<QCheckBox*, 7> ckWeekly{};
-  std::array<std::array<QCheckBox*, 5>, 7> ckNth{};  // [weekday][n - 1]
-  TRadioGroup* rgHolidays;                           // 祝日: 休み / 営業
-  QLabel* lbPeriods;
-  QPlainTextEdit* edPeriods;
-  QLabel* lbPeriodsHint;
-  QPushButton* bbtOK;
-  QPushButton* bbtCancel;
+  std::array<QCheckBox*, 7> weeklyChecks{};
+  std::array<std::array<QCheckBox*, 5>, 7> nthChecks{};  // [weekday][n - 1]
+  TRadioGroup* holidaysGroup;                            // 祝日: 休み / 営業
+  QLabel* periodsLabel;
+  QPlainTextEdit* periodsEdit;
+  QLabel* periodsHint;
+  QPushButton* okButton;
+  QPushButton* cancelButton;
 
   void Load(const BusinessDaysForm& form);
   [[nodiscard]] BusinessDaysForm Form() const;
@@ -52,4 +58,4 @@ class TBusinessDaysDialog : public QDialog {
   bool refreshing_ = false;
 };
 
-#endif  // APP_TBUSINESSDAYSDIALOG_H_
+#endif  // APP_BUSINESSDAYSDIALOG_H_
