@@ -268,9 +268,9 @@ void TfrmMain::CreateControls() {
   // The border text has no length limit (Qt's default is 32767); the fill text
   // goes into every cell without a day, so it holds what a cell can show.
   edBorder->setMaxLength(std::numeric_limits<int>::max());
-  cbFilling->lineEdit()->setMaxLength(kFillMaxLength);
   edBorder->setValidator(new SingleLineValidator(edBorder, edBorder));
-  cbFilling->setValidator(new SingleLineValidator(cbFilling->lineEdit(), cbFilling));
+  cbFilling->setValidator(
+      new SingleLineValidator(cbFilling->lineEdit(), cbFilling, kFillMaxLength));
 
   rgAlign = Place(
       new TRadioGroup(QStringLiteral("位置(&P)"),
@@ -664,7 +664,8 @@ void TfrmMain::SetSelectedDay(const SingleDayChoice choice) {
     ask.setOkButtonText(QStringLiteral("OK"));
     ask.setCancelButtonText(QStringLiteral("キャンセル"));
     if (auto* box = ask.findChild<QLineEdit*>()) {
-      box->setMaxLength(static_cast<int>(koyomi::kMaxNoteLength));
+      box->setValidator(
+          new SingleLineValidator(box, box, static_cast<int>(koyomi::kMaxNoteLength)));
       box->setAccessibleName(QStringLiteral("メモ"));
     }
     ::PlaceOnScreen(ask);

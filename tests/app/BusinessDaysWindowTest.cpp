@@ -435,14 +435,30 @@ TEST_F(BusinessDaysWindowTest, CancelledNoteLeavesTheDayAsItWas) {
             (koyomi::SingleDay{koyomi::SingleDayKind::kClosed, "棚卸し"}));
 }
 
-TEST_F(BusinessDaysWindowTest, NoteLongerThanTwentyCannotBeTyped) {
+struct NoteLengthCase : NamedCase {
+  const char* typed;
+  const char* kept;
+};
+
+class NoteLengthTest : public BusinessDaysWindowTest,
+                       public testing::WithParamInterface<NoteLengthCase> {};
+
+// Twenty characters, as the dialog says, whatever their UTF-16 length.
+TEST_P(NoteLengthTest, NoteLongerThanTwentyCannotBeTyped) {
   ChooseShopRules();
   window_->calMain->setFocus();
   QTest::keyClick(window_->calMain, Qt::Key_Menu);
-  PickInDayMenu(Qt::Key_C, "一二三四五六七八九十一二三四五六七八九十超");
-  EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(2024y / May / 15).note,
-            "一二三四五六七八九十一二三四五六七八九十");
+  PickInDayMenu(Qt::Key_C, GetParam().typed);
+  EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(2024y / May / 15).note, GetParam().kept);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, NoteLengthTest,
+    testing::Values(NoteLengthCase{{"Kanji"},
+                                   "一二三四五六七八九十一二三四五六七八九十超",
+                                   "一二三四五六七八九十一二三四五六七八九十"},
+                    NoteLengthCase{{"Emoji"}, "🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎁", "🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄🎄"}),
+    CaseName());
 
 TEST_F(BusinessDaysWindowTest, SingleDaysOfEveryMonthHoldForTheRun) {
   ChooseShopRules();

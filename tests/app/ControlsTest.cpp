@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "controls/AccessKeyCaption.h"
 #include "controls/ElidedFileName.h"
 #include "controls/ShiftJisLengthValidator.h"
+#include "controls/SingleLineValidator.h"
 #include "look/CalendarColours.h"
 #include "look/Contrast.h"
 #include "runtime/RunTime.h"
@@ -177,6 +179,38 @@ TEST(ShiftJisLengthTest, CountsBytesAsCodePage932Does) {
   EXPECT_EQ(ShiftJisLengthValidator::ByteLength(QStringLiteral("ｱｲ")), 2);
   EXPECT_EQ(ShiftJisLengthValidator::ByteLength(QStringLiteral("年")), 2);
 }
+
+struct CharacterLimitCase : NamedCase {
+  QString before;
+  int selectFrom, selectLength;  // what the insertion replaces; from -1: the cursor at the end
+  QString inserted, after;
+};
+
+class CharacterLimitTest : public testing::TestWithParam<CharacterLimitCase> {};
+
+// A box of four characters: what is inserted beyond them is cut off, an emoji
+// counts once and is never cut in half, and a full box takes nothing more.
+TEST_P(CharacterLimitTest, KeepsWhatFitsInWholeCharacters) {
+  const CharacterLimitCase& c = GetParam();
+  QLineEdit box;
+  box.setValidator(new SingleLineValidator(&box, &box, 4));
+  box.setText(c.before);
+  if (c.selectFrom >= 0) box.setSelection(c.selectFrom, c.selectLength);
+  box.insert(c.inserted);
+  EXPECT_EQ(box.text().toStdString(), c.after.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, CharacterLimitTest,
+    testing::Values(
+        CharacterLimitCase{{"PasteCutToTheRoomLeft"}, "ab", -1, 0, "cdef", "abcd"},
+        CharacterLimitCase{{"EmojiCountOnceEach"}, "", -1, 0, "😀😀😀😀😀", "😀😀😀😀"},
+        CharacterLimitCase{{"NoEmojiCutInHalf"}, "abc", -1, 0, "😀😀", "abc😀"},
+        CharacterLimitCase{{"FullBoxTakesNothingInTheMiddle"}, "abcd", 1, 0, "x", "abcd"},
+        CharacterLimitCase{{"EmojiReplacedByAnotherInAFullBox"}, "abc😀", 3, 2, "😁", "abc😁"},
+        CharacterLimitCase{{"LineBreakEndsThePasteFirst"}, "", -1, 0, "ab\ncdef", "ab"},
+        CharacterLimitCase{{"TextSetWholeIsCut"}, "abcdef", -1, 0, "", "abcd"}),
+    CaseName());
 
 struct LocaleCase : NamedCase {
   QLocale locale;

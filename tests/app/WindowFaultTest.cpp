@@ -218,7 +218,8 @@ TEST_P(LongFillPasteTest, KeepsWhatACellCanShowAndSaysWhy) {
   box->selectAll();
   QGuiApplication::clipboard()->setText(pasted);
   box->paste();
-  EXPECT_LE(box->text().size(), 64);
+  EXPECT_EQ(box->text().toUcs4().size(), 64) << "64 characters, whatever their UTF-16 length";
+  EXPECT_TRUE(box->text().isValidUtf16()) << "no character cut in half";
   EXPECT_TRUE(pasted.startsWith(box->text()));
   EXPECT_TRUE(window_->cbFilling->toolTip().contains(QStringLiteral("64 文字まで")))
       << window_->cbFilling->toolTip().toStdString();
@@ -226,7 +227,9 @@ TEST_P(LongFillPasteTest, KeepsWhatACellCanShowAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, LongFillPasteTest,
                          testing::Values(LongPasteCase{{"Ascii"}, QStringLiteral("*")},
-                                         LongPasteCase{{"Emoji"}, QStringLiteral("\U0001F600")}),
+                                         LongPasteCase{{"Emoji"}, QStringLiteral("\U0001F600")},
+                                         LongPasteCase{{"EmojiAndLetter"},
+                                                       QStringLiteral("\U0001F600a")}),
                          CaseName());
 
 struct LineBreakCase : NamedCase {
