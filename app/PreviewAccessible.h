@@ -1,3 +1,8 @@
+// -----------------------------------------------------------------------------
+// File: PreviewAccessible.h
+// -----------------------------------------------------------------------------
+//
+// The preview as screen readers read it.
 #ifndef APP_PREVIEWACCESSIBLE_H_
 #define APP_PREVIEWACCESSIBLE_H_
 

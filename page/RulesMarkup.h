@@ -1,3 +1,7 @@
+// -----------------------------------------------------------------------------
+// File: RulesMarkup.h
+// -----------------------------------------------------------------------------
+//
 // What the 営業日 choice adds to a page's markup (the closed and opened days'
 // classes, fills and reasons, and the legend after each month), recognised so
 // that a page read back is compared without it: its marks follow from the

@@ -1,3 +1,8 @@
+// -----------------------------------------------------------------------------
+// File: MenuItemAccessible.h
+// -----------------------------------------------------------------------------
+//
+// Menu entries as screen readers read them.
 #ifndef APP_CONTROLS_MENUITEMACCESSIBLE_H_
 #define APP_CONTROLS_MENUITEMACCESSIBLE_H_
 

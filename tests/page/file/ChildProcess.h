@@ -1,5 +1,5 @@
-#ifndef TESTS_CHILDPROCESS_H_
-#define TESTS_CHILDPROCESS_H_
+#ifndef TESTS_PAGE_FILE_CHILDPROCESS_H_
+#define TESTS_PAGE_FILE_CHILDPROCESS_H_
 
 #include <functional>
 #include <string>
@@ -21,4 +21,4 @@ class ChildProcess {
   static std::string RunChild(const std::function<std::string()>& body, bool dropRoot);
 };
 
-#endif  // TESTS_CHILDPROCESS_H_
+#endif  // TESTS_PAGE_FILE_CHILDPROCESS_H_

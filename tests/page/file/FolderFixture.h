@@ -1,5 +1,5 @@
-#ifndef TESTS_FOLDERFIXTURE_H_
-#define TESTS_FOLDERFIXTURE_H_
+#ifndef TESTS_PAGE_FILE_FOLDERFIXTURE_H_
+#define TESTS_PAGE_FILE_FOLDERFIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -83,4 +83,4 @@ class FolderFixture : public testing::Test {
 // fixture class, as gtest wants for one suite name).
 class PageFileTest : public FolderFixture {};
 
-#endif  // TESTS_FOLDERFIXTURE_H_
+#endif  // TESTS_PAGE_FILE_FOLDERFIXTURE_H_

@@ -1,5 +1,5 @@
-#ifndef TESTS_SMALLDISK_H_
-#define TESTS_SMALLDISK_H_
+#ifndef TESTS_PAGE_FILE_SMALLDISK_H_
+#define TESTS_PAGE_FILE_SMALLDISK_H_
 
 #include <filesystem>
 #include <string>
@@ -16,4 +16,4 @@
 // Writes a filler file into `folder` until its disk has no block left.
 void FillDisk(const std::filesystem::path& folder);
 
-#endif  // TESTS_SMALLDISK_H_
+#endif  // TESTS_PAGE_FILE_SMALLDISK_H_
