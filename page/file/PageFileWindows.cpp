@@ -183,6 +183,16 @@ fs::path ResolveLinks(const fs::path& path) {
   }
 }
 
+// Which file a handle has open: its volume and its index there.
+struct FileIdentity {
+  DWORD volume, indexHigh, indexLow;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& information) {
+  return {information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
+}
+
 // Writes `bytes` at `offset` of a file opened for synchronous writing. Returns 0,
 // or the error that stopped it, with `offset` past what had been written by then.
 DWORD TryWriteAllAt(HANDLE file, std::string_view bytes, std::uint64_t& offset) {
@@ -226,10 +236,20 @@ void OverwriteFromStart(HANDLE file, std::string_view bytes) {
 // taken back if that fails; a kill during that flush leaves the old start before
 // the new end. Failures after the first old byte is overwritten say that the page
 // may be torn; after the last write, that it is written but unconfirmed.
-void WriteInPlace(const fs::path& target, std::string_view bytes) {
+void WriteInPlace(const fs::path& target, std::string_view bytes,
+                  const std::optional<FileIdentity>& examined) {
+  // The name is opened as it is now, a link not followed: a link or another file
+  // put there since the page was examined is not written through.
   FileHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
+                              nullptr));
   if (!file.IsOpen()) FailWithLastError();
+  BY_HANDLE_FILE_INFORMATION opened;
+  if (!GetFileInformationByHandle(file.Get(), &opened)) FailWithLastError();
+  if ((opened.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
+      (examined && IdentityOf(opened) != *examined)) {
+    throw InOutError::ReplacedMeanwhile(ERROR_ALREADY_EXISTS);
+  }
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.Get(), &size)) FailWithLastError();
   const std::size_t oldSize = static_cast<std::size_t>(size.QuadPart);
@@ -517,15 +537,16 @@ void WriteWholePage(const fs::path& path, std::string_view bytes) {
   const fs::path folder = FolderOf(target);
   const std::string stem = TemporaryStem(Utf8Name(target));
   RemoveStaleTemporaries(folder, stem);
+  std::optional<FileIdentity> examined;
   if (exists) {
-    // Every other name of a hard-linked page must see the new page too.
-    const FileHandle page(CreateFileW(target.c_str(), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr));
+    const FileHandle page(
+        CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION information;
-    if (page.IsOpen() && GetFileInformationByHandle(page.Get(), &information) &&
-        information.nNumberOfLinks > 1) {
-      return WriteInPlace(target, bytes);
+    if (page.IsOpen() && GetFileInformationByHandle(page.Get(), &information)) {
+      examined = IdentityOf(information);
+      // Every other name of a hard-linked page must see the new page too.
+      if (information.nNumberOfLinks > 1) return WriteInPlace(target, bytes, examined);
     }
   }
 
@@ -533,7 +554,7 @@ void WriteWholePage(const fs::path& path, std::string_view bytes) {
   TemporaryFile temporary;
   if (!temporary.Create(folder, stem, security)) {
     const DWORD error = GetLastError();
-    if (exists && error == ERROR_ACCESS_DENIED) return WriteInPlace(target, bytes);
+    if (exists && error == ERROR_ACCESS_DENIED) return WriteInPlace(target, bytes, examined);
     Fail(error);
   }
   temporary.Write(bytes);
@@ -541,7 +562,7 @@ void WriteWholePage(const fs::path& path, std::string_view bytes) {
   if (const DWORD error = temporary.TakePlaceOf(target, exists); error != 0) {
     // A page we may write but not replace (no right to delete it) is rewritten.
     temporary.Remove();
-    if (exists && error == ERROR_ACCESS_DENIED) return WriteInPlace(target, bytes);
+    if (exists && error == ERROR_ACCESS_DENIED) return WriteInPlace(target, bytes, examined);
     Fail(error);
   }
 }
