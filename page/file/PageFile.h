@@ -18,7 +18,9 @@
 // folder may hide such a save (FUSE, NFS, SMB), only old ones. On POSIX systems
 // the page is opened once, without following a link, and every decision and
 // every in-place write goes through what was opened; a name that no longer holds
-// it at the rename is left alone (InOutError::ReplacedMeanwhile()).
+// it at the rename is left alone (InOutError::ReplacedMeanwhile()). On Windows
+// a rewrite in place opens the name without following a link and writes only
+// the file that was examined.
 //
 // The page is rewritten in place where a replacement would lose something: the
 // folder refuses a new file or keeps every name (append-only), the page has
