@@ -43,6 +43,8 @@ guide=はじめにお読みください.txt
   printf '\xef\xbb\xbf'
   sed 's/\r*$/\r/' "$ROOT/data/guide.txt"
 } >"$stage/$guide"
+# The guide's example of a 営業日 page.
+cp "$ROOT/docs/business-days.png" "$stage/business-days.png"
 text "$ROOT/LICENSE" "$stage/LICENSE.txt"
 text /usr/share/common-licenses/LGPL-3 "$stage/licenses/Qt/LGPL-3.0.txt"
 text /usr/share/common-licenses/GPL-3 "$stage/licenses/Qt/GPL-3.0.txt"

@@ -16,6 +16,7 @@ expected=(
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/doc/makesorvane/README.gz"
+  "share/doc/makesorvane/business-days.png"
   "share/man/man1/makesorvane.1.gz"
   "share/man/ja/man1/makesorvane.1.gz"
 )

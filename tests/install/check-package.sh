@@ -27,6 +27,7 @@ expected=(
   "./usr/share/doc/makesorvane/copyright"
   "./usr/share/doc/makesorvane/changelog.gz"
   "./usr/share/doc/makesorvane/README.gz"
+  "./usr/share/doc/makesorvane/business-days.png"
   "./usr/share/man/man1/makesorvane.1.gz"
   "./usr/share/man/ja/man1/makesorvane.1.gz"
 )

@@ -7,8 +7,8 @@ FIRST and SECOND are the two runs' output folders, EPOCH the time the downloads 
 carry, GUIDE the user's guide they ship (data/guide.txt). Both runs' ZIPs and
 installers must be the same bytes; the ZIP's entries sorted, dated EPOCH, with fixed
 permissions and UTF-8 names; every program and DLL in it stamped EPOCH; the installer
-stamped as makensis's own stub is; the guide shipped for Notepad, the developers'
-README not at all.
+stamped as makensis's own stub is; the guide shipped for Notepad with the page it shows,
+the developers' README not at all.
 """
 
 import os
@@ -20,6 +20,7 @@ import zipfile
 # The stub Debian's makensis puts in front of an amd64-unicode installer with solid LZMA.
 NSIS_STUB = "/usr/share/nsis/Stubs/lzma_solid-amd64-unicode"
 GUIDE_NAME = "はじめにお読みください.txt"
+PICTURE_NAME = "business-days.png"
 
 failures = []
 
@@ -92,6 +93,10 @@ def check_zip(path, folder, epoch, guide):
                     fail(f"{where} has the PE time stamp {stamp}, not {epoch}")
         if folder + "/README.md" in names:
             fail("the ZIP ships the developers' README.md")
+        picture_entry = f"{folder}/{PICTURE_NAME}"
+        picture = archive.read(picture_entry) if picture_entry in names else b""
+        if not picture.startswith(b"\x89PNG\r\n\x1a\n"):
+            fail(f"the ZIP has no {PICTURE_NAME}, the page the guide shows")
         guide_entry = f"{folder}/{GUIDE_NAME}"
         if guide_entry not in names:
             fail(f"the ZIP has no {guide_entry}")
