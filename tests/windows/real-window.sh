@@ -59,7 +59,16 @@ check_client_area() {
     fail "$name: the client area is not ${client_width}x$client_height below the menu bar (see $shot)"
 }
 
-visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort; }
+# xdotool fails when a window goes while it searches (a dialog just closed): the search is
+# then simply taken again.
+visible_windows() {
+  local windows
+  for _ in 1 2 3 4 5; do
+    windows=$(xdotool search --onlyvisible --name '.' 2>/dev/null) && break
+    sleep 0.1
+  done
+  sort <<<"$windows"
+}
 
 # new_window BEFORE: the one window visible now that was not in BEFORE.
 new_window() {
