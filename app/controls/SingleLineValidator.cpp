@@ -7,11 +7,7 @@
 namespace {
 
 qsizetype CharacterCount(QStringView text) {
-  qsizetype count = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++count;
-  }
-  return count;
+  return text.toUcs4().size();  // a lone surrogate counts as one, as U+FFFD
 }
 
 // The UTF-16 length of the first `count` characters of `text`, a surrogate
