@@ -687,7 +687,10 @@ TEST_P(RandomKillTest, FewKillsTearAGrowingPage) {
   for (auto& save : saves) save = SaveKilledAfter(target, newPage, std::chrono::microseconds(-1));
   std::sort(saves.begin(), saves.end());
   const std::chrono::microseconds save = saves[saves.size() / 2];
-  constexpr int kKills = 200;
+  // A kill inside the one write can still leave its first memory pages written (about
+  // one kill in 200 here): enough kills that the 1 % bound tells a writer that tears
+  // from one that does not, rather than a run's luck.
+  constexpr int kKills = 2000;
   std::mt19937 random(1);
   std::uniform_int_distribution<long> delay(0, save.count());
   int torn = 0;
