@@ -682,15 +682,15 @@ TEST_P(RandomKillTest, FewKillsTearAGrowingPage) {
   MakeFile(target, oldPage, fs::perms(0644));
   if (const std::string why = GetParam().inPlace(folder_, target); !why.empty())
     GTEST_SKIP() << why;
-  // How long one save takes (the median of five), to spread the kills over it.
-  std::array<std::chrono::microseconds, 5> saves;
+  // How long one save takes (the median of 21), to spread the kills over it.
+  std::array<std::chrono::microseconds, 21> saves;
   for (auto& save : saves) save = SaveKilledAfter(target, newPage, std::chrono::microseconds(-1));
   std::sort(saves.begin(), saves.end());
   const std::chrono::microseconds save = saves[saves.size() / 2];
-  // A kill inside the one write can still leave its first memory pages written (about
+  // A kill inside the one write can still leave its first memory page written (about
   // one kill in 200 here): enough kills that the 1 % bound tells a writer that tears
   // from one that does not, rather than a run's luck.
-  constexpr int kKills = 2000;
+  constexpr int kKills = 5000;
   std::mt19937 random(1);
   std::uniform_int_distribution<long> delay(0, save.count());
   int torn = 0;
