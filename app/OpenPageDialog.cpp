@@ -1,6 +1,7 @@
 #include "OpenPageDialog.h"
 
 #include "DialogPlaces.h"
+#include "FileDialogNameBox.h"
 #include "runtime/WindowPlacement.h"
 
 OpenPageDialog::OpenPageDialog(QWidget* parent) : QFileDialog(parent) {
@@ -14,4 +15,14 @@ OpenPageDialog::OpenPageDialog(QWidget* parent) : QFileDialog(parent) {
   setNameFilter(QStringLiteral("HTMLファイル (*.htm,*.html) (*.htm *.html)"));
   ShowPlaces(this);
   PlaceOnScreen(*this);  // as every window: whole on the screen, frame included
+}
+
+void OpenPageDialog::accept() {
+  ChooseTheNameShown(*this);
+  QFileDialog::accept();
+}
+
+void OpenPageDialog::done(int result) {
+  CloseCompletion(*this);
+  QFileDialog::done(result);
 }

@@ -16,6 +16,10 @@ class OpenPageDialog : public QFileDialog {
 
  public:
   explicit OpenPageDialog(QWidget* parent);
+
+ public slots:
+  void accept() override;  // the name the box shows is the page opened
+  void done(int result) override;
 };
 
 #endif  // APP_OPENPAGEDIALOG_H_

@@ -18,6 +18,7 @@
 
 #include "DialogPlaces.h"
 #include "ErrorBox.h"
+#include "FileDialogNameBox.h"
 #include "page/file/PageFile.h"
 #include "runtime/ExistingPageEncoding.h"
 #include "runtime/WindowPlacement.h"
@@ -92,6 +93,7 @@ QComboBox* TSaveDialog::AddChoiceRow(const QString& caption, const char* name,
 }
 
 void TSaveDialog::accept() {
+  ChooseTheNameShown(*this);
   const QString name = selectedFiles().value(0);
   if (!name.isEmpty()) {
     const std::optional<std::string> tooLong =
@@ -102,6 +104,11 @@ void TSaveDialog::accept() {
     }
   }
   QFileDialog::accept();
+}
+
+void TSaveDialog::done(int result) {
+  CloseCompletion(*this);
+  QFileDialog::done(result);
 }
 
 page::PageEncoding TSaveDialog::Encoding() const {
@@ -190,7 +197,7 @@ void TSaveDialog::FitSize() {
 
 void TSaveDialog::Propose(const QString& folder, const QString& name) {
   setDirectory(folder);
-  if (auto* box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) box->setText(name);
+  SetName(*this, name);
 }
 
 void TSaveDialog::TakeChoices(page::PageEncoding encoding, page::PageForm form) {

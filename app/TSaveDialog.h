@@ -31,7 +31,8 @@ class TSaveDialog : public QFileDialog {
   [[nodiscard]] page::PageEncoding Encoding() const;
   [[nodiscard]] page::PageForm Form() const;
 
-  // Opens next in `folder` with `name` in the name box (none when empty).
+  // Opens next in `folder` with `name` in the name box (none when empty), the
+  // name that is written when the user takes it.
   void Propose(const QString& folder, const QString& name);
   // Takes an opened page's 文字コード and 形式 for the user's choices.
   void TakeChoices(page::PageEncoding encoding, page::PageForm form);
@@ -43,6 +44,7 @@ class TSaveDialog : public QFileDialog {
   // Qt's dialog takes no name longer than the folder allows and says nothing;
   // this one says which part is too long and its limit, and stays open.
   void accept() override;
+  void done(int result) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -34,6 +34,7 @@
 
 #include "BusinessDaysDialog.h"
 #include "ErrorBox.h"
+#include "FileDialogNameBox.h"
 #include "OpenPageDialog.h"
 #include "OpenedPage.h"
 #include "PagePrinting.h"
@@ -440,7 +441,7 @@ void TfrmMain::FormCreate() {
 void TfrmMain::bbtWriteClick() {
   TSaveDialog* dialog = SaveDialog();
   dialog->Propose(savePlace_.Folder(), savePlace_.Name());
-  if (dialog->exec() != QDialog::Accepted) return;
+  if (RunFileDialog(*dialog) != QDialog::Accepted) return;
   const QString fileName = dialog->selectedFiles().value(0);
   if (fileName.isEmpty()) return;
   if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
@@ -696,7 +697,7 @@ void TfrmMain::CreateOpenCommand() {
 void TfrmMain::openPage() {
   if (openDialog == nullptr) openDialog = new OpenPageDialog(this);
   openDialog->setDirectory(savePlace_.Folder());
-  if (openDialog->exec() != QDialog::Accepted) return;
+  if (RunFileDialog(*openDialog) != QDialog::Accepted) return;
   const QString path = openDialog->selectedFiles().value(0);
   if (path.isEmpty()) return;
   std::array<std::string, 7> dayNames, fullDayNames;

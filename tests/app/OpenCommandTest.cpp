@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -17,7 +20,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "CaseName.h"
@@ -166,6 +171,90 @@ INSTANTIATE_TEST_SUITE_P(
                                   r.choices.encoding = page::PageEncoding::kUtf8;
                                 }}),
     CaseName());
+
+// The routine month after month in one folder: each 書き出し → Enter → はい
+// replaces the page just opened, the one its name box shows, and no other.
+TEST_F(OpenCommandTest, EachRoutineWritesThePageJustOpened) {
+  const char* const names[] = {"a.htm", "b.htm", "c.htm"};
+  std::map<QString, page::PageRequest> pages;
+  for (const char* name : names) {
+    page::PageRequest request = sample::May2024();
+    request.fillText = std::string(1, name[0]);  // each page its own settings
+    request.alignIndex = static_cast<int>(pages.size());
+    pages[QString::fromLatin1(name)] = request;
+    MakeFile(PathFor(QString::fromLatin1(name)),
+             QByteArray::fromStdString(page::MakePage(request)));
+  }
+  int month = 5;
+  for (const char* name : {"b.htm", "a.htm", "c.htm"}) {
+    SCOPED_TRACE(name);
+    const QString opened = QString::fromLatin1(name);
+    ASSERT_FALSE(Open(PathFor(opened)).shown);
+    window_->edMonth->setFocus();
+    QTest::keyClick(window_->edMonth, Qt::Key_Up);
+    ASSERT_EQ(window_->calMain->Month(), ++month);
+    EXPECT_EQ(WriteProposed().name, opened);
+    page::PageRequest& written = pages[opened];
+    written.month = month;
+    written.monthText = std::to_string(month);
+    for (const auto& [page, request] : pages) {
+      EXPECT_EQ(ReadFile(PathFor(page)), page::MakePage(request))
+          << page.toStdString() << " holds its own settings, of the month it was last written";
+    }
+  }
+}
+
+// A key as the window system hands it over: to the window that has the keyboard.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWindow* target = QGuiApplication::focusWindow();
+  ASSERT_NE(target, nullptr) << "no window has the keyboard";
+  QTest::keyClick(target, key, modifiers);
+}
+
+// Typed text, key by key, the same way.
+void TypeKeys(const char* text) {
+  for (; *text != '\0'; ++text) {
+    QWindow* target = QGuiApplication::focusWindow();
+    ASSERT_NE(target, nullptr) << "no window has the keyboard";
+    QTest::keyClick(target, *text);
+  }
+}
+
+// The page's name typed into 開く and Enter: the name box's completion list
+// goes with the dialog, and the keys that follow reach the window at once.
+TEST_F(OpenCommandTest, KeysAfterOpeningByNameReachTheWindow) {
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  page::PageRequest opened = sample::May2024();
+  opened.fillText = "x";
+  MakeFile(PathFor(QStringLiteral("calendar.htm")),
+           QByteArray::fromStdString(page::MakePage(opened)));
+  MakeFile(PathFor(QStringLiteral("calendar-old.htm")),
+           QByteArray::fromStdString(page::MakePage(sample::May2024())));
+  bool listShown = false;
+  ModalDriver::OnNext<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->setDirectory(PathFor(QString()));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }));
+    TypeKeys("calendar.h");
+    listShown = QTest::qWaitFor(
+        [name] { return name->completer() != nullptr && name->completer()->popup()->isVisible(); });
+    TypeKeys("tm");
+    PressKey(Qt::Key_Return);
+  });
+  window_->openAction->trigger();
+  ModalDriver::CancelPending();
+  EXPECT_TRUE(listShown) << "the name box offered its completion list";
+  ASSERT_EQ(window_->cbFilling->currentText(), QStringLiteral("x")) << "the page was opened";
+  ASSERT_TRUE(QTest::qWaitFor([this] {
+    return QGuiApplication::focusWindow() == window_->windowHandle();
+  })) << "the window has the keyboard back";
+  PressKey(Qt::Key_Y, Qt::AltModifier);
+  TypeKeys("2030");
+  EXPECT_EQ(window_->edYear->text(), QStringLiteral("2030"));
+  EXPECT_EQ(window_->calMain->Year(), 2030);
+  EXPECT_EQ(window_->calMain->Month(), 5);
+}
 
 TEST_F(OpenCommandTest, OpenDialogAsksForOneHtmlFileInJapanese) {
   QString title, filter;

@@ -1,0 +1,39 @@
+// -----------------------------------------------------------------------------
+// File: FileDialogNameBox.h
+// -----------------------------------------------------------------------------
+//
+// The name box of the program's file dialogs: what it shows is what is chosen,
+// its completion list goes when the dialog goes, and the keyboard goes back to
+// the window that opened the dialog.
+
+#ifndef APP_FILEDIALOGNAMEBOX_H_
+#define APP_FILEDIALOGNAMEBOX_H_
+
+class QFileDialog;
+class QLineEdit;
+class QString;
+
+// The dialog's name box (Qt's "fileNameEdit"), or null.
+[[nodiscard]] QLineEdit* NameBox(const QFileDialog& dialog);
+
+// Sets the name box to `name` (a name in the dialog's folder, or empty) and
+// drops the list's selection. Qt selects in its list what a user types, but
+// text set from outside leaves the selection of an earlier visit in place,
+// and Qt's dialog then returns that file rather than the name shown.
+void SetName(QFileDialog& dialog, const QString& name);
+
+// Before the dialog takes its choice: a name in the box stands for itself, so
+// a list selection that the box no longer shows cannot be returned instead.
+void ChooseTheNameShown(QFileDialog& dialog);
+
+// Closes the name box's completion list. A name typed and taken by Enter
+// leaves the list open (a popup of its own) after the dialog has gone, and it
+// then holds the keyboard and the next click, away from the main window.
+void CloseCompletion(const QFileDialog& dialog);
+
+// Runs `dialog` (its exec()) and then gives the keyboard back to the window
+// that was active before: the completion list's own window may have been the
+// last to have it, and the window system need not pass it on.
+int RunFileDialog(QFileDialog& dialog);
+
+#endif  // APP_FILEDIALOGNAMEBOX_H_
