@@ -444,8 +444,9 @@ void TfrmMain::bbtWriteClick() {
   if (RunFileDialog(*dialog) != QDialog::Accepted) return;
   const QString fileName = dialog->selectedFiles().value(0);
   if (fileName.isEmpty()) return;
-  if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
+  // Made first: a page that cannot be made is refused before anything is asked.
   const std::string pageBytes = page::MakePage(CurrentRequest(dialog->Encoding()));
+  if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
   savePlace_.Written(fileName);

@@ -564,6 +564,51 @@ TEST_F(BusinessDaysWindowTest, NoteShiftJisCannotHoldIsNamedAndNoFileIsWritten) 
   EXPECT_NE(ReadFile(path).find("臨時休業: 2024-05-10 ♡感謝祭"), std::string::npos);
 }
 
+// A page that Shift_JIS cannot hold, to be written over an existing one: the
+// refusal comes before any question, and the page there stays as it was.
+struct UnwritableCase : NamedCase {
+  void (*make)(BusinessDaysWindowTest& test, TfrmMain& window);
+  const char* named;  // what the refusal names
+};
+
+class UnwritableOverAPageTest : public BusinessDaysWindowTest,
+                                public testing::WithParamInterface<UnwritableCase> {
+ public:
+  using BusinessDaysWindowTest::ChooseShopRules;
+  using BusinessDaysWindowTest::PickInDayMenu;
+  using BusinessDaysWindowTest::RightClickDay;
+};
+
+TEST_P(UnwritableOverAPageTest, IsRefusedWithoutAskingToReplace) {
+  const QString path = PathFor(QStringLiteral("shop.htm"));
+  const std::string old = page::MakePage(ShopRequest(page::PageEncoding::kShiftJis));
+  MakeFile(path, QByteArray::fromStdString(old));
+  GetParam().make(*this, *window_);
+  const WriteOutcome outcome = WriteTo(path);
+  EXPECT_FALSE(outcome.question.shown) << outcome.question.text.toStdString();
+  ASSERT_TRUE(outcome.error.shown);
+  EXPECT_TRUE(outcome.error.text.contains(QString::fromUtf8(GetParam().named)))
+      << outcome.error.text.toStdString();
+  EXPECT_EQ(ReadFile(path), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnwritableOverAPageTest,
+    testing::Values(UnwritableCase{{"NoteOfADay"},
+                                   [](BusinessDaysWindowTest& test, TfrmMain&) {
+                                     auto& self = static_cast<UnwritableOverAPageTest&>(test);
+                                     self.ChooseShopRules();
+                                     self.RightClickDay(10);
+                                     self.PickInDayMenu(Qt::Key_C, "♡感謝祭");
+                                   },
+                                   "メモ「♡感謝祭」"},
+                    UnwritableCase{{"FillText"},
+                                   [](BusinessDaysWindowTest&, TfrmMain& w) {
+                                     w.cbFilling->setEditText(QStringLiteral("\U0001F600"));
+                                   },
+                                   "「充填文字」の「\U0001F600」"}),
+    CaseName());
+
 TEST_F(BusinessDaysWindowTest, ThreeMonthsFromDecemberCloseTheYearsEnd) {
   ChooseShopRules();
   TypeOver(window_->edMonth, QStringLiteral("12"));
