@@ -21,6 +21,7 @@
 #include "FileDialogNameBox.h"
 #include "page/file/PageFile.h"
 #include "runtime/ExistingPageEncoding.h"
+#include "runtime/SavePlace.h"
 #include "runtime/WindowPlacement.h"
 
 namespace {
@@ -47,7 +48,7 @@ TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
   setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
              QFileDialog::HideNameFilterDetails);
   setViewMode(QFileDialog::Detail);
-  setDefaultSuffix(QStringLiteral("htm"));
+  setDefaultSuffix(QLatin1String(kPageSuffix));
   // The description keeps its pattern list; the trailing group is what Qt matches on.
   setNameFilter(QStringLiteral("HTMLファイル (*.htm,*.html) (*.htm *.html)"));
 

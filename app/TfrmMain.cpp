@@ -440,7 +440,9 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::bbtWriteClick() {
   TSaveDialog* dialog = SaveDialog();
-  dialog->Propose(savePlace_.Folder(), savePlace_.Name());
+  dialog->Propose(savePlace_.Folder(),
+                  savePlace_.Name(calMain->Year(), calMain->Month(),
+                                  monthCountGroup->checkedAction()->data().toInt()));
   if (RunFileDialog(*dialog) != QDialog::Accepted) return;
   const QString fileName = dialog->selectedFiles().value(0);
   if (fileName.isEmpty()) return;

@@ -299,8 +299,8 @@ TEST_P(RefusedFileTest, NamesTheFileAndChangesNothing) {
                                     QStringLiteral("」") + QString::fromUtf8(GetParam().why)))
       << error.text.toStdString();
   EXPECT_EQ(page::MakePage(Shown()), before);
-  EXPECT_EQ(WriteProposed(PathFor(QStringLiteral("new.htm"))).name, QString())
-      << "no name proposed";
+  EXPECT_EQ(WriteProposed(PathFor(QStringLiteral("new.htm"))).name, QStringLiteral("2024年5月.htm"))
+      << "the month's name, not the refused page's";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -387,13 +387,13 @@ TEST_F(DialogPlaceTest, FirstInTheDocumentsThenWhereTheLastPageWasWrittenOrOpene
   const QString typed = PathFor(QStringLiteral("site/first.htm"));
   const DialogPlace first = WriteProposed(typed);
   EXPECT_EQ(first.folder, Canonical(documents)) << "not the working folder";
-  EXPECT_EQ(first.name, QString());
+  EXPECT_EQ(first.name, QStringLiteral("2024年5月.htm")) << "the month's name";
   ASSERT_TRUE(QFileInfo::exists(typed));
 
   const DialogPlace second = WriteProposed(PathFor(QStringLiteral("second.htm")));
   EXPECT_EQ(second.folder, Canonical(PathFor(QStringLiteral("site"))))
       << "the typed full path moved it";
-  EXPECT_EQ(second.name, QString());
+  EXPECT_EQ(second.name, QStringLiteral("2024年5月.htm"));
 
   DialogPlace opening;
   ASSERT_FALSE(Open(typed, &opening).shown);
@@ -403,8 +403,10 @@ TEST_F(DialogPlaceTest, FirstInTheDocumentsThenWhereTheLastPageWasWrittenOrOpene
   EXPECT_EQ(afterOpen.name, QStringLiteral("first.htm"));
 
   WriteProposed(PathFor(QStringLiteral("third.htm")));
-  EXPECT_EQ(WriteProposed(PathFor(QStringLiteral("fourth.htm"))).name, QString())
-      << "a page written elsewhere ends the proposal";
+  window_->findChild<QAction*>(QStringLiteral("Months3"))->trigger();
+  EXPECT_EQ(WriteProposed(PathFor(QStringLiteral("fourth.htm"))).name,
+            QStringLiteral("2024年5月-7月.htm"))
+      << "a page written elsewhere ends the proposal: the months' name again";
 
   RecreateWindow(kToday);
   EXPECT_EQ(WriteProposed(PathFor(QStringLiteral("fifth.htm"))).folder, Canonical(documents))
