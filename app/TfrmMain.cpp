@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -452,20 +453,40 @@ void TfrmMain::bbtWriteClick() {
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
   savePlace_.Written(fileName);
+  businessDaysKept_.Kept(businessDays_);
   writeNotice->ShowWritten(QFileInfo(fileName).fileName());
 }
 
 bool TfrmMain::ConfirmOverwrite(const QString& fileName) {
-  QMessageBox question(
-      QMessageBox::Warning, QStringLiteral("警告"),
+  return AskYesNo(
       QDir::toNativeSeparators(fileName) + QStringLiteral("は存在します。上書きしますか？"),
-      QMessageBox::Yes | QMessageBox::No, this);
+      QMessageBox::Yes);
+}
+
+bool TfrmMain::ConfirmQuit() {
+  return AskYesNo(
+      QStringLiteral("書き出していない営業日の設定は、終了すると失われます。終了しますか？"),
+      QMessageBox::No);
+}
+
+bool TfrmMain::AskYesNo(const QString& text, QMessageBox::StandardButton defaultButton) {
+  QMessageBox question(QMessageBox::Warning, QStringLiteral("警告"), text,
+                       QMessageBox::Yes | QMessageBox::No, this);
   question.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
   question.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
-  question.setDefaultButton(QMessageBox::Yes);
+  question.setDefaultButton(defaultButton);
+  question.setEscapeButton(QMessageBox::No);
   ::PlaceOnScreen(question);
   NameWithoutAccessKeys(&question);
   return question.exec() == QMessageBox::Yes;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (businessDaysKept_.Unkept(businessDays_) && !ConfirmQuit()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
@@ -711,6 +732,7 @@ void TfrmMain::openPage() {
   const page::PageRequest read = ReadPageFile(path, dayNames, fullDayNames);
   TakeSettings(read);
   savePlace_.Opened(path);
+  businessDaysKept_.Kept(businessDays_);
 }
 
 void TfrmMain::TakeSettings(const page::PageRequest& read) {

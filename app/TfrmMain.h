@@ -9,6 +9,7 @@
 #define APP_TFRMMAIN_H_
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <exception>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "controls/TUpDown.h"
 #include "page/PageRequest.h"
 #include "runtime/BusinessDaysForm.h"
+#include "runtime/BusinessDaysKept.h"
 #include "runtime/RunTime.h"
 #include "runtime/SavePlace.h"
 #include "runtime/WeekdayNames.h"
@@ -146,6 +148,8 @@ class TfrmMain : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // 終了 and the window's close button: 営業日 work that no page keeps is asked about.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
@@ -170,6 +174,10 @@ class TfrmMain : public QMainWindow {
   void ConnectHandlers();
   void PlaceOnScreen();
   bool ConfirmOverwrite(const QString& fileName);
+  // Quitting with 営業日 work that no page keeps: はい quits, いいえ (the default) stays.
+  bool ConfirmQuit();
+  // A warning with はい and いいえ; true for はい.
+  bool AskYesNo(const QString& text, QMessageBox::StandardButton defaultButton);
   // The page in Unicode as copy and preview give it.
   QString CurrentPageText() const;
 
@@ -195,6 +203,7 @@ class TfrmMain : public QMainWindow {
   TodayFunction today_;
   WeekdayNames names_;
   BusinessDaysChoice businessDays_;
+  BusinessDaysKept businessDaysKept_;            // what the last page written or opened holds
   bool placed_ = false;                          // placed on its screen once, when first shown
   SavePlace savePlace_;                          // where the save and open dialogs open
   std::exception_ptr* nestedFailure_ = nullptr;  // where SetBoxText collects a failure
