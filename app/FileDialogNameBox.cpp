@@ -1,13 +1,11 @@
 #include "FileDialogNameBox.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCompleter>
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPointer>
 
 namespace {
 
@@ -39,11 +37,4 @@ void CloseCompletion(const QFileDialog& dialog) {
   const QLineEdit* box = NameBox(dialog);
   if (box == nullptr || box->completer() == nullptr) return;
   if (QAbstractItemView* list = box->completer()->popup(); list != nullptr) list->hide();
-}
-
-int RunFileDialog(QFileDialog& dialog) {
-  const QPointer<QWidget> caller = QApplication::activeWindow();
-  const int result = dialog.exec();
-  if (caller != nullptr && caller->isVisible()) caller->activateWindow();
-  return result;
 }

@@ -3,8 +3,7 @@
 // -----------------------------------------------------------------------------
 //
 // The name box of the program's file dialogs: what it shows is what is chosen,
-// its completion list goes when the dialog goes, and the keyboard goes back to
-// the window that opened the dialog.
+// and its completion list goes when the dialog goes.
 
 #ifndef APP_FILEDIALOGNAMEBOX_H_
 #define APP_FILEDIALOGNAMEBOX_H_
@@ -30,10 +29,5 @@ void ChooseTheNameShown(QFileDialog& dialog);
 // leaves the list open (a popup of its own) after the dialog has gone, and it
 // then holds the keyboard and the next click, away from the main window.
 void CloseCompletion(const QFileDialog& dialog);
-
-// Runs `dialog` (its exec()) and then gives the keyboard back to the window
-// that was active before: the completion list's own window may have been the
-// last to have it, and the window system need not pass it on.
-int RunFileDialog(QFileDialog& dialog);
 
 #endif  // APP_FILEDIALOGNAMEBOX_H_

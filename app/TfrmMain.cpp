@@ -35,7 +35,7 @@
 
 #include "BusinessDaysDialog.h"
 #include "ErrorBox.h"
-#include "FileDialogNameBox.h"
+#include "ModalRun.h"
 #include "OpenPageDialog.h"
 #include "OpenedPage.h"
 #include "PagePrinting.h"
@@ -444,7 +444,7 @@ void TfrmMain::bbtWriteClick() {
   dialog->Propose(savePlace_.Folder(),
                   savePlace_.Name(calMain->Year(), calMain->Month(),
                                   monthCountGroup->checkedAction()->data().toInt()));
-  if (RunFileDialog(*dialog) != QDialog::Accepted) return;
+  if (RunModal(*dialog) != QDialog::Accepted) return;
   const QString fileName = dialog->selectedFiles().value(0);
   if (fileName.isEmpty()) return;
   // Made first: a page that cannot be made is refused before anything is asked.
@@ -478,7 +478,7 @@ bool TfrmMain::AskYesNo(const QString& text, QMessageBox::StandardButton default
   question.setEscapeButton(QMessageBox::No);
   ::PlaceOnScreen(question);
   NameWithoutAccessKeys(&question);
-  return question.exec() == QMessageBox::Yes;
+  return RunModal(question) == QMessageBox::Yes;
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -721,7 +721,7 @@ void TfrmMain::CreateOpenCommand() {
 void TfrmMain::openPage() {
   if (openDialog == nullptr) openDialog = new OpenPageDialog(this);
   openDialog->setDirectory(savePlace_.Folder());
-  if (RunFileDialog(*openDialog) != QDialog::Accepted) return;
+  if (RunModal(*openDialog) != QDialog::Accepted) return;
   const QString path = openDialog->selectedFiles().value(0);
   if (path.isEmpty()) return;
   std::array<std::string, 7> dayNames, fullDayNames;

@@ -220,9 +220,18 @@ void TypeKeys(const char* text) {
   }
 }
 
-// The page's name typed into 開く and Enter: the name box's completion list
-// goes with the dialog, and the keys that follow reach the window at once.
-TEST_F(OpenCommandTest, KeysAfterOpeningByNameReachTheWindow) {
+// The page's name typed into 開く or 書き出し and Enter: the name box's
+// completion list goes with the dialog, and the keys that follow reach the
+// window at once.
+struct NameTypedCase : NamedCase {
+  Qt::Key command;      // with Ctrl
+  const char* typed;    // the completion list shows for it, at Enter too
+  const char* written;  // the page 書き出し writes, a new one or calendar.htm; null for 開く
+};
+
+class NameTypedTest : public OpenCommandTest, public testing::WithParamInterface<NameTypedCase> {};
+
+TEST_P(NameTypedTest, KeysAfterTheDialogReachTheWindow) {
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   page::PageRequest opened = sample::May2024();
@@ -231,21 +240,29 @@ TEST_F(OpenCommandTest, KeysAfterOpeningByNameReachTheWindow) {
            QByteArray::fromStdString(page::MakePage(opened)));
   MakeFile(PathFor(QStringLiteral("calendar-old.htm")),
            QByteArray::fromStdString(page::MakePage(sample::May2024())));
+  const std::string window = page::MakePage(Shown());
   bool listShown = false;
   ModalDriver::OnNext<QFileDialog>([&](QFileDialog* dialog) {
     dialog->setDirectory(PathFor(QString()));
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }));
-    TypeKeys("calendar.h");
+    name->clear();
+    TypeKeys(GetParam().typed);
     listShown = QTest::qWaitFor(
         [name] { return name->completer() != nullptr && name->completer()->popup()->isVisible(); });
-    TypeKeys("tm");
     PressKey(Qt::Key_Return);
   });
-  window_->openAction->trigger();
+  ModalDriver::MessageRecord question;
+  ModalDriver::Answer(QMessageBox::Yes, &question);  // WriteOver's
+  PressKey(GetParam().command, Qt::ControlModifier);
   ModalDriver::CancelPending();
   EXPECT_TRUE(listShown) << "the name box offered its completion list";
-  ASSERT_EQ(window_->cbFilling->currentText(), QStringLiteral("x")) << "the page was opened";
+  if (GetParam().written == nullptr) {
+    ASSERT_EQ(window_->cbFilling->currentText(), QStringLiteral("x")) << "the page was opened";
+  } else {
+    ASSERT_EQ(ReadFile(PathFor(QString::fromLatin1(GetParam().written))), window)
+        << "the page was written";
+  }
   ASSERT_TRUE(QTest::qWaitFor([this] {
     return QGuiApplication::focusWindow() == window_->windowHandle();
   })) << "the window has the keyboard back";
@@ -255,6 +272,13 @@ TEST_F(OpenCommandTest, KeysAfterOpeningByNameReachTheWindow) {
   EXPECT_EQ(window_->calMain->Year(), 2030);
   EXPECT_EQ(window_->calMain->Month(), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, NameTypedTest,
+    testing::Values(NameTypedCase{{"Open"}, Qt::Key_O, "calendar.htm", nullptr},
+                    NameTypedCase{{"WriteNew"}, Qt::Key_S, "cal", "cal.htm"},
+                    NameTypedCase{{"WriteOver"}, Qt::Key_S, "calendar.htm", "calendar.htm"}),
+    CaseName());
 
 TEST_F(OpenCommandTest, OpenDialogAsksForOneHtmlFileInJapanese) {
   QString title, filter;
