@@ -16,8 +16,10 @@
 // Returns the request that makes the page at `path` again (page::ReadPage),
 // with `dayNames` and `fullDayNames` (UTF-8, [0] = Sunday) as the window's.
 // Throws page::PageReadError, its message naming the file as the system
-// writes it, for a folder, a file that cannot be read or is larger than any
-// page, and every page ReadPage refuses.
+// writes it, for a folder, what is no regular file (a named pipe, a socket, a
+// device: refused before anything is read, so the window never waits on it),
+// a file that is missing, in a folder that may not be entered, cannot be read
+// or is larger than any page, and every page ReadPage refuses.
 [[nodiscard]] page::PageRequest ReadPageFile(const QString& path,
                                              const std::array<std::string, 7>& dayNames,
                                              const std::array<std::string, 7>& fullDayNames);
