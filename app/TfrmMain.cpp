@@ -446,7 +446,7 @@ void TfrmMain::bbtWriteClick() {
   if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
   const std::string pageBytes = page::MakePage(CurrentRequest(dialog->Encoding()));
   // The name as UTF-16, never through a narrow code page that may not hold it.
-  page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
+  page::SavePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
   savePlace_.Written(fileName);
   writeNotice->ShowWritten(QFileInfo(fileName).fileName());
 }

@@ -69,7 +69,9 @@ TEST_P(WriteFaultTest, ShowsTheErrorAndLeavesNoHalfWrittenFile) {
   ASSERT_TRUE(error.shown);
   EXPECT_EQ(error.title, "Make Sorvane");
   EXPECT_EQ(error.icon, QMessageBox::Critical);
-  EXPECT_EQ(error.text, GetParam().message);
+  // The page is named first: the save dialog that showed it is gone.
+  EXPECT_EQ(error.text, "「" + QDir::toNativeSeparators(target) + "」を書き出せませんでした。" +
+                            GetParam().message);
   if (hadOldPage && QFileInfo(target).isFile()) {
     EXPECT_EQ(QString::fromStdString(ReadFile(target)), kOldPage) << "the old page is intact";
   }
@@ -138,7 +140,9 @@ TEST_F(WindowFaultTest, FailedReplacementKeepsTheOldPage) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
 
   ASSERT_TRUE(error.shown);
-  EXPECT_EQ(error.text.toStdString(), page::InOutError::MessageFor(EFBIG));
+  EXPECT_EQ(error.text.toStdString(), "「" + QDir::toNativeSeparators(target).toStdString() +
+                                          "」を書き出せませんでした。" +
+                                          page::InOutError::MessageFor(EFBIG));
   EXPECT_EQ(QString::fromStdString(ReadFile(target)), kOldPage);
   EXPECT_TRUE(Leftovers(PathFor(QString())).isEmpty());
 }
