@@ -610,12 +610,16 @@ void TfrmMain::businessDaysClick() {
 }
 
 void TfrmMain::businessDaysAccept() {
+  BusinessDaysChoice accepted;
   try {
-    businessDays_ = ChoiceOf(businessDaysDialog->Form(), businessDays_);
+    accepted = ChoiceOf(businessDaysDialog->Form(), businessDays_);
   } catch (const koyomi::BusinessDaysError& error) {
     businessDaysDialog->ShowFaultyLine(error.Line());  // the dialog stays open for mending
     throw;
   }
+  const std::optional<PeriodQuestion> question = LongYearEndPeriod(businessDaysDialog->Form());
+  if (question && !businessDaysDialog->ConfirmPeriod(*question)) return;
+  businessDays_ = std::move(accepted);
   businessDaysDialog->accept();
   BusinessDaysChanged();
 }
