@@ -5,6 +5,7 @@
 
 #include "PageFileRead.h"
 #include "page/PageReader.h"
+#include "page/RulesCommentSearch.h"
 
 namespace {
 
@@ -35,15 +36,35 @@ std::string FaultText(const FileReadFault fault, const QString& path) {
   return {};
 }
 
+// One byte more than any page tells a larger file without reading all of it.
+std::string PageBytes(const QString& path, const std::string& name) {
+  FileBytes file = ReadRegularFile(path, page::kLargestPage + 1);
+  if (file.fault != FileReadFault::kNone) {
+    throw page::PageReadError("「" + name + "」" + FaultText(file.fault, path));
+  }
+  return std::move(file.bytes);
+}
+
 }  // namespace
 
 page::PageRequest ReadPageFile(const QString& path, const std::array<std::string, 7>& dayNames,
                                const std::array<std::string, 7>& fullDayNames) {
   const std::string name = QDir::toNativeSeparators(path).toStdString();
-  // One byte more than any page tells a larger file without reading all of it.
-  const FileBytes file = ReadRegularFile(path, page::kLargestPage + 1);
-  if (file.fault != FileReadFault::kNone) {
-    throw page::PageReadError("「" + name + "」" + FaultText(file.fault, path));
+  return page::ReadPage(PageBytes(path, name), name, dayNames, fullDayNames);
+}
+
+OpenedFile OpenPageFile(const QString& path, const std::array<std::string, 7>& dayNames,
+                        const std::array<std::string, 7>& fullDayNames) {
+  const std::string name = QDir::toNativeSeparators(path).toStdString();
+  const std::string bytes = PageBytes(path, name);
+  try {
+    return {page::ReadPage(bytes, name, dayNames, fullDayNames), {}};
+  } catch (const page::PageReadError&) {
+    // Binary data and files too large for a page are no text to search.
+    if (bytes.size() > page::kLargestPage || bytes.find('\0') != std::string::npos) throw;
+    const std::optional<koyomi::BusinessRules> rules =
+        page::FindRulesComment(bytes, page::RulesSource::kFile, name);
+    if (!rules) throw;
+    return {std::nullopt, *rules};
   }
-  return page::ReadPage(file.bytes, name, dayNames, fullDayNames);
 }

@@ -9,8 +9,10 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 
+#include "koyomi/BusinessDays.h"
 #include "page/PageRequest.h"
 
 // Returns the request that makes the page at `path` again (page::ReadPage),
@@ -23,5 +25,20 @@
 [[nodiscard]] page::PageRequest ReadPageFile(const QString& path,
                                              const std::array<std::string, 7>& dayNames,
                                              const std::array<std::string, 7>& fullDayNames);
+
+// What 開く takes from a file: a page this program wrote, whole, or from any
+// other page or text file that holds a rules comment (one WordPress gave
+// back, one saved from the browser), the 営業日 rules alone.
+struct OpenedFile {
+  std::optional<page::PageRequest> page;
+  koyomi::BusinessRules rules;  // when `page` is none
+};
+
+// ReadPageFile, but a file that ReadPage refuses and that holds a rules
+// comment (page::FindRulesComment) gives its rules. Throws as ReadPageFile
+// for every other file, and for a rules comment that cannot be read.
+[[nodiscard]] OpenedFile OpenPageFile(const QString& path,
+                                      const std::array<std::string, 7>& dayNames,
+                                      const std::array<std::string, 7>& fullDayNames);
 
 #endif  // APP_OPENEDPAGE_H_
