@@ -5,12 +5,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "controls/AccessKeyText.h"
 #include "controls/TRadioGroup.h"
 #include "look/Appearance.h"
 #include "runtime/WindowPlacement.h"
@@ -179,4 +181,19 @@ void BusinessDaysDialog::ShowFaultyLine(const int line) {
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   periodsEdit->setTextCursor(cursor);
   periodsEdit->setFocus(Qt::OtherFocusReason);
+}
+
+bool BusinessDaysDialog::ConfirmPeriod(const PeriodQuestion& question) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("営業日"),
+                  QString::fromStdString(question.question), QMessageBox::Yes | QMessageBox::No,
+                  this);
+  box.setObjectName(QStringLiteral("periodQuestion"));
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+  box.setDefaultButton(QMessageBox::No);  // most likely two dates the wrong way round
+  PlaceOnScreen(box);
+  NameWithoutAccessKeys(&box);
+  if (box.exec() == QMessageBox::Yes) return true;
+  ShowFaultyLine(question.line);
+  return false;
 }

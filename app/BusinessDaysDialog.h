@@ -46,6 +46,9 @@ class BusinessDaysDialog : public QDialog {
   [[nodiscard]] BusinessDaysForm Form() const;
   // Puts the cursor on the 休業期間 box's `line` (from 1), selected.
   void ShowFaultyLine(int line);
+  // Asks `question` (はい/いいえ, いいえ the default); いいえ selects its line.
+  // True for はい.
+  [[nodiscard]] bool ConfirmPeriod(const PeriodQuestion& question);
 
  signals:
   void AcceptRequested();

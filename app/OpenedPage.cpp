@@ -1,18 +1,48 @@
 #include "OpenedPage.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
+#include "PageFileRead.h"
 #include "page/PageReader.h"
+#include "page/RulesCommentSearch.h"
 
 namespace {
 
-// Why a file that is no folder cannot be read, in the user's words.
-const char* ReadFault(const QFileInfo& info) {
-  if (!info.exists()) return "が見つかりません。";
-  if (!info.isReadable()) return "を読む権限がありません。";
-  return "を読めません。";
+// Why a file cannot be taken for a page, in the user's words, after its name.
+std::string FaultText(const FileReadFault fault, const QString& path) {
+  switch (fault) {
+    case FileReadFault::kNone:
+      break;
+    case FileReadFault::kMissing:
+      return "が見つかりません。";
+    case FileReadFault::kClosedFolder:
+      return "のあるフォルダー「" +
+             QDir::toNativeSeparators(QFileInfo(path).absolutePath()).toStdString() +
+             "」に入る権限がありません。";
+    case FileReadFault::kNoPermission:
+      return "を読む権限がありません。";
+    case FileReadFault::kFolder:
+      return "はフォルダーです。ページのファイルを選んでください。";
+    case FileReadFault::kPipe:
+      return "は名前付きパイプで、ファイルではありません。ページのファイルを選んでください。";
+    case FileReadFault::kSocket:
+      return "はソケットで、ファイルではありません。ページのファイルを選んでください。";
+    case FileReadFault::kDevice:
+      return "はデバイスで、ファイルではありません。ページのファイルを選んでください。";
+    case FileReadFault::kUnreadable:
+      return "を読めません。";
+  }
+  return {};
+}
+
+// One byte more than any page tells a larger file without reading all of it.
+std::string PageBytes(const QString& path, const std::string& name) {
+  FileBytes file = ReadRegularFile(path, page::kLargestPage + 1);
+  if (file.fault != FileReadFault::kNone) {
+    throw page::PageReadError("「" + name + "」" + FaultText(file.fault, path));
+  }
+  return std::move(file.bytes);
 }
 
 }  // namespace
@@ -20,19 +50,21 @@ const char* ReadFault(const QFileInfo& info) {
 page::PageRequest ReadPageFile(const QString& path, const std::array<std::string, 7>& dayNames,
                                const std::array<std::string, 7>& fullDayNames) {
   const std::string name = QDir::toNativeSeparators(path).toStdString();
-  const QFileInfo info(path);
-  if (info.isDir()) {
-    throw page::PageReadError("「" + name +
-                              "」はフォルダーです。ページのファイルを選んでください。");
+  return page::ReadPage(PageBytes(path, name), name, dayNames, fullDayNames);
+}
+
+OpenedFile OpenPageFile(const QString& path, const std::array<std::string, 7>& dayNames,
+                        const std::array<std::string, 7>& fullDayNames) {
+  const std::string name = QDir::toNativeSeparators(path).toStdString();
+  const std::string bytes = PageBytes(path, name);
+  try {
+    return {page::ReadPage(bytes, name, dayNames, fullDayNames), {}};
+  } catch (const page::PageReadError&) {
+    // Binary data and files too large for a page are no text to search.
+    if (bytes.size() > page::kLargestPage || bytes.find('\0') != std::string::npos) throw;
+    const std::optional<koyomi::BusinessRules> rules =
+        page::FindRulesComment(bytes, page::RulesSource::kFile, name);
+    if (!rules) throw;
+    return {std::nullopt, *rules};
   }
-  QFile file(path);
-  // One byte more than any page tells a larger file without reading all of it.
-  QByteArray bytes;
-  if (file.open(QIODevice::ReadOnly))
-    bytes = file.read(static_cast<qint64>(page::kLargestPage) + 1);
-  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-    throw page::PageReadError("「" + name + "」" + ReadFault(info));
-  }
-  return page::ReadPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                        name, dayNames, fullDayNames);
 }

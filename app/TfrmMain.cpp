@@ -55,6 +55,8 @@
 #include "page/MakePage.h"
 #include "page/PageModel.h"
 #include "page/PageOutline.h"
+#include "page/PageReader.h"
+#include "page/RulesCommentSearch.h"
 #include "page/file/PageFile.h"
 #include "runtime/RunTime.h"
 #include "runtime/WindowPlacement.h"
@@ -451,7 +453,7 @@ void TfrmMain::bbtWriteClick() {
   const std::string pageBytes = page::MakePage(CurrentRequest(dialog->Encoding()));
   if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
   // The name as UTF-16, never through a narrow code page that may not hold it.
-  page::WritePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
+  page::SavePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
   savePlace_.Written(fileName);
   businessDaysKept_.Kept(businessDays_);
   writeNotice->ShowWritten(QFileInfo(fileName).fileName());
@@ -635,12 +637,16 @@ void TfrmMain::businessDaysClick() {
 }
 
 void TfrmMain::businessDaysAccept() {
+  BusinessDaysChoice accepted;
   try {
-    businessDays_ = ChoiceOf(businessDaysDialog->Form(), businessDays_);
+    accepted = ChoiceOf(businessDaysDialog->Form(), businessDays_);
   } catch (const koyomi::BusinessDaysError& error) {
     businessDaysDialog->ShowFaultyLine(error.Line());  // the dialog stays open for mending
     throw;
   }
+  const std::optional<PeriodQuestion> question = LongYearEndPeriod(businessDaysDialog->Form());
+  if (question && !businessDaysDialog->ConfirmPeriod(*question)) return;
+  businessDays_ = std::move(accepted);
   businessDaysDialog->accept();
   BusinessDaysChanged();
 }
@@ -715,6 +721,10 @@ void TfrmMain::CreateOpenCommand() {
   openAction->setShortcut(QKeySequence::Open);
   fileMenu->insertAction(writeAction, openAction);
   OnEvent(openAction, &QAction::triggered, &TfrmMain::openPage);
+  pastedRulesAction = new QAction(QStringLiteral("貼り付けたページから読む(&R)"), fileMenu);
+  pastedRulesAction->setObjectName(QStringLiteral("pastedRulesAction"));
+  fileMenu->insertAction(writeAction, pastedRulesAction);
+  OnEvent(pastedRulesAction, &QAction::triggered, &TfrmMain::readPastedPage);
 }
 
 // Nothing changes until the whole page has been read and checked.
@@ -729,10 +739,46 @@ void TfrmMain::openPage() {
     dayNames[day] = names_.Display()[day].toStdString();
     fullDayNames[day] = names_.Full()[day].toStdString();
   }
-  const page::PageRequest read = ReadPageFile(path, dayNames, fullDayNames);
-  TakeSettings(read);
+  const OpenedFile opened = OpenPageFile(path, dayNames, fullDayNames);
+  if (!opened.page) {
+    // Not a page to write over: the proposal stays as it was.
+    TakeRules(opened.rules, QStringLiteral("「%1」").arg(QDir::toNativeSeparators(path)));
+    return;
+  }
+  TakeSettings(*opened.page);
   savePlace_.Opened(path);
   businessDaysKept_.Kept(businessDays_);
+}
+
+// The post's HTML as an editor copies it: its text, else its markup.
+void TfrmMain::readPastedPage() {
+  const QMimeData* pasted = QGuiApplication::clipboard()->mimeData();
+  std::optional<koyomi::BusinessRules> rules;
+  for (const QString& text : {pasted != nullptr ? pasted->text() : QString(),
+                              pasted != nullptr ? pasted->html() : QString()}) {
+    rules = page::FindRulesComment(text.toStdString(), page::RulesSource::kClipboard);
+    if (rules) break;
+  }
+  if (!rules) {
+    throw page::PageReadError(
+        "クリップボードに営業日の注記（「<!-- makesorvane 営業日 1」で始まる行）がありません。"
+        "投稿の HTML をコピーしてから選んでください。");
+  }
+  TakeRules(*rules, QStringLiteral("貼り付けたページ"));
+}
+
+void TfrmMain::TakeRules(const koyomi::BusinessRules& rules, const QString& source) {
+  businessDays_.shown = true;
+  businessDays_.rules = rules;
+  BusinessDaysChanged();
+  QMessageBox notice(QMessageBox::Information, QStringLiteral("営業日"),
+                     source + QStringLiteral("から営業日の規則を読みました。Make Sorvane "
+                                             "が書き出したままのページではないので、"
+                                             "ほかの設定はそのままです。"),
+                     QMessageBox::Ok, this);
+  notice.setObjectName(QStringLiteral("rulesNotice"));
+  ::PlaceOnScreen(notice);
+  notice.exec();
 }
 
 void TfrmMain::TakeSettings(const page::PageRequest& read) {

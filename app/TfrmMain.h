@@ -59,12 +59,13 @@ class TfrmMain : public QMainWindow {
 
   QMenuBar* mnMain;
   QMenu* fileMenu;
-  QAction* openAction;      // 開く(&O)... Ctrl+O: a page written before gives its settings
-  QAction* writeAction;     // 書き出し(&W)... Ctrl+S, the write button's command
-  QAction* copyPageAction;  // ページをコピー(&C) Ctrl+Shift+C
-  QAction* previewAction;   // プレビュー(&V)
-  QAction* printAction;     // 印刷(&P)... Ctrl+P
-  QAction* exitAction;      // 終了(&X)
+  QAction* openAction;         // 開く(&O)... Ctrl+O: a page written before gives its settings
+  QAction* pastedRulesAction;  // 貼り付けたページから読む(&R): the 営業日 rules copied
+  QAction* writeAction;        // 書き出し(&W)... Ctrl+S, the write button's command
+  QAction* copyPageAction;     // ページをコピー(&C) Ctrl+Shift+C
+  QAction* previewAction;      // プレビュー(&V)
+  QAction* printAction;        // 印刷(&P)... Ctrl+P
+  QAction* exitAction;         // 終了(&X)
   QMenu* formatMenu;
   QAction* markDaysAction;     // 土日・祝日に色(&C)
   QAction* mondayFirstAction;  // 月曜始まり(&M)
@@ -109,6 +110,7 @@ class TfrmMain : public QMainWindow {
   void FormCreate();
   void bbtWriteClick();
   void openPage();
+  void readPastedPage();
   void bbtEndClick();
   void About1Click();
   void copyPage();
@@ -158,6 +160,9 @@ class TfrmMain : public QMainWindow {
   // Sets every control and choice that `read` (an opened page) holds; the
   // year, the month and the calendar stay.
   void TakeSettings(const page::PageRequest& read);
+  // The 営業日 rules alone, from `source` (what the notice names); the notice
+  // says that the other settings stay as they are.
+  void TakeRules(const koyomi::BusinessRules& rules, const QString& source);
   void CreateLayoutMenu();
   void CreateFormMenu();
   void CreatePrintCommand();

@@ -511,6 +511,21 @@ std::string DayTitle(const DayStatus& status, const std::string_view noteSeparat
   return *status.holiday + "・" + DayReason(status, noteSeparator);
 }
 
+int PeriodDays(const ClosurePeriod& period) {
+  // Day numbers in a year without 29 February, which counts as the 28th.
+  const auto dayOfYear = [](const month_day date) {
+    const month_day common = date == February / 29 ? February / 28 : date;
+    return (sys_days{year{2001} / common} - sys_days{year{2001} / January / 1}).count();
+  };
+  const auto days = dayOfYear(period.last) - dayOfYear(period.first) + 1;
+  return static_cast<int>(RunsIntoNextYear(period) ? std::min<decltype(days)>(days + 365, 365)
+                                                   : days);
+}
+
+bool RunsIntoNextYear(const ClosurePeriod& period) {
+  return period.last < period.first;
+}
+
 std::vector<ClosurePeriod> ParseClosurePeriods(const std::string_view text) {
   std::vector<ClosurePeriod> periods;
   int line = 0;

@@ -45,6 +45,18 @@ struct ClosurePeriod {
   friend bool operator==(const ClosurePeriod&, const ClosurePeriod&) = default;
 };
 
+// The days `period` closes, both ends counted, as it runs in years without
+// 29 February (12/29-1/3: 6; 3/10-3/1, into the next year: 357; 2/29 alone: 1).
+[[nodiscard]] int PeriodDays(const ClosurePeriod& period);
+
+// Whether `period` runs into the next year: its last day comes before its first.
+[[nodiscard]] bool RunsIntoNextYear(const ClosurePeriod& period);
+
+// The longest period running into the next year that reads as a year-end
+// break, in days (two months); a longer one is more likely two dates typed
+// the wrong way round (3/10-3/1 for 3/1-3/10).
+inline constexpr int kLongestYearEndPeriod = 62;
+
 // A single day set by hand, which beats every rule.
 enum class SingleDayKind {
   kClosed,  // 臨時休業

@@ -1,5 +1,6 @@
 #include "runtime/BusinessDaysForm.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -28,6 +29,27 @@ BusinessDaysChoice ChoiceOf(const BusinessDaysForm& form, const BusinessDaysChoi
   rules.holidaysClosed = form.holidaysClosed;
   rules.singleDays = held.rules.singleDays;
   return {form.shown, koyomi::Normalized(std::move(rules))};
+}
+
+std::optional<PeriodQuestion> LongYearEndPeriod(const BusinessDaysForm& form) {
+  int line = 0;
+  std::string_view rest = form.periodLines;
+  while (!rest.empty() || line == 0) {
+    ++line;
+    const std::size_t end = rest.find('\n');
+    const std::string_view text = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    for (const koyomi::ClosurePeriod& period : koyomi::ParseClosurePeriods(text)) {
+      const int days = koyomi::PeriodDays(period);
+      if (!koyomi::RunsIntoNextYear(period) || days <= koyomi::kLongestYearEndPeriod) continue;
+      return PeriodQuestion{
+          line, std::to_string(line) + "行目「" + koyomi::ClosurePeriodLines({period}) +
+                    "」は翌年の" + std::to_string(static_cast<unsigned>(period.last.month())) +
+                    "月" + std::to_string(static_cast<unsigned>(period.last.day())) + "日まで" +
+                    std::to_string(days) + "日間の休業になります。よろしいですか？"};
+    }
+  }
+  return std::nullopt;
 }
 
 NthBoxLook NthBoxOf(const BusinessDaysForm& form, const unsigned weekday, const int n) {

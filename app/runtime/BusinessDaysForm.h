@@ -21,6 +21,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "koyomi/BusinessDays.h"
@@ -55,6 +56,18 @@ struct BusinessDaysForm {
 // line that cannot be read; then nothing is to change.
 [[nodiscard]] BusinessDaysChoice ChoiceOf(const BusinessDaysForm& form,
                                           const BusinessDaysChoice& held);
+
+// A 休業期間 line to be confirmed before it is taken: a period running into
+// the next year for longer than koyomi::kLongestYearEndPeriod, as dates typed
+// the wrong way round (3/10-3/1) would.
+struct PeriodQuestion {
+  int line = 0;          // the box's line, from 1
+  std::string question;  // UTF-8, ending in "よろしいですか？"
+};
+
+// The form's first period line that needs PeriodQuestion, if any. The lines
+// must be readable (ChoiceOf took them).
+[[nodiscard]] std::optional<PeriodQuestion> LongYearEndPeriod(const BusinessDaysForm& form);
 
 // How an nth box shows: a weekday closed every week wins, so its nth boxes
 // show checked and cannot be changed; otherwise each shows its own state.

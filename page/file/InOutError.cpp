@@ -1,10 +1,16 @@
 #include "page/file/InOutError.h"
 
+#include <string_view>
+
 #include "page/file/ErrorKind.h"
 #include "page/file/NameLength.h"
 
 namespace page {
 namespace {
+
+// How the messages of a page that is written start; ForPage puts the page's
+// name in its place.
+constexpr std::string_view kWrittenStart = "ﾍﾟｰｼﾞは書き出しましたが、";
 
 std::string Numbered(const std::string& text, int errorCode) {
   return text + " (" + std::to_string(errorCode) + ")";
@@ -20,15 +26,16 @@ InOutError::InOutError(int errorCode, const std::string& message, PageState stat
 
 InOutError InOutError::Unconfirmed(int errorCode) {
   return {errorCode,
-          Numbered("ﾍﾟｰｼﾞは書き出しましたが、ﾃﾞｨｽｸが書き込みを確認しませんでした", errorCode),
+          Numbered(std::string(kWrittenStart) + "ﾃﾞｨｽｸが書き込みを確認しませんでした", errorCode),
           PageState::kWritten};
 }
 
 InOutError InOutError::LeftBehind(int errorCode, const std::string& fileName) {
-  return {errorCode,
-          Numbered("ﾍﾟｰｼﾞは書き出しましたが、一時ﾌｧｲﾙ「" + fileName + "」を削除できませんでした",
-                   errorCode),
-          PageState::kWritten};
+  return {
+      errorCode,
+      Numbered(std::string(kWrittenStart) + "一時ﾌｧｲﾙ「" + fileName + "」を削除できませんでした",
+               errorCode),
+      PageState::kWritten};
 }
 
 InOutError InOutError::KeptAside(int errorCode, const std::string& fileName) {
@@ -71,6 +78,17 @@ InOutError InOutError::WrittenElsewhere(int errorCode) {
 
 InOutError InOutError::NameTooLong(int errorCode, const std::filesystem::path& path) {
   return {errorCode, TooLongMessage(FindTooLongPart(path, NameLimitsFor(path))), PageState::kOld};
+}
+
+InOutError InOutError::ForPage(const std::string& pageName) const {
+  const std::string_view message = what();
+  const std::string named = "「" + pageName + "」";
+  if (state_ == PageState::kWritten && message.starts_with(kWrittenStart)) {
+    return {errorCode_,
+            named + "は書き出しましたが、" + std::string(message.substr(kWrittenStart.size())),
+            state_};
+  }
+  return {errorCode_, named + "を書き出せませんでした。" + std::string(message), state_};
 }
 
 bool InOutError::IsNameTooLong() const {

@@ -57,6 +57,11 @@ class InOutError : public std::runtime_error {
   // message says which part, its length and the system's limit for it.
   [[nodiscard]] static InOutError NameTooLong(int errorCode, const std::filesystem::path& path);
 
+  // The same failure, its message naming the page `pageName` (UTF-8, as the
+  // user gave it) first: "「/site/5月.htm」を書き出せませんでした。ﾃﾞｨｽｸがいっぱいです",
+  // or for a page that is written, "「/site/5月.htm」は書き出しましたが、...".
+  [[nodiscard]] InOutError ForPage(const std::string& pageName) const;
+
   // The error says a name or path is too long, without saying which (yet).
   [[nodiscard]] bool IsNameTooLong() const;
 

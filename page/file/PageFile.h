@@ -56,6 +56,13 @@ namespace page {
 // belongs to neither the saver nor the folder's owner is refused.
 void WritePageFile(const std::filesystem::path& path, std::string_view bytes);
 
+// WritePageFile for a message box shown once the save dialog has closed: an
+// InOutError's message names the page first, as the user gave it
+// ("「/site/5月.htm」を書き出せませんでした。ﾃﾞｨｽｸがいっぱいです"; for a page that is
+// written all the same, "「/site/5月.htm」は書き出しましたが、..."); its code and
+// what it left of the page are WritePageFile's.
+void SavePageFile(const std::filesystem::path& path, std::string_view bytes);
+
 // The message (UTF-8) that writing to `path` would fail with because a name on
 // it, or the whole path, is longer than the system takes there ("ﾌｧｲﾙ名が長すぎます
 // (300 ﾊﾞｲﾄ、最大 255 ﾊﾞｲﾄ)"); none where every part is within its limit.

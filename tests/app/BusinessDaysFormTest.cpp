@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "CaseName.h"
@@ -93,6 +94,42 @@ INSTANTIATE_TEST_SUITE_P(
                                     "3行目: 休業期間の名前がありません。",
                                     3},
                     PeriodFaultCase{{"NoSuchMonth"}, "13/1 休み", "1行目: 13月はありません。", 1}),
+    CaseName());
+
+struct LongPeriodCase : NamedCase {
+  const char* lines;
+  std::optional<PeriodQuestion> expected;
+};
+
+class LongPeriodTest : public testing::TestWithParam<LongPeriodCase> {};
+
+TEST_P(LongPeriodTest, AsksOnlyOfALongPeriodIntoTheNextYear) {
+  BusinessDaysForm form = ShopForm();
+  form.periodLines = GetParam().lines;
+  const std::optional<PeriodQuestion> question = LongYearEndPeriod(form);
+  ASSERT_EQ(question.has_value(), GetParam().expected.has_value());
+  if (!question) return;
+  EXPECT_EQ(question->line, GetParam().expected->line);
+  EXPECT_EQ(question->question, GetParam().expected->question);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LongPeriodTest,
+    testing::Values(
+        LongPeriodCase{{"YearEndPasses"}, "12/29-1/3 年末年始休業", std::nullopt},
+        LongPeriodCase{{"TwoMonthsIntoTheNextYearPass"}, "12/1-1/31 冬期休業", std::nullopt},
+        LongPeriodCase{{"LongPeriodInOneYearPasses"}, "4/1-9/30 夏季休業", std::nullopt},
+        LongPeriodCase{
+            {"ReversedDatesAfterABlankLine"},
+            "12/29-1/3 年末年始休業\n\n3/10-3/1 棚卸し",
+            PeriodQuestion{3,
+                           "3行目「3/10-3/1 棚卸し」は翌年の3月1日まで357日間の休業になります。"
+                           "よろしいですか？"}},
+        LongPeriodCase{{"JustOverTwoMonths"},
+                       "11/30～1/31 冬期休業",
+                       PeriodQuestion{1,
+                                      "1行目「11/30-1/31 冬期休業」は翌年の1月31日まで63日間の"
+                                      "休業になります。よろしいですか？"}}),
     CaseName());
 
 struct NthLookCase : NamedCase {

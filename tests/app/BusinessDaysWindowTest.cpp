@@ -257,6 +257,46 @@ TEST_F(BusinessDaysWindowTest, UnreadableLineKeepsTheDialogOpenUntilMended) {
   EXPECT_EQ(window_->BusinessDays().rules.periods.size(), 2U);
 }
 
+// いいえ goes back to the box with the line selected; はい takes it.
+TEST_F(BusinessDaysWindowTest, ReversedPeriodIsAskedAboutNamingItsLength) {
+  ModalDriver::MessageRecord first, second;
+  bool openAfterNo = false;
+  QString selected;
+  InDialog([&](BusinessDaysDialog* dialog) {
+    dialog->showCheck->click();
+    dialog->periodsEdit->setPlainText(QStringLiteral("12/29-1/3 年末年始休業\n3/10-3/1 棚卸し"));
+    ModalDriver::Answer(QMessageBox::No, &first);
+    dialog->okButton->click();
+    openAfterNo = dialog->isVisible();
+    selected = dialog->periodsEdit->textCursor().selectedText();
+    EXPECT_EQ(window_->BusinessDays(), BusinessDaysChoice{}) << "nothing changed yet";
+    ModalDriver::Answer(QMessageBox::Yes, &second);
+    dialog->okButton->click();
+  });
+  ASSERT_TRUE(first.shown);
+  EXPECT_EQ(first.icon, QMessageBox::Question);
+  EXPECT_TRUE(first.text.contains(QStringLiteral("翌年の3月1日まで357日間")));
+  EXPECT_EQ(first.buttons, (QStringList{QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}));
+  EXPECT_TRUE(openAfterNo);
+  EXPECT_EQ(selected, "3/10-3/1 棚卸し") << "the line asked about is selected";
+  EXPECT_TRUE(second.shown);
+  ASSERT_EQ(window_->BusinessDays().rules.periods.size(), 2U);
+  EXPECT_EQ(window_->BusinessDays().rules.periods[1].first, March / 10);
+}
+
+TEST_F(BusinessDaysWindowTest, YearEndPeriodIsTakenWithoutAQuestion) {
+  ModalDriver::MessageRecord question;
+  InDialog([&](BusinessDaysDialog* dialog) {
+    dialog->showCheck->click();
+    dialog->periodsEdit->setPlainText(QStringLiteral("12/29-1/3 年末年始休業"));
+    ModalDriver::Answer(QMessageBox::No, &question);
+    dialog->okButton->click();
+    ModalDriver::CancelPending();
+  });
+  EXPECT_FALSE(question.shown);
+  EXPECT_EQ(window_->BusinessDays().rules.periods.size(), 1U);
+}
+
 TEST_F(BusinessDaysWindowTest, EscapeLeavesEverythingAsItWas) {
   ChooseShopRules();
   const BusinessDaysChoice before = window_->BusinessDays();

@@ -69,8 +69,8 @@ TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
   EXPECT_EQ(window_->fileMenu->title(), "ファイル(&F)");
   EXPECT_EQ(window_->formatMenu->title(), "書式(&O)");
   EXPECT_EQ(Texts(window_->fileMenu),
-            QStringList({"開く(&O)...", "書き出し(&W)...", "ページをコピー(&C)", "プレビュー(&V)",
-                         "印刷(&P)...", "終了(&X)"}));
+            QStringList({"開く(&O)...", "貼り付けたページから読む(&R)", "書き出し(&W)...",
+                         "ページをコピー(&C)", "プレビュー(&V)", "印刷(&P)...", "終了(&X)"}));
   EXPECT_EQ(window_->openAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
   EXPECT_EQ(window_->writeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(window_->copyPageAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

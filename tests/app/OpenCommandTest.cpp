@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
@@ -34,6 +35,7 @@
 #include "TSaveDialog.h"
 #include "controls/TCalendar.h"
 #include "controls/TRadioGroup.h"
+#include "koyomi/BusinessDays.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
 
@@ -365,6 +367,96 @@ TEST_F(OpenCommandTest, FoldersMissingAndLargeFilesAreRefusedByName) {
           << error.what();
     }
   }
+}
+
+// ---- the 営業日 rules from a page WordPress gave back ----
+
+// The shop's rules, a name among them with both characters the comment escapes.
+koyomi::BusinessRules WordPressRules() {
+  koyomi::BusinessRules rules = sample::ShopRules();
+  rules.periods.push_back({std::chrono::August / 13, std::chrono::August / 16, "夏季休業-A&B"});
+  return rules;
+}
+
+// The comment as WordPress's filter and paragraphs give it back: "&#045;",
+// LF line ends, a paragraph around it.
+QByteArray FilteredComment() {
+  QByteArray comment = QByteArray::fromStdString(koyomi::WriteRulesComment(WordPressRules()));
+  comment.replace("\r\n", "\n").replace("&#45;", "&#045;");
+  comment.chop(1);
+  return "<p>" + comment + "</p>\n";
+}
+
+struct RulesSourceCase : NamedCase {
+  bool fromClipboard;
+  QString notice;  // how the notice starts
+};
+
+class RulesOnlyTest : public OpenCommandTest,
+                      public testing::WithParamInterface<RulesSourceCase> {};
+
+TEST_P(RulesOnlyTest, TakesTheRulesAloneAndSaysTheRestStays) {
+  window_->cbFilling->setEditText(QStringLiteral("＊"));
+  const QString path = PathFor(QStringLiteral("saved.html"));
+  const QByteArray text = "<!DOCTYPE html>\n<html lang=\"ja\">\n<body>\n<table></table>\n" +
+                          FilteredComment() + "</body>\n</html>\n";
+  ModalDriver::MessageRecord notice;
+  if (GetParam().fromClipboard) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    ModalDriver::Answer(QMessageBox::Ok, &notice);
+    window_->pastedRulesAction->trigger();
+    ModalDriver::CancelPending();
+  } else {
+    MakeFile(path, text);
+    Choose(path);
+    ModalDriver::Answer(QMessageBox::Ok, &notice);
+    window_->openAction->trigger();
+    ModalDriver::CancelPending();
+  }
+  ASSERT_TRUE(notice.shown);
+  EXPECT_EQ(notice.icon, QMessageBox::Information);
+  const QString source =
+      GetParam().fromClipboard ? GetParam().notice : "「" + QDir::toNativeSeparators(path) + "」";
+  EXPECT_TRUE(notice.text.startsWith(source + "から営業日の規則を読みました。"))
+      << notice.text.toStdString();
+  EXPECT_TRUE(notice.text.endsWith(QStringLiteral("ほかの設定はそのままです。")));
+  EXPECT_TRUE(window_->BusinessDays().shown);
+  EXPECT_EQ(window_->BusinessDays().rules, koyomi::Normalized(WordPressRules()));
+  EXPECT_EQ(window_->cbFilling->currentText(), QStringLiteral("＊")) << "the other settings stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, RulesOnlyTest,
+    testing::Values(RulesSourceCase{{"OpenedFile"}, false, QString()},
+                    RulesSourceCase{{"Clipboard"}, true, QStringLiteral("貼り付けたページ")}),
+    CaseName());
+
+// The post's HTML copied from a visual editor that took the page as text.
+TEST_F(OpenCommandTest, EscapedCommentOnTheClipboardGivesTheRules) {
+  QString escaped = QString::fromStdString(koyomi::WriteRulesComment(WordPressRules()));
+  escaped.replace("&", "&amp;")
+      .replace("<", "&lt;")
+      .replace(">", "&gt;")
+      .replace("\r\n", "<br />\n");
+  QGuiApplication::clipboard()->setText("<p>" + escaped + "</p>");
+  ModalDriver::MessageRecord notice;
+  ModalDriver::Answer(QMessageBox::Ok, &notice);
+  window_->pastedRulesAction->trigger();
+  ModalDriver::CancelPending();
+  EXPECT_TRUE(notice.shown);
+  EXPECT_EQ(window_->BusinessDays().rules, koyomi::Normalized(WordPressRules()));
+}
+
+TEST_F(OpenCommandTest, ClipboardWithoutTheCommentSaysSoAndChangesNothing) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("<p>今月の営業日</p>"));
+  ModalDriver::MessageRecord error;
+  ModalDriver::Answer(QMessageBox::Ok, &error);
+  window_->pastedRulesAction->trigger();
+  ModalDriver::CancelPending();
+  ASSERT_TRUE(error.shown);
+  EXPECT_TRUE(error.text.startsWith(QStringLiteral("クリップボードに営業日の注記")))
+      << error.text.toStdString();
+  EXPECT_EQ(window_->BusinessDays(), BusinessDaysChoice{});
 }
 
 // ---- where the dialogs open ----

@@ -429,6 +429,7 @@ TEST_F(ScreenReaderTest, MenuEntriesAreNamedWithoutTheirKeys) {
               "開く...",
               {QStringLiteral("O"), QString(),
                QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)}},
+        Entry{window_->pastedRulesAction, "貼り付けたページから読む", {QStringLiteral("R")}},
         Entry{window_->writeAction, "書き出し...", {QStringLiteral("W"), QString(), save}},
         Entry{window_->copyPageAction,
               "ページをコピー",
@@ -452,7 +453,8 @@ TEST_F(ScreenReaderTest, MenuEntriesAreNamedWithoutTheirKeys) {
   QAccessibleInterface* menu = bar->child(0)->child(0);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "開く...");
-  EXPECT_EQ(menu->child(1)->text(QAccessible::Name), "書き出し...");
+  EXPECT_EQ(menu->child(1)->text(QAccessible::Name), "貼り付けたページから読む");
+  EXPECT_EQ(menu->child(2)->text(QAccessible::Name), "書き出し...");
   EXPECT_TRUE(Face(window_->mondayFirstAction)->state().checkable);
 }
 

@@ -1,19 +1,28 @@
 // Bad input and failing writes through the real window: the program never
 // crashes, never leaves a half-written page and always says what went wrong.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <thread>
 
 #include "CaseName.h"
 #include "MainWindowFixture.h"
@@ -60,7 +69,9 @@ TEST_P(WriteFaultTest, ShowsTheErrorAndLeavesNoHalfWrittenFile) {
   ASSERT_TRUE(error.shown);
   EXPECT_EQ(error.title, "Make Sorvane");
   EXPECT_EQ(error.icon, QMessageBox::Critical);
-  EXPECT_EQ(error.text, GetParam().message);
+  // The page is named first: the save dialog that showed it is gone.
+  EXPECT_EQ(error.text, "「" + QDir::toNativeSeparators(target) + "」を書き出せませんでした。" +
+                            GetParam().message);
   if (hadOldPage && QFileInfo(target).isFile()) {
     EXPECT_EQ(QString::fromStdString(ReadFile(target)), kOldPage) << "the old page is intact";
   }
@@ -129,7 +140,9 @@ TEST_F(WindowFaultTest, FailedReplacementKeepsTheOldPage) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
 
   ASSERT_TRUE(error.shown);
-  EXPECT_EQ(error.text.toStdString(), page::InOutError::MessageFor(EFBIG));
+  EXPECT_EQ(error.text.toStdString(), "「" + QDir::toNativeSeparators(target).toStdString() +
+                                          "」を書き出せませんでした。" +
+                                          page::InOutError::MessageFor(EFBIG));
   EXPECT_EQ(QString::fromStdString(ReadFile(target)), kOldPage);
   EXPECT_TRUE(Leftovers(PathFor(QString())).isEmpty());
 }
@@ -320,6 +333,110 @@ TEST_F(WindowFaultTest, PageThatMayNotBeReadIsRefusedByName) {
     EXPECT_EQ(QString::fromUtf8(error.what()),
               "「" + QDir::toNativeSeparators(path) + "」を読む権限がありません。");
   }
+}
+
+// 開く on what is no page file, or stands where the user may not look.
+struct UnreadableCase : NamedCase {
+  // Makes the thing to open in `folder`; returns its path.
+  std::function<QString(const QString& folder)> make;
+  std::string why;  // the message after the quoted name
+};
+
+class UnreadableFileTest : public WindowFaultTest,
+                           public testing::WithParamInterface<UnreadableCase> {};
+
+// The FIFO is opened for writing a while later, so that a reader that waits on
+// it is let go (and reads nothing) rather than holding the test for ever.
+TEST_P(UnreadableFileTest, IsRefusedByNameAtOnceAndChangesNothing) {
+  const QString path = GetParam().make(PathFor(QString()));
+  window_->cbFilling->setEditText(QStringLiteral("＊"));
+  const QByteArray fifo = QFile::encodeName(path);
+  std::jthread release([fifo](const std::stop_token& stop) {
+    for (int waited = 0; waited < 50 && !stop.stop_requested(); ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    struct stat status {};
+    if (::stat(fifo.constData(), &status) != 0 || !S_ISFIFO(status.st_mode)) return;
+    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  });
+  const auto started = std::chrono::steady_clock::now();
+  ModalDriver::MessageRecord error;
+  ModalDriver::OnNext<QFileDialog>([path](QFileDialog* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  ModalDriver::Answer(QMessageBox::Ok, &error);
+  window_->openAction->trigger();
+  ModalDriver::CancelPending();
+  release.request_stop();
+
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4))
+      << "the window waited on the file";
+  ASSERT_TRUE(error.shown);
+  EXPECT_EQ(error.text.toStdString(),
+            "「" + QDir::toNativeSeparators(path).toStdString() + "」" + GetParam().why);
+  EXPECT_EQ(window_->cbFilling->currentText(), QStringLiteral("＊"));
+}
+
+std::string NotAFile(const char* kind) {
+  return std::string("は") + kind +
+         "で、ファイルではありません。ページのファイルを選んでください。";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFileTest,
+    testing::Values(UnreadableCase{{"NamedPipe"},
+                                   [](const QString& folder) {
+                                     const QString path = folder + QStringLiteral("/pipe.htm");
+                                     EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600),
+                                               0);
+                                     return path;
+                                   },
+                                   NotAFile("名前付きパイプ")},
+                    UnreadableCase{
+                        {"Socket"},
+                        [](const QString& folder) {
+                          const QString path = folder + QStringLiteral("/socket.htm");
+                          const QByteArray name = QFile::encodeName(path);
+                          sockaddr_un address{};
+                          address.sun_family = AF_UNIX;
+                          EXPECT_LT(static_cast<std::size_t>(name.size()), sizeof address.sun_path);
+                          std::memcpy(address.sun_path, name.constData(),
+                                      static_cast<std::size_t>(name.size()));
+                          const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                          EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address),
+                                           sizeof address),
+                                    0);
+                          ::close(socket);  // the name stays
+                          return path;
+                        },
+                        NotAFile("ソケット")},
+                    UnreadableCase{{"Device"},
+                                   [](const QString&) { return QStringLiteral("/dev/null"); },
+                                   NotAFile("デバイス")}),
+    CaseName());
+
+// The file dialog itself refuses a name it cannot look at, but a name may come
+// another way (a native dialog); the page is then not called missing.
+TEST_F(WindowFaultTest, PageInAFolderThatMayNotBeEnteredIsRefusedSo) {
+  const QString closed = PathFor(QStringLiteral("closed"));
+  ASSERT_TRUE(QDir().mkdir(closed));
+  const QString path = closed + QStringLiteral("/5月.htm");
+  MakeFile(path, QByteArray::fromStdString(page::MakePage(sample::May2024())));
+  ASSERT_TRUE(QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner));
+  try {
+    (void)ReadPageFile(path, sample::kDayNames, sample::kFullDayNames);
+    ADD_FAILURE() << "read";
+  } catch (const page::PageReadError& error) {
+    EXPECT_EQ(QString::fromUtf8(error.what()),
+              "「" + QDir::toNativeSeparators(path) + "」のあるフォルダー「" +
+                  QDir::toNativeSeparators(closed) + "」に入る権限がありません。");
+  }
+  // Opened again, so that the test's folder can be removed.
+  QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

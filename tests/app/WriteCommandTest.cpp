@@ -98,7 +98,8 @@ TEST_F(WriteCommandTest, MissingFolderShowsTheErrorAndTheProgramGoesOn) {
   ASSERT_TRUE(error.shown);
   EXPECT_EQ(error.title, "Make Sorvane");
   EXPECT_EQ(error.icon, QMessageBox::Critical);
-  EXPECT_EQ(error.text, "ﾊﾟｽが見つかりません.");
+  EXPECT_EQ(error.text, "「" + QDir::toNativeSeparators(PathFor("gone/page.htm")) +
+                            "」を書き出せませんでした。ﾊﾟｽが見つかりません.");
   EXPECT_EQ(error.buttons.size(), 1);
 
   WriteTo(PathFor("page.htm"));

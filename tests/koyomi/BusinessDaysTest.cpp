@@ -284,6 +284,44 @@ INSTANTIATE_TEST_SUITE_P(
         PeriodLinesCase{{"Empty"}, "", {}}),
     CaseName{});
 
+struct PeriodLengthCase : NamedCase {
+  ClosurePeriod period;
+  int days;
+  bool intoNextYear;
+};
+
+class PeriodLengthTest : public testing::TestWithParam<PeriodLengthCase> {};
+
+// The length agrees with the days StatusOf closes in a year and the next
+// without 29 February (2025-2026).
+TEST_P(PeriodLengthTest, CountsTheDaysItCloses) {
+  const PeriodLengthCase& c = GetParam();
+  EXPECT_EQ(koyomi::PeriodDays(c.period), c.days);
+  EXPECT_EQ(koyomi::RunsIntoNextYear(c.period), c.intoNextYear);
+  BusinessRules rules;
+  rules.periods = {c.period};
+  int closed = 0;
+  const year first{c.intoNextYear ? 2025 : 2026};
+  for (sys_days day{first / c.period.first}; closed <= 366; day += days{1}) {
+    if (StatusOf(rules, year_month_day{day}).kind != DayKind::kPeriodClosing) break;
+    ++closed;
+  }
+  if (c.period.first != February / 29) {
+    EXPECT_EQ(closed, c.days);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, PeriodLengthTest,
+    testing::Values(
+        PeriodLengthCase{{"YearEnd"}, {December / 29, January / 3, "年末年始休業"}, 6, true},
+        PeriodLengthCase{{"ReversedByMistake"}, {March / 10, March / 1, "棚卸し"}, 357, true},
+        PeriodLengthCase{{"InOneYear"}, {March / 1, March / 10, "棚卸し"}, 10, false},
+        PeriodLengthCase{{"OneDay"}, {May / 19, May / 19, "創立記念日"}, 1, false},
+        PeriodLengthCase{{"LeapDayAlone"}, {February / 29, February / 29, "閏日"}, 1, false},
+        PeriodLengthCase{{"AllButADay"}, {March / 1, February / 27, "休業"}, 364, true}),
+    CaseName{});
+
 struct PeriodErrorCase : NamedCase {
   std::string text;
   int line;

@@ -137,6 +137,95 @@ INSTANTIATE_TEST_SUITE_P(
                         false}),
     CaseName());
 
+// ---- the page named in every message after a save ----
+
+std::string Shown(fs::path path) {
+  const std::u8string name = path.make_preferred().u8string();
+  return std::string(name.begin(), name.end());
+}
+
+struct NamedFaultCase : NamedCase {
+  std::function<fs::path(const fs::path& folder)> target;
+  std::string cause;  // the system's message, after the page's name
+};
+
+class SavedPageFaultTest : public PageFileTest,
+                           public testing::WithParamInterface<NamedFaultCase> {};
+
+TEST_P(SavedPageFaultTest, MessageNamesThePageBeforeTheCause) {
+  const fs::path target = GetParam().target(folder_);
+  try {
+    page::SavePageFile(target, "page");
+    ADD_FAILURE() << "written";
+  } catch (const page::InOutError& error) {
+    EXPECT_EQ(error.what(), "「" + Shown(target) + "」を書き出せませんでした。" + GetParam().cause);
+    EXPECT_FALSE(error.PageWritten());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SavedPageFaultTest,
+    testing::Values(NamedFaultCase{{"MissingFolder"},
+                                   [](const fs::path& f) { return f / "gone" / "5月.htm"; },
+                                   kPathNotFound},
+#ifdef __linux__
+                    NamedFaultCase{{"FullDisk"},
+                                   [](const fs::path&) { return fs::path("/dev/full"); },
+                                   kDiskFull},
+#endif
+#ifndef _WIN32
+                    NamedFaultCase{{"NameTooLong"},
+                                   [](const fs::path& f) { return f / std::string(300, 'n'); },
+                                   "ﾌｧｲﾙ名が長すぎます (300 ﾊﾞｲﾄ、最大 255 ﾊﾞｲﾄ)"},
+#endif
+                    NamedFaultCase{{"DirectoryAsTarget"},
+                                   [](const fs::path& f) {
+                                     fs::create_directory(f / "sub.htm");
+                                     return f / "sub.htm";
+                                   },
+                                   kAccessDenied}),
+    CaseName());
+
+struct ForPageCase : NamedCase {
+  std::function<page::InOutError()> make;
+  std::string message;
+};
+
+class ForPageTest : public testing::TestWithParam<ForPageCase> {};
+
+// A page written all the same is named as the one written; the flags stay.
+TEST_P(ForPageTest, NamesThePageAndKeepsWhatTheFailureLeft) {
+  const page::InOutError cause = GetParam().make();
+  const page::InOutError named = cause.ForPage("/site/5月.htm");
+  EXPECT_EQ(named.what(), GetParam().message);
+  EXPECT_EQ(named.ErrorCode(), cause.ErrorCode());
+  EXPECT_EQ(named.PageWritten(), cause.PageWritten());
+  EXPECT_EQ(named.PageMayBeTorn(), cause.PageMayBeTorn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ForPageTest,
+    testing::Values(
+        ForPageCase{{"Unconfirmed"},
+                    [] { return page::InOutError::Unconfirmed(kDiskFullCode); },
+                    "「/site/5月.htm」は書き出しましたが、ﾃﾞｨｽｸが書き込みを確認しませんでした (" +
+                        std::to_string(kDiskFullCode) + ")"},
+        ForPageCase{{"TemporaryFileLeftBehind"},
+                    [] { return page::InOutError::LeftBehind(kDiskFullCode, ".5月.x.tmp"); },
+                    "「/site/5月.htm」は書き出しましたが、一時ﾌｧｲﾙ「.5月.x.tmp」を削除できません"
+                    "でした (" +
+                        std::to_string(kDiskFullCode) + ")"},
+        ForPageCase{{"Torn"},
+                    [] { return page::InOutError::Torn(kDiskFullCode); },
+                    "「/site/5月.htm」を書き出せませんでした。" + kDiskFull +
+                        "。ﾍﾟｰｼﾞを書き換える途中だったので、ﾍﾟｰｼﾞが壊れているかもしれません。"
+                        "もう一度書き出してください"},
+        ForPageCase{
+            {"OtherCode"},
+            [] { return page::InOutError(17); },
+            "「/site/5月.htm」を書き出せませんでした。" + page::InOutError::MessageFor(17)}),
+    CaseName());
+
 // ---- names too long ----
 
 #ifdef _WIN32
