@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
@@ -29,7 +31,14 @@ void SetName(QFileDialog& dialog, const QString& name) {
 void ChooseTheNameShown(QFileDialog& dialog) {
   const QLineEdit* box = NameBox(dialog);
   if (box == nullptr || box->text().isEmpty()) return;
-  // A file picked in the list is in the box too, so the box alone gives the same file.
+  // A selection that the box shows stands: it is the name's own file, which the
+  // box's text alone may not find (Qt resolves typed names against its listing,
+  // which leaves out FIFOs and devices). One the box no longer shows goes.
+  const QStringList selected = dialog.selectedFiles();
+  const bool shown =
+      selected.size() == 1 && (QFileInfo(selected.front()).fileName() == box->text() ||
+                               QDir::cleanPath(selected.front()) == QDir::cleanPath(box->text()));
+  if (shown) return;
   if (QItemSelectionModel* selection = ListSelection(dialog)) selection->clearSelection();
 }
 
