@@ -3,6 +3,7 @@
 
 #include "SorvaneVersion.h"
 #include "TfrmMain.h"
+#include "drawing/PreviewAccessible.h"
 #include "look/Appearance.h"
 #include "startup/FontConfigurationLoad.h"
 #include "startup/QtTranslations.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
   ApplyApplicationAppearance(application);
   QtTranslations translations{QLocale()};
   translations.InstallInto(application);
+  PreviewAccessible::Install();  // the preview's face for screen readers, before any window
 
   TfrmMain frmMain;
   frmMain.show();

@@ -1,12 +1,13 @@
 // Making one page: the full-width, centred page as the window makes it (MakePage, from
-// the boxes' Unicode texts), the classic page from Shift_JIS settings it equals, and
-// MakePage with a long paste in the fill box.
+// the boxes' Unicode texts), the classic page from Shift_JIS settings it equals, the
+// shop's page with marks and 営業日, and MakePage with a long paste in the fill box.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "page/CalendarPage.h"
 #include "page/MakePage.h"
 
@@ -43,6 +44,20 @@ void BM_FullWidthCentredPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullWidthCentredPage);
+
+// The May 2024 page with 土日・祝日に色 and the shop's 営業日: each day's holiday and
+// status, the titles of its marked days and the rules' comment.
+void BM_MakePageMarkedWithBusinessDays(benchmark::State& state) {
+  page::PageRequest request = sample::May2024();
+  request.choices.markDays = true;
+  request.choices.businessDays = true;
+  request.choices.businessRules = sample::ShopRules();
+  for (auto _ : state) {
+    std::string page = page::MakePage(request);
+    benchmark::DoNotOptimize(page.data());
+  }
+}
+BENCHMARK(BM_MakePageMarkedWithBusinessDays);
 
 // 100 KB of text that Shift_JIS lacks in 充填文字, in a UTF-8 page: each
 // character must cost no more than its own conversion (target: under 10 ms).

@@ -1,11 +1,12 @@
 #include "page/MonthGrid.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 #include "koyomi/BusinessDays.h"
 #include "koyomi/Era.h"
-#include "koyomi/Holidays.h"
+#include "koyomi/MonthStatuses.h"
 #include "page/CalendarPage.h"
 #include "page/PageText.h"
 #include "page/encoding/EncodingError.h"
@@ -90,13 +91,18 @@ PageTexts PrepareTexts(const PageRequest& request) {
   texts.monthText = BoxText(PageBox::kMonth, request.monthText, encoding, false);
   texts.borderText = BoxText(PageBox::kBorder, request.borderText, encoding, false);
   texts.fillText = BoxText(PageBox::kFill, request.fillText, encoding, request.fullWidth);
-  for (std::size_t i = 0; i < texts.dayNames.size(); ++i) {
-    texts.dayNames[i] = PageText(request.dayNames[i], encoding, request.fullWidth);
-    texts.fullDayNames[i] = PageText(request.fullDayNames[i], encoding, false);
-  }
+  // The cells' names and numbers in one conversion, the full names in another.
+  std::vector<std::string> shown(request.dayNames.begin(), request.dayNames.end());
   for (std::size_t day = 1; day <= texts.dayNumbers.size(); ++day) {
-    texts.dayNumbers[day - 1] = PageText(std::to_string(day), encoding, request.fullWidth);
+    shown.push_back(std::to_string(day));
   }
+  shown = PageTextsOf(shown, encoding, request.fullWidth);
+  std::move(shown.begin(), shown.begin() + 7, texts.dayNames.begin());
+  std::move(shown.begin() + 7, shown.end(), texts.dayNumbers.begin());
+  const std::vector<std::string> full = PageTextsOf(
+      std::vector<std::string>(request.fullDayNames.begin(), request.fullDayNames.end()), encoding,
+      false);
+  std::copy(full.begin(), full.end(), texts.fullDayNames.begin());
   if (request.choices.businessDays) PrepareBusinessTexts(request.choices.businessRules, texts);
   return texts;
 }
@@ -110,9 +116,21 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
   const int shownMonth = static_cast<int>(static_cast<unsigned>(shown.month()));
   const int startOfWeek = request.choices.mondayFirst ? 1 : 0;
   const bool marked = request.choices.markDays;
+  const bool business = request.choices.businessDays;
 
   MonthGrid grid;
   grid.heading = Heading(request, texts, shown, index);
+
+  // The month's holidays and statuses, asked once for all its days; without
+  // 営業日 only the holidays count, under rules that close nothing.
+  const std::vector<koyomi::DayStatus> statuses =
+      marked || business
+          ? koyomi::MonthStatuses(
+                business ? request.choices.businessRules : koyomi::BusinessRules{}, shown)
+          : std::vector<koyomi::DayStatus>{};
+  // The holiday names and titles the cells show, encoded together at the end.
+  std::vector<std::string> named;
+  std::vector<std::string*> namedCells;
 
   // The cell rule places the days; the grid adds what each cell stands for.
   const CellTexts cells = MonthCells(shownYear, shownMonth, startOfWeek, texts.dayNames);
@@ -131,20 +149,21 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
         cell.kind = CellKind::kDay;
         cell.text = texts.dayNumbers[day - 1];
         cell.date = shown / std::chrono::day{day};
+        const koyomi::DayStatus* const status = statuses.empty() ? nullptr : &statuses[day - 1];
         if (marked) {
-          if (const auto holiday = koyomi::HolidayName(cell.date)) {
+          if (status->holiday) {
             cell.mark = DayMark::kHoliday;
-            cell.holidayName = PageText(*holiday, texts.encoding, false);
+            named.push_back(*status->holiday);
+            namedCells.push_back(&cell.holidayName);
           } else {
             cell.mark = WeekdayMark(weekdayIndex);
           }
         }
-        if (request.choices.businessDays) {
-          const koyomi::DayStatus status =
-              koyomi::StatusOf(request.choices.businessRules, cell.date);
-          cell.business = BusinessMarkOf(status.kind);
+        if (business) {
+          cell.business = BusinessMarkOf(status->kind);
           if (cell.business != BusinessMark::kNone) {
-            cell.businessTitle = PageText(koyomi::DayTitle(status), texts.encoding, false);
+            named.push_back(koyomi::DayTitle(*status));
+            namedCells.push_back(&cell.businessTitle);
           }
           if (cell.business == BusinessMark::kClosed) grid.closedWord = texts.closedWord;
           if (cell.business == BusinessMark::kOpen) grid.openWord = texts.openWord;
@@ -155,6 +174,8 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
       }
     }
   }
+  std::vector<std::string> encoded = PageTextsOf(named, texts.encoding, false);
+  for (std::size_t i = 0; i < encoded.size(); ++i) *namedCells[i] = std::move(encoded[i]);
   return grid;
 }
 

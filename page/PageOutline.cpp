@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "koyomi/BusinessDays.h"
+#include "koyomi/MonthStatuses.h"
 #include "page/BusinessMark.h"
 #include "page/MonthGrid.h"
 
@@ -11,8 +12,7 @@ namespace {
 
 // A marked business day in words, as its title gives it: the holiday it is, if
 // any, and the reason; a day closed for its holiday is a 休業日.
-void Mark(OutlineCell& read, const PageRequest& request, std::chrono::year_month_day date) {
-  const koyomi::DayStatus status = koyomi::StatusOf(request.choices.businessRules, date);
+void Mark(OutlineCell& read, const koyomi::DayStatus& status) {
   if (status.holiday) read.holidayName = *status.holiday;
   read.reason = status.kind == koyomi::DayKind::kHolidayClosing
                     ? std::string(StyleOf(BusinessMark::kClosed).legendWord)
@@ -31,6 +31,14 @@ std::vector<MonthOutline> OutlinePage(const PageRequest& request) {
   months.reserve(static_cast<std::size_t>(count));
   for (int index = 0; index < count; ++index) {
     const MonthGrid grid = MonthGridOf(readable, texts, index);
+    // A marked day's words need its status; the month's, asked once.
+    std::vector<koyomi::DayStatus> statuses;
+    if (readable.choices.businessDays) {
+      const std::chrono::year_month shown =
+          std::chrono::year{request.year} / static_cast<unsigned>(request.month) +
+          std::chrono::months{index};
+      statuses = koyomi::MonthStatuses(readable.choices.businessRules, shown);
+    }
     MonthOutline& month = months.emplace_back();
     month.heading = grid.heading;
     for (std::size_t column = 0; column < 7; ++column) {
@@ -42,7 +50,8 @@ std::vector<MonthOutline> OutlinePage(const PageRequest& request) {
         if (cell.kind != CellKind::kDay) continue;
         read.day = static_cast<int>(static_cast<unsigned>(cell.date.day()));
         read.holidayName = cell.holidayName;
-        if (cell.business != BusinessMark::kNone) Mark(read, readable, cell.date);
+        if (cell.business != BusinessMark::kNone)
+          Mark(read, statuses[static_cast<std::size_t>(read.day) - 1]);
       }
     }
   }

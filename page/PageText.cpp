@@ -48,6 +48,36 @@ std::string PageText(std::string_view utf8, PageEncoding encoding, bool fullWidt
                                              : Utf8Text(utf8, fullWidth);
 }
 
+std::vector<std::string> PageTextsOf(const std::vector<std::string>& utf8,
+                                     const PageEncoding encoding, const bool fullWidth) {
+  // Both encodings convert character by character and keep a line break as
+  // it is, no Shift_JIS character holds its byte, and HanToZen passes it and
+  // joins no kana across it: the texts joined by line breaks come out as
+  // their conversions joined by them.
+  constexpr char kBreak = '\n';
+  std::vector<std::string> converted;
+  converted.reserve(utf8.size());
+  const bool joinable = std::none_of(utf8.begin(), utf8.end(), [](const std::string& text) {
+    return text.find(kBreak) != std::string::npos;
+  });
+  if (!joinable) {
+    for (const std::string& text : utf8) converted.push_back(PageText(text, encoding, fullWidth));
+    return converted;
+  }
+  if (utf8.empty()) return converted;
+  std::string joined = utf8.front();
+  for (std::size_t i = 1; i < utf8.size(); ++i) (joined += kBreak) += utf8[i];
+  const std::string all = PageText(joined, encoding, fullWidth);
+  std::size_t start = 0;
+  for (std::size_t end = all.find(kBreak); end != std::string::npos;
+       end = all.find(kBreak, start)) {
+    converted.push_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  converted.push_back(all.substr(start));
+  return converted;
+}
+
 std::string BoxText(PageBox box, std::string_view utf8, PageEncoding encoding, bool fullWidth) {
   if (encoding == PageEncoding::kUtf8 && !IsValidUtf8(utf8)) {
     throw BoxEncodingError(box, std::string(kReplacement), encoding);

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "page/PageRequest.h"
 
@@ -22,6 +23,12 @@ namespace page {
 // Shift_JIS page decoded would have them (so ～ and ¥ read as there), every
 // other character as it is. `utf8` must be valid UTF-8 under UTF-8.
 [[nodiscard]] std::string PageText(std::string_view utf8, PageEncoding encoding, bool fullWidth);
+
+// PageText of each of `utf8`, in one conversion where no text holds a line
+// break: the weekday names and day numbers, a month's holiday names and
+// titles, which would each open the converter again.
+[[nodiscard]] std::vector<std::string> PageTextsOf(const std::vector<std::string>& utf8,
+                                                   PageEncoding encoding, bool fullWidth);
 
 // PageText of a box's text; BoxEncodingError naming `box` where the text
 // cannot be written in `encoding`, or is no valid UTF-8.

@@ -31,6 +31,7 @@ for size, label in ((4096, "4 KiB"), (16777216, "16 MiB")):
     print(f"| HanToZen against iconv CP932 to UTF-8, {label} | {han / ref:.2f} times as fast | at least 1 |")
 print(f"| one full-width, centred page as the window makes it (MakePage) | {ns('BM_MakePageFullWidthCentred') / 1000:.2f} µs | under 10 µs |")
 print(f"| the same page from Shift_JIS settings (FormatPage) | {ns('BM_FullWidthCentredPage') / 1000:.2f} µs | |")
+print(f"| the May 2024 page with marks and the shop's 営業日 (MakePage) | {ns('BM_MakePageMarkedWithBusinessDays') / 1000:.1f} µs | |")
 ms = lambda name: runs[name]["real_time"]  # reported in milliseconds
 print(f"| MakePage, 100 KB of emoji in 充填文字 (UTF-8) | {ms('BM_MakePageWithALongFill/0'):.1f} ms | under 10 ms |")
 print(f"| MakePage, 100 KB of e + U+0301 in 充填文字 (UTF-8) | {ms('BM_MakePageWithALongFill/1'):.1f} ms | |")

@@ -19,14 +19,14 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "PageView.h"
-#include "PreviewWindow.h"
 #include "controls/AccessKeyText.h"
 #include "controls/DayReading.h"
 #include "controls/TCalendar.h"
 #include "controls/TRadioGroup.h"
 #include "controls/TUpDown.h"
 #include "controls/WriteNotice.h"
+#include "drawing/PageView.h"
+#include "drawing/PreviewWindow.h"
 
 namespace {
 

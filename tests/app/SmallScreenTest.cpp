@@ -23,9 +23,9 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "PreviewWindow.h"
 #include "TAboutBox.h"
 #include "TSaveDialog.h"
+#include "drawing/PreviewWindow.h"
 
 namespace {
 

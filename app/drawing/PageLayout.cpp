@@ -1,4 +1,4 @@
-#include "PageLayout.h"
+#include "drawing/PageLayout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -154,7 +154,7 @@ Grid GridOf(const page::MonthGrid& month) {
 
 // The classic table: separate cells 2 px apart, the table's outset border
 // and, where it has one, 1 px inset lines around every cell.
-double LayOutClassicTable(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
+double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                           double top, double available, const page::PageModel& model,
                           double origin = kBodyMargin) {
   const Grid grid = GridOf(month);
@@ -193,7 +193,7 @@ double LayOutClassicTable(PageLayout& layout, MonthLayout& placed, const page::M
 // The HTML5 table: its caption, then either collapsed cells with grey lines
 // (the table's border outside, 1 px between cells) or, without a border,
 // separate cells as the classic table's.
-double LayOutHtml5Table(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
+double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                         double top, double available, const page::PageModel& model,
                         double rowLeft = -1) {
   const Grid grid = GridOf(month);
@@ -239,7 +239,7 @@ double LayOutHtml5Table(PageLayout& layout, MonthLayout& placed, const page::Mon
 // framed square of its fill and the word, one space between. The square is an
 // inline span around an ideographic space, as tall as the face's ascent and
 // descent, its frame outside them.
-double LayOutLegend(PageLayout& layout, MonthLayout& placed, const page::MonthGrid& month,
+double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                     double top, double available, const page::PageModel& model,
                     double blockLeft = kBodyMargin, double* naturalWidth = nullptr) {
   const QFont font = PageFont(false);
@@ -305,7 +305,7 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
   double content = 0;
   for (const page::MonthGrid& month : model.months) {
     PageLayout scratch;
-    MonthLayout placed;
+    PlacedMonth placed;
     Block block;
     block.tableHeight = LayOutHtml5Table(scratch, placed, month, 0, available, model, 0);
     block.width = placed.table.width();
@@ -331,7 +331,7 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
       x = 0;
       y = bottom;
     }
-    MonthLayout placed;
+    PlacedMonth placed;
     const page::MonthGrid& month = model.months[index];
     LayOutHtml5Table(layout, placed, month, y, available, model, rowLeft + x);
     if (HasLegend(month)) {
@@ -358,7 +358,7 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
   double outerWidth = kCellSpacing;
   for (const page::MonthGrid& month : model.months) {
     PageLayout scratch;
-    MonthLayout placed;
+    PlacedMonth placed;
     const double tableHeight = LayOutClassicTable(scratch, placed, month, 0, available, model);
     double width = std::max(placed.table.width(),
                             metrics.horizontalAdvance(QString::fromStdString(month.heading)));
@@ -381,7 +381,7 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
     const page::MonthGrid& month = model.months[index];
     const double left = x + kCellPadding;
     const double width = widths[index];
-    MonthLayout placed;
+    PlacedMonth placed;
     double y = contentTop + kParagraphMargin;
     placed.heading = QRectF(left, y, width, lineHeight);
     AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
@@ -459,13 +459,13 @@ PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
     block(0);
     y += model.form == page::PageForm::kHtml5 ? LayOutHtml5Row(layout, model, y, available)
                                               : LayOutClassicRow(layout, model, y, available);
-    for (const MonthLayout& placed : layout.months) right = std::max(right, placed.table.right());
+    for (const PlacedMonth& placed : layout.months) right = std::max(right, placed.table.right());
     y += std::max(margin, kBodyMargin);
     layout.size = QSizeF(std::max(viewportWidth, right + kBodyMargin), y);
     return layout;
   }
   for (const page::MonthGrid& month : model.months) {
-    MonthLayout placed;
+    PlacedMonth placed;
     if (model.form == page::PageForm::kClassic) {
       block(kParagraphMargin);
       placed.heading = QRectF(kBodyMargin, y, available, lineHeight);

@@ -1,4 +1,4 @@
-#include "PageView.h"
+#include "drawing/PageView.h"
 
 #include <QPainter>
 #include <QScrollBar>

@@ -5,8 +5,8 @@
 // The preview window, which shows the page as a browser draws it and follows
 // every change of the settings while it is open.
 
-#ifndef APP_PREVIEWWINDOW_H_
-#define APP_PREVIEWWINDOW_H_
+#ifndef APP_DRAWING_PREVIEWWINDOW_H_
+#define APP_DRAWING_PREVIEWWINDOW_H_
 
 #include <QString>
 #include <QWidget>
@@ -42,4 +42,4 @@ class PreviewWindow : public QWidget {
   std::vector<page::MonthOutline> outline_;
 };
 
-#endif  // APP_PREVIEWWINDOW_H_
+#endif  // APP_DRAWING_PREVIEWWINDOW_H_

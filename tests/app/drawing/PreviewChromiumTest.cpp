@@ -25,12 +25,12 @@
 #include <string>
 
 #include "CaseName.h"
-#include "PageLayout.h"
-#include "PageView.h"
-#include "PreviewWindow.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
-#include "TestPalettes.h"
+#include "app/TestPalettes.h"
+#include "drawing/PageLayout.h"
+#include "drawing/PageView.h"
+#include "drawing/PreviewWindow.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
 #include "page/PageModel.h"

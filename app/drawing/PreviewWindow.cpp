@@ -1,11 +1,11 @@
-#include "PreviewWindow.h"
+#include "drawing/PreviewWindow.h"
 
+#include <QAccessible>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <utility>
 
-#include "PageView.h"
-#include "PreviewAccessible.h"
+#include "drawing/PageView.h"
 #include "look/Appearance.h"
 #include "runtime/WindowPlacement.h"
 
@@ -16,7 +16,6 @@ constexpr QSize kInitialSize{520, 420};
 }  // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-  PreviewAccessible::Install();
   setObjectName(QStringLiteral("previewWindow"));
   setWindowTitle(QStringLiteral("プレビュー - ") + QString::fromUtf8(kApplicationTitle));
   pageView = new PageView(this);
@@ -46,5 +45,8 @@ QString PreviewWindow::ProblemText() const {
 
 void PreviewWindow::ShowOutline(std::vector<page::MonthOutline> months) {
   outline_ = std::move(months);
-  PreviewAccessible::TellPageChanged(this);
+  // A screen reader reads the page's document afresh, whoever gives its face.
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent reorder(pageView, QAccessible::ObjectReorder);
+  QAccessible::updateAccessibility(&reorder);
 }

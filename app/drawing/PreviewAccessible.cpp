@@ -1,10 +1,10 @@
-#include "PreviewAccessible.h"
+#include "drawing/PreviewAccessible.h"
 
 #include <mutex>
 
-#include "PageView.h"
-#include "PreviewWindow.h"
 #include "controls/DayReading.h"
+#include "drawing/PageView.h"
+#include "drawing/PreviewWindow.h"
 
 namespace {
 
@@ -174,12 +174,6 @@ PreviewAccessible::~PreviewAccessible() {
 void PreviewAccessible::Install() {
   static std::once_flag installed;
   std::call_once(installed, [] { QAccessible::installFactory(Factory); });
-}
-
-void PreviewAccessible::TellPageChanged(PreviewWindow* preview) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent reorder(preview->pageView, QAccessible::ObjectReorder);
-  QAccessible::updateAccessibility(&reorder);
 }
 
 const std::vector<page::MonthOutline>& PreviewAccessible::Months() const {

@@ -2,16 +2,16 @@
 // File: PageView.h
 // -----------------------------------------------------------------------------
 //
-// The page drawn as a browser draws it (app/PageLayout.h), on white whatever
+// The page drawn as a browser draws it (drawing/PageLayout.h), on white whatever
 // the desktop's colours, laid out for the view's width and scrolled where it
 // does not fit.
 
-#ifndef APP_PAGEVIEW_H_
-#define APP_PAGEVIEW_H_
+#ifndef APP_DRAWING_PAGEVIEW_H_
+#define APP_DRAWING_PAGEVIEW_H_
 
 #include <QScrollArea>
 
-#include "PageLayout.h"
+#include "drawing/PageLayout.h"
 #include "page/PageModel.h"
 
 class PageView : public QScrollArea {
@@ -48,4 +48,4 @@ class PageView : public QScrollArea {
   QWidget* page_;  // the drawing, as wide as the viewport and as tall as the page
 };
 
-#endif  // APP_PAGEVIEW_H_
+#endif  // APP_DRAWING_PAGEVIEW_H_

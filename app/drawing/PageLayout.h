@@ -10,8 +10,8 @@
 // header cells and collapsed grey lines, the business days' fills and the
 // legend after each table. Positions are CSS px.
 
-#ifndef APP_PAGELAYOUT_H_
-#define APP_PAGELAYOUT_H_
+#ifndef APP_DRAWING_PAGELAYOUT_H_
+#define APP_DRAWING_PAGELAYOUT_H_
 
 #include <QColor>
 #include <QFont>
@@ -45,7 +45,7 @@ struct DrawnText {
 // Where one month stands: its heading (the classic paragraph or the HTML5
 // caption), its table's cells, [row][column] as in the page, and the legend
 // line after it (empty without business days).
-struct MonthLayout {
+struct PlacedMonth {
   QRectF heading, table, legend;
   std::array<std::array<QRectF, 7>, 7> cells;
 };
@@ -54,7 +54,7 @@ struct PageLayout {
   QSizeF size;  // the whole page, body margins included
   std::vector<DrawnEdge> edges;
   std::vector<DrawnText> texts;
-  std::vector<MonthLayout> months;
+  std::vector<PlacedMonth> months;
 };
 
 // The face a browser uses for the page where it sets none: its serif face,
@@ -73,4 +73,4 @@ struct PageLayout {
 // already there: the caller paints the white page beneath.
 void PaintPage(QPainter& painter, const PageLayout& layout);
 
-#endif  // APP_PAGELAYOUT_H_
+#endif  // APP_DRAWING_PAGELAYOUT_H_

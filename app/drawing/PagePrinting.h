@@ -5,8 +5,8 @@
 // The page on paper, drawn as the preview draws it: one month per sheet, or a
 // year of 12 months on one sheet, 3 across and 4 down.
 
-#ifndef APP_PAGEPRINTING_H_
-#define APP_PAGEPRINTING_H_
+#ifndef APP_DRAWING_PAGEPRINTING_H_
+#define APP_DRAWING_PAGEPRINTING_H_
 
 #include <cstddef>
 #include <vector>
@@ -36,4 +36,4 @@ void UseDefaultSheet(QPrinter& printer);
 // with the Japanese message when the printer cannot be opened.
 void PrintPage(QPrinter& printer, const page::PageModel& model);
 
-#endif  // APP_PAGEPRINTING_H_
+#endif  // APP_DRAWING_PAGEPRINTING_H_

@@ -1,4 +1,4 @@
-#include "PagePrinting.h"
+#include "drawing/PagePrinting.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "PageLayout.h"
+#include "drawing/PageLayout.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // -----------------------------------------------------------------------------
 //
 // The preview as screen readers read it.
-#ifndef APP_PREVIEWACCESSIBLE_H_
-#define APP_PREVIEWACCESSIBLE_H_
+#ifndef APP_DRAWING_PREVIEWACCESSIBLE_H_
+#define APP_DRAWING_PREVIEWACCESSIBLE_H_
 
 #include <QAccessibleWidget>
 #include <map>
@@ -28,10 +28,9 @@ class PreviewAccessible : public QAccessibleWidget {
   ~PreviewAccessible() override;
 
   // Makes Qt use this interface for the preview's page and gives the preview
-  // window its role; more calls do no harm.
+  // window its role; more calls do no harm. The program's main() calls it
+  // before any window is made (the preview itself does not know this face).
   static void Install();
-  // The page shown has changed: a screen reader reads the document afresh.
-  static void TellPageChanged(PreviewWindow* preview);
 
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
@@ -49,4 +48,4 @@ class PreviewAccessible : public QAccessibleWidget {
   mutable std::map<std::tuple<Kind, int, int>, QAccessible::Id> items_;
 };
 
-#endif  // APP_PREVIEWACCESSIBLE_H_
+#endif  // APP_DRAWING_PREVIEWACCESSIBLE_H_

@@ -1,0 +1,1 @@
+// The helper the probe beside it includes; its contents do not matter.
