@@ -1,11 +1,27 @@
 #include "runtime/BusinessDaysForm.h"
 
+#include <string_view>
 #include <utility>
+
+#include "runtime/TextForPage.h"
 
 namespace {
 
 // The word for a national holiday closed under 祝日: 休み, after its name.
 constexpr char kHolidayClosedWord[] = "休業日";
+
+// Every period's name meets the page's rule of characters, the fault named by
+// its line: each line is read again alone, which skips blank lines as the box does.
+void CheckPeriodNames(std::string_view lines) {
+  for (int line = 1;; ++line) {
+    const std::size_t end = lines.find('\n');
+    for (const koyomi::ClosurePeriod& period : koyomi::ParseClosurePeriods(lines.substr(0, end))) {
+      CheckTextForPage(period.name, "休業期間の名前", line);
+    }
+    if (end == std::string_view::npos) return;
+    lines.remove_prefix(end + 1);
+  }
+}
 
 }  // namespace
 
@@ -23,6 +39,7 @@ BusinessDaysForm FormOf(const BusinessDaysChoice& held) {
 BusinessDaysChoice ChoiceOf(const BusinessDaysForm& form, const BusinessDaysChoice& held) {
   koyomi::BusinessRules rules;
   rules.periods = koyomi::ParseClosurePeriods(form.periodLines);  // first: it may throw
+  CheckPeriodNames(form.periodLines);
   rules.closedWeekdays = form.weekly;
   rules.closedNthWeekdays = form.nth;
   rules.holidaysClosed = form.holidaysClosed;
@@ -57,6 +74,7 @@ koyomi::BusinessRules WithSingleDay(koyomi::BusinessRules rules,
     rules.singleDays.erase(date);
     return rules;
   }
+  CheckTextForPage(note, "メモ", 0);
   koyomi::CheckNote(note);
   rules.singleDays[date] = {choice == SingleDayChoice::kClosed ? koyomi::SingleDayKind::kClosed
                                                                : koyomi::SingleDayKind::kOpen,
