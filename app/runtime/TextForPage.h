@@ -20,7 +20,7 @@
 
 // Throws koyomi::BusinessDaysError naming `line` (from 1; 0 for none) when
 // `text` holds a character no page may hold, named by its code point; `whose`
-// says whose text it is ("休業期間の名前", "メモ").
+// says whose text it is ("休業期間", "メモ").
 void CheckTextForPage(std::string_view text, std::string_view whose, int line);
 
 #endif  // APP_RUNTIME_TEXTFORPAGE_H_
