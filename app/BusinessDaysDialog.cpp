@@ -15,6 +15,7 @@
 #include "controls/AccessKeyText.h"
 #include "controls/TRadioGroup.h"
 #include "look/Appearance.h"
+#include "runtime/TextForPage.h"
 #include "runtime/WindowPlacement.h"
 
 namespace {
@@ -152,7 +153,7 @@ BusinessDaysForm BusinessDaysDialog::Form() const {
   for (unsigned w = 0; w < 7; ++w) form.weekly[w] = weeklyChecks[w]->isChecked();
   form.nth = nthOwn_;
   form.holidaysClosed = holidaysGroup->ItemIndex() == 0;
-  form.periodLines = periodsEdit->toPlainText().toStdString();
+  form.periodLines = TextForPage(periodsEdit->toPlainText());
   return form;
 }
 

@@ -4,8 +4,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
+#include <algorithm>
 #include <string_view>
 
 #include "look/Appearance.h"
@@ -15,6 +17,16 @@ namespace {
 // The title bar's icon, its close button, the space between them and the
 // caption's margins, in title-bar heights.
 constexpr int kTitleBarAllowance = 6;
+
+// The lines of a box's height that are not its text: the title bar, the
+// margins and the OK button, with room to spare.
+constexpr int kLinesBesideTheText = 8;
+
+// QMessageBox's width for a long text: half the screen's, at most this.
+constexpr int kLongTextWidth = 500;
+
+// Word wrapping leaves the ends of lines empty: the part of each line a text fills.
+constexpr double kFilledPartOfALine = 0.75;
 
 // Marks that end a sentence already, full- and half-width: a message that ends
 // in one takes no period ("。." reads as a typing error).
@@ -31,9 +43,21 @@ int ErrorBox::CaptionWidth(const QString& caption, const QFont& titleFont, int t
   return QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarAllowance * titleBarHeight;
 }
 
+QString ErrorBox::Fitted(const QString& text, const QFont& font, const QSize& available) {
+  const QFontMetrics metrics(font);
+  const int lineWidth = std::min(available.width() / 2, kLongTextWidth);
+  const int lines = std::max(available.height() / metrics.lineSpacing() - kLinesBesideTheText, 1);
+  const auto room = static_cast<int>(lines * lineWidth * kFilledPartOfALine);
+  if (metrics.horizontalAdvance(text) <= room) return text;
+  return metrics.elidedText(text, Qt::ElideMiddle, room);
+}
+
 void ErrorBox::Show(QWidget* parent, const QString& message) {
   const QString caption = QString::fromUtf8(kApplicationTitle);
   QMessageBox box(QMessageBox::Critical, caption, Text(message), QMessageBox::Ok, parent);
+  if (const QScreen* screen = parent != nullptr ? parent->screen() : box.screen()) {
+    box.setText(Fitted(box.text(), box.font(), screen->availableGeometry().size()));
+  }
   // A short message makes a box too narrow for its caption, which the window
   // system then cuts ("Mak…ane"). Window systems draw captions bold.
   QFont titleFont = box.font();

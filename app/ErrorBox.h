@@ -27,6 +27,12 @@ class ErrorBox {
   // buttons, each about as wide as the title bar (`titleBarHeight`) is high.
   static int CaptionWidth(const QString& caption, const QFont& titleFont, int titleBarHeight);
 
+  // `text` cut in its middle ("…") to what a box shows whole on a screen
+  // whose free area is `available`, in `font`: QMessageBox wraps a long text at
+  // half the screen's width (500 px at most) and grows as high as it needs, so
+  // a text of thousands of characters would reach below any screen.
+  static QString Fitted(const QString& text, const QFont& font, const QSize& available);
+
   static void Show(QWidget* parent, const QString& message);
 
   // Runs an event handler so that no exception leaves it into Qt's event

@@ -59,6 +59,7 @@
 #include "page/RulesCommentSearch.h"
 #include "page/file/PageFile.h"
 #include "runtime/RunTime.h"
+#include "runtime/TextForPage.h"
 #include "runtime/WindowPlacement.h"
 
 namespace {
@@ -90,9 +91,8 @@ constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
 constexpr std::array<std::pair<page::PageForm, const char*>, 2> kForms{
     {{page::PageForm::kClassic, "従来の HTML(&C)"}, {page::PageForm::kHtml5, "HTML5(&5)"}}};
 
-// The longest 充填文字, in UTF-16 units: more than a calendar cell can show, and
-// the page and the preview repeat it in every cell without a day.
-constexpr int kFillMaxLength = 64;
+// The longest 充填文字, in characters: the page's own limit, which 開く holds a page to.
+constexpr int kFillMaxLength = static_cast<int>(page::kMaxFillLength);
 
 // The least space between a caption and the control beside it.
 constexpr int kCaptionGap = 4;
@@ -703,7 +703,7 @@ void TfrmMain::SetSelectedDay(const SingleDayChoice choice) {
     if (ask.exec() != QDialog::Accepted) return;
     note = ask.textValue().trimmed();
   }
-  businessDays_.rules = WithSingleDay(businessDays_.rules, date, choice, note.toStdString());
+  businessDays_.rules = WithSingleDay(businessDays_.rules, date, choice, TextForPage(note));
   BusinessDaysChanged();
 }
 

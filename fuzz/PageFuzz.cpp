@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "FuzzProperty.h"
 #include "FuzzedRules.h"
@@ -18,6 +19,7 @@
 #include "page/CalendarPage.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
+#include "page/encoding/PageCharacters.h"
 #include "page/encoding/ShiftJis.h"
 
 namespace {
@@ -27,6 +29,32 @@ std::string BoxText(FuzzedDataProvider& provider) {
   std::string text = provider.ConsumeRandomLengthString(64);
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
   return text;
+}
+
+// A name or note as the dialog and the day menu give it: a box's text without
+// the spaces around it, which they take off, and so does a comment's reader.
+std::string RulesText(FuzzedDataProvider& provider) {
+  std::string text = BoxText(provider);
+  const auto spaceAt = [&text](bool front) {
+    for (const std::string_view space : {" ", "\t", "\u3000"}) {
+      if (front ? text.starts_with(space) : text.ends_with(space)) return space.size();
+    }
+    return std::size_t{0};
+  };
+  for (std::size_t n; (n = spaceAt(true)) > 0;) text.erase(0, n);
+  for (std::size_t n; (n = spaceAt(false)) > 0;) text.erase(text.size() - n);
+  return text;
+}
+
+// Whether a name or note of `rules` holds a character no page may hold.
+bool HoldsUnwritable(const koyomi::BusinessRules& rules) {
+  for (const koyomi::ClosurePeriod& period : rules.periods) {
+    if (page::FirstUnwritableCharacter(period.name)) return true;
+  }
+  for (const auto& [date, single] : rules.singleDays) {
+    if (page::FirstUnwritableCharacter(single.note)) return true;
+  }
+  return false;
 }
 
 std::size_t CountOf(const std::string& text, char c) {
@@ -127,7 +155,7 @@ void CheckRequest(FuzzedDataProvider& provider) {
   choices.encoding =
       provider.ConsumeBool() ? page::PageEncoding::kUtf8 : page::PageEncoding::kShiftJis;
   choices.businessDays = provider.ConsumeBool();
-  if (choices.businessDays) choices.businessRules = FuzzedRules(provider, BoxText);
+  if (choices.businessDays) choices.businessRules = FuzzedRules(provider, RulesText);
   choices.layout =
       provider.ConsumeBool() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
 
@@ -135,14 +163,16 @@ void CheckRequest(FuzzedDataProvider& provider) {
   try {
     made = page::MakePage(request);
   } catch (const page::BoxEncodingError& error) {
-    // No page holds a control character or a noncharacter (one sequence each).
+    // No page holds a control character, a noncharacter or a lone surrogate
+    // (one sequence each).
     const std::string& c = error.Character();
     const auto lead = c.empty() ? 0u : static_cast<unsigned char>(c[0]);
     const bool noPageHoldsIt =
         lead < 0x20 || lead == 0x7F ||
         (lead == 0xC2 && c.size() == 2 && static_cast<unsigned char>(c[1]) <= 0x9F) ||
         c.ends_with("\xBF\xBE") || c.ends_with("\xBF\xBF") ||
-        (c.size() == 3 && c.compare(0, 2, "\xEF\xB7") == 0);
+        (c.size() == 3 && c.compare(0, 2, "\xEF\xB7") == 0) ||
+        (c.size() == 3 && lead == 0xED && static_cast<unsigned char>(c[1]) >= 0xA0);
     Check(choices.encoding == page::PageEncoding::kShiftJis || c == "\uFFFD" || noPageHoldsIt,
           "UTF-8 refuses only what is no UTF-8, a control character or a noncharacter");
     return;
@@ -151,7 +181,9 @@ void CheckRequest(FuzzedDataProvider& provider) {
           "only months past the year 9999 are refused");
     return;
   } catch (const page::RulesTextEncodingError&) {
-    Check(choices.encoding == page::PageEncoding::kShiftJis, "UTF-8 holds every name and note");
+    Check(
+        choices.encoding == page::PageEncoding::kShiftJis || HoldsUnwritable(choices.businessRules),
+        "UTF-8 holds every name and note that a page may hold");
     return;
   } catch (const koyomi::BusinessDaysError&) {
     bool refused = false;

@@ -67,17 +67,17 @@ CodePoint DecodeFirst(const std::string_view text) {
   return {value, length};
 }
 
-enum class TextFault { kNone, kNotUtf8, kControl };
+enum class TextFault { kNone, kNotUtf8, kLineBreak };
 
-// Counts the characters of `text` and finds what no name or note may hold.
+// Counts the characters of `text` and finds what the comment's one-line
+// values cannot hold. Which characters a page may hold at all is the page's
+// rule, not this one.
 TextFault CheckText(const std::string_view text, std::size_t& characters) {
   characters = 0;
   for (std::size_t at = 0; at < text.size(); ++characters) {
     const CodePoint c = DecodeFirst(text.substr(at));
     if (c.length == 0) return TextFault::kNotUtf8;
-    if (c.value < 0x20 || c.value == 0x7F || (c.value >= 0x80 && c.value < 0xA0)) {
-      return TextFault::kControl;
-    }
+    if (c.value == U'\n' || c.value == U'\r') return TextFault::kLineBreak;
     at += c.length;
   }
   return TextFault::kNone;
@@ -85,6 +85,17 @@ TextFault CheckText(const std::string_view text, std::size_t& characters) {
 
 std::string LinePrefix(const int line) {
   return line > 0 ? std::to_string(line) + "行目: " : std::string{};
+}
+
+// ---- quotes ----
+
+// `text` cut after kLongestQuote characters, with "…" when it was longer.
+std::string Shortened(const std::string_view text) {
+  std::size_t at = 0;
+  for (std::size_t characters = kLongestQuote; at < text.size() && characters > 0; --characters) {
+    at += std::max<std::size_t>(DecodeFirst(text.substr(at)).length, 1);
+  }
+  return std::string{text.substr(0, at)} + (at < text.size() ? "…" : "");
 }
 
 // ---- dates ----
@@ -200,9 +211,11 @@ void CheckName(const std::string_view name, const int line) {
     throw BusinessDaysError(line, LinePrefix(line) + "休業期間の名前がありません。");
   }
   std::size_t characters = 0;
-  if (CheckText(name, characters) != TextFault::kNone) {
-    throw BusinessDaysError(line, LinePrefix(line) + "休業期間の名前「" + std::string{name} +
-                                      "」に使えない文字があります。");
+  const TextFault fault = CheckText(name, characters);
+  if (fault != TextFault::kNone) {
+    throw BusinessDaysError(line, LinePrefix(line) + "休業期間の名前" +
+                                      (fault == TextFault::kNotUtf8 ? "が UTF-8 ではありません。"
+                                                                    : "に改行があります。"));
   }
 }
 
@@ -288,12 +301,12 @@ void CheckNoteOn(const std::string_view note, const int line) {
   std::size_t characters = 0;
   const TextFault fault = CheckText(note, characters);
   if (fault != TextFault::kNone) {
-    throw BusinessDaysError(line, LinePrefix(line) + "メモ「" +
-                                      std::string{fault == TextFault::kNotUtf8 ? "" : note} +
-                                      "」に使えない文字があります。");
+    throw BusinessDaysError(line, LinePrefix(line) + "メモ" +
+                                      (fault == TextFault::kNotUtf8 ? "が UTF-8 ではありません。"
+                                                                    : "に改行があります。"));
   }
   if (characters > kMaxNoteLength) {
-    throw BusinessDaysError(line, LinePrefix(line) + "メモ「" + std::string{note} + "」は" +
+    throw BusinessDaysError(line, LinePrefix(line) + "メモ" + QuotedText(note) + "は" +
                                       std::to_string(kMaxNoteLength) + "文字までです（" +
                                       std::to_string(characters) + "文字）。");
   }
@@ -325,7 +338,7 @@ std::optional<month_day> CommentMonthDay(const std::string_view text, const int 
   const std::optional<unsigned> d = AsciiNumber(text.substr(slash + 1), 2);
   if (!m || !d) return std::nullopt;
   const month_day date{month{*m}, day{*d}};
-  if (!date.ok()) CommentFault(line, "「" + std::string{text} + "」という日はありません。");
+  if (!date.ok()) CommentFault(line, QuotedText(text) + "という日はありません。");
   return date;
 }
 
@@ -333,14 +346,16 @@ std::optional<month_day> CommentMonthDay(const std::string_view text, const int 
 ClosurePeriod CommentPeriod(const std::string_view value, const int line) {
   const std::size_t space = value.find(' ');
   const std::string_view dates = value.substr(0, space);
-  const std::string name =
-      space == std::string_view::npos ? std::string{} : Unescaped(value.substr(space + 1));
+  // A name of spaces alone is none: the dialog trims names as well.
+  const std::string name = space == std::string_view::npos
+                               ? std::string{}
+                               : Unescaped(TrimSpaces(value.substr(space + 1)));
   const std::size_t dash = dates.find('-');
   const std::optional<month_day> first = CommentMonthDay(dates.substr(0, dash), line);
   const std::optional<month_day> last =
       dash == std::string_view::npos ? first : CommentMonthDay(dates.substr(dash + 1), line);
   if (!first || !last) {
-    CommentFault(line, "休業期間「" + std::string{value} + "」が読めません。");
+    CommentFault(line, "休業期間" + QuotedText(value) + "が読めません。");
   }
   try {
     CheckName(name, 0);
@@ -361,11 +376,11 @@ std::pair<year_month_day, std::string> CommentSingleDay(const std::string_view v
   const std::optional<unsigned> d =
       dateText.size() == 10 ? AsciiNumber(dateText.substr(8, 2), 2) : std::nullopt;
   if (!y || !m || !d || dateText[4] != '-' || dateText[7] != '-') {
-    CommentFault(line, "日付「" + std::string{dateText} + "」が読めません（YYYY-MM-DD）。");
+    CommentFault(line, "日付" + QuotedText(dateText) + "が読めません（YYYY-MM-DD）。");
   }
   const year_month_day date{year{static_cast<int>(*y)}, month{*m}, day{*d}};
   if (!date.ok() || *y == 0) {
-    CommentFault(line, "「" + std::string{dateText} + "」という日はありません。");
+    CommentFault(line, QuotedText(dateText) + "という日はありません。");
   }
   std::string note =
       space == std::string_view::npos ? std::string{} : Unescaped(value.substr(space + 1));
@@ -393,19 +408,29 @@ std::optional<unsigned> WeekdayOfLetter(const std::string_view letter) {
   return static_cast<unsigned>(found - kWeekdayLetters.begin());
 }
 
-// One "KEY: VALUE" line of the comment, into `rules`.
-void ReadCommentLine(const std::string_view text, const int line, BusinessRules& rules) {
+// The keys of one value each, which a second line would contradict.
+constexpr std::array<std::string_view, 3> kOnceKeys{kWeekdayKey, kNthKey, kHolidayKey};
+
+// One "KEY: VALUE" line of the comment, spaces around it taken off, into
+// `rules`; `seen` holds the keys of one value that came before.
+void ReadCommentLine(const std::string_view text, const int line, BusinessRules& rules,
+                     std::vector<std::string_view>& seen) {
   const std::size_t colon = text.find(": ");
   if (colon == std::string_view::npos) {
-    CommentFault(line,
-                 "「" + std::string{text} + "」が読めません（「項目: 値」の形ではありません）。");
+    CommentFault(line, QuotedText(text) + "が読めません（「項目: 値」の形ではありません）。");
   }
   const std::string_view key = text.substr(0, colon);
   const std::string_view value = text.substr(colon + 2);
+  if (std::find(kOnceKeys.begin(), kOnceKeys.end(), key) != kOnceKeys.end()) {
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+      CommentFault(line, QuotedText(key) + "が二度書かれています。");
+    }
+    seen.push_back(key);
+  }
   if (key == kWeekdayKey) {
     for (const std::string_view word : Words(value)) {
       const std::optional<unsigned> w = WeekdayOfLetter(word);
-      if (!w) CommentFault(line, "「" + std::string{word} + "」は曜日ではありません。");
+      if (!w) CommentFault(line, QuotedText(word) + "は曜日ではありません。");
       rules.closedWeekdays[*w] = true;
     }
   } else if (key == kNthKey) {
@@ -417,13 +442,13 @@ void ReadCommentLine(const std::string_view text, const int line, BusinessRules&
       const std::optional<unsigned> w =
           n ? WeekdayOfLetter(word.substr(kNth.size() + 1)) : std::nullopt;
       if (!n || !w || *n < 1 || *n > 5) {
-        CommentFault(line, "「" + std::string{word} + "」が読めません（第1月 から 第5日 まで）。");
+        CommentFault(line, QuotedText(word) + "が読めません（第1月 から 第5日 まで）。");
       }
       rules.closedNthWeekdays[*w][*n - 1] = true;
     }
   } else if (key == kHolidayKey) {
     if (value != "休み" && value != "営業") {
-      CommentFault(line, "祝日は「休み」か「営業」です（「" + std::string{value} + "」）。");
+      CommentFault(line, "祝日は「休み」か「営業」です（" + QuotedText(value) + "）。");
     }
     rules.holidaysClosed = value == "休み";
   } else if (key == kPeriodKey) {
@@ -436,11 +461,15 @@ void ReadCommentLine(const std::string_view text, const int line, BusinessRules&
       CommentFault(line, IsoDate(date) + " が二度書かれています。");
     }
   } else {
-    CommentFault(line, "「" + std::string{key} + "」という項目はありません。");
+    CommentFault(line, QuotedText(key) + "という項目はありません。");
   }
 }
 
 }  // namespace
+
+std::string QuotedText(const std::string_view text) {
+  return "「" + Shortened(text) + "」";
+}
 
 BusinessDaysError::BusinessDaysError(const int line, const std::string& message)
     : std::runtime_error(message), line_(line) {}
@@ -615,23 +644,23 @@ BusinessRules ReadRulesComment(const std::string_view comment) {
   }
   const std::string_view version = TrimSpaces(opening.substr(kCommentStart.size()));
   if (version != kCommentVersion) {
-    CommentFault(lineNumber(),
-                 "この版（" + std::string{version} + "）の営業日の注記は読めません。");
+    CommentFault(lineNumber(), "この版（" + Shortened(version) + "）の営業日の注記は読めません。");
   }
 
   BusinessRules rules;
+  std::vector<std::string_view> seen;
   for (++index; index < lines.size(); ++index) {
-    if (lines[index] == kCommentEnd) break;
-    if (TrimSpaces(lines[index]).empty()) continue;
-    ReadCommentLine(lines[index], lineNumber(), rules);
+    const std::string_view line = TrimSpaces(lines[index]);
+    if (line == kCommentEnd) break;
+    if (line.empty()) continue;
+    ReadCommentLine(line, lineNumber(), rules, seen);
   }
   if (index == lines.size()) {
     throw BusinessDaysError(0, "営業日の注記が「-->」で終わっていません。");
   }
   for (++index; index < lines.size(); ++index) {
     if (!TrimSpaces(lines[index]).empty()) {
-      CommentFault(lineNumber(),
-                   "「-->」のあとに「" + std::string{lines[index]} + "」があります。");
+      CommentFault(lineNumber(), "「-->」のあとに" + QuotedText(lines[index]) + "があります。");
     }
   }
   return rules;

@@ -160,9 +160,18 @@ class BusinessDaysError : public std::runtime_error {
 [[nodiscard]] std::string ClosurePeriodLines(const std::vector<ClosurePeriod>& periods);
 
 // Throws BusinessDaysError (line 0) when `note` is no note a single day can
-// keep: longer than kMaxNoteLength characters, not UTF-8, or holding a control
-// character (a line break).
+// keep: longer than kMaxNoteLength characters, not UTF-8, or holding a line
+// break. Which characters a page may hold is the page's rule
+// (page/encoding/PageCharacters.h), which every text meets before it is written.
 void CheckNote(std::string_view note);
+
+// The most characters of a text that a message quotes.
+inline constexpr std::size_t kLongestQuote = 30;
+
+// `text` in 「」 for a message, cut after kLongestQuote characters with "…":
+// a message quotes a text so that it can be found, and a text of a megabyte
+// would make a box taller than any screen.
+[[nodiscard]] std::string QuotedText(std::string_view text);
 
 // The rules as the comment the page ends with, CR LF line ends, last line
 // "-->" and its CR LF:
@@ -182,14 +191,16 @@ void CheckNote(std::string_view note);
 // date order ("YYYY-MM-DD", then a space and the note when there is one). In
 // names and notes "&" is written "&amp;" and "-" "&#45;", so that the comment
 // never holds "--". Throws BusinessDaysError when a name or note cannot be
-// written (an empty name, a control character, not UTF-8, a note too long) or a
+// written (an empty name, a line break, not UTF-8, a note too long) or a
 // date does not exist. ReadRulesComment gives back the Normalized rules.
 [[nodiscard]] std::string WriteRulesComment(const BusinessRules& rules);
 
 // Reads a comment that WriteRulesComment wrote (from "<!--" to "-->"; blank
-// lines and white space around the comment are allowed; CR LF or LF). Throws
-// BusinessDaysError naming the comment's line for an unknown key, a date that
-// does not exist, a note too long, or a line that cannot be read.
+// lines and spaces around each line, and a period's name, are allowed; CR LF
+// or LF). Throws BusinessDaysError naming the comment's line for an unknown
+// key, a key of one value written twice (定休日, 第n定休日, 祝日), a date that
+// does not exist, a period without a name, a note too long, or a line that
+// cannot be read.
 [[nodiscard]] BusinessRules ReadRulesComment(std::string_view comment);
 
 }  // namespace koyomi

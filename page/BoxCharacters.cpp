@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <utility>
 
 #include "page/encoding/Utf8.h"
@@ -34,20 +33,6 @@ bool IsShownByCodePoint(char32_t c) {
 }
 
 }  // namespace
-
-bool IsControlCharacter(char32_t c) {
-  return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
-}
-
-bool IsNoncharacter(char32_t c) {
-  return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
-}
-
-std::string CodePointName(char32_t c) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-  return name;
-}
 
 std::string CharacterInMessage(std::string_view utf8) {
   const std::size_t length = Utf8SequenceLength(utf8);

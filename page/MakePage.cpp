@@ -11,15 +11,6 @@
 
 namespace page {
 
-namespace {
-
-// The years a page can write: four digits, as a datetime and every heading have
-// them, from the first year of the calendar on.
-constexpr int kFirstYear = 1;
-constexpr int kLastYear = 9999;
-
-}  // namespace
-
 std::string MakePage(const PageRequest& request) {
   const int count = request.choices.monthCount;
   if (count < 1 || count > 12) throw std::out_of_range("month count outside 1-12");
@@ -27,7 +18,7 @@ std::string MakePage(const PageRequest& request) {
   if (request.month < 1 || request.month > 12) throw std::out_of_range("month outside 1-12");
   // The last month too: December 9999 and the next one would reach year 10000.
   const int lastYear = request.year + (request.month - 1 + count - 1) / 12;
-  if (request.year < kFirstYear || request.year > kLastYear || lastYear > kLastYear) {
+  if (request.year < kFirstPageYear || request.year > kLastPageYear || lastYear > kLastPageYear) {
     throw std::out_of_range("year outside 1-9999");
   }
   std::vector<MonthGrid> grids;

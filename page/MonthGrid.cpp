@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "koyomi/BusinessDays.h"
@@ -10,6 +11,7 @@
 #include "page/CalendarPage.h"
 #include "page/PageText.h"
 #include "page/encoding/EncodingError.h"
+#include "page/encoding/PageCharacters.h"
 
 namespace page {
 namespace {
@@ -44,8 +46,12 @@ std::string Heading(const PageRequest& request, const PageTexts& texts,
   return yearPart + " " + monthPart + texts.monthMark;
 }
 
-// A name or note of the rules in `encoding`; `label` names it in the error.
+// A name or note of the rules, held to the page's rule of characters and then
+// to `encoding`; `label` names it in the error.
 void CheckRulesText(const std::string& label, const std::string& text, PageEncoding encoding) {
+  if (const std::optional<UnwritableCharacter> c = FirstUnwritableCharacter(text)) {
+    throw RulesTextEncodingError(label, text, text.substr(c->offset, c->length));
+  }
   try {
     static_cast<void>(PageText(text, encoding, false));
   } catch (const EncodingError& error) {
@@ -62,13 +68,14 @@ std::string DateLabel(const std::chrono::year_month_day date) {
 // The business days' texts: every name and note is checked, the month's
 // cells only show some of them but the comment holds them all.
 void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageTexts& texts) {
-  const std::string comment = koyomi::WriteRulesComment(rules);
   for (const koyomi::ClosurePeriod& period : rules.periods) {
-    CheckRulesText("休業期間「" + period.name + "」", period.name, texts.encoding);
+    CheckRulesText("休業期間" + koyomi::QuotedText(period.name), period.name, texts.encoding);
   }
   for (const auto& [date, single] : rules.singleDays) {
-    CheckRulesText(DateLabel(date) + "のメモ「" + single.note + "」", single.note, texts.encoding);
+    CheckRulesText(DateLabel(date) + "のメモ" + koyomi::QuotedText(single.note), single.note,
+                   texts.encoding);
   }
+  const std::string comment = koyomi::WriteRulesComment(rules);
   texts.rulesComment = PageText(comment, texts.encoding, false);
   texts.closedWord = FixedText(StyleOf(BusinessMark::kClosed).legendWord, texts.encoding);
   texts.openWord = FixedText(StyleOf(BusinessMark::kOpen).legendWord, texts.encoding);

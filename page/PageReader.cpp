@@ -10,12 +10,14 @@
 #include <chrono>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "koyomi/BusinessDays.h"
 #include "koyomi/Era.h"
 #include "page/MakePage.h"
 #include "page/RulesMarkup.h"
+#include "page/encoding/PageCharacters.h"
 #include "page/encoding/ShiftJis.h"
 #include "page/encoding/Utf8.h"
 
@@ -25,6 +27,9 @@ namespace {
 using Lines = std::vector<std::string_view>;
 
 constexpr std::string_view kNewLine = "\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// What DecodeShiftJis gives for bytes it cannot read; no Shift_JIS character is it.
+constexpr std::string_view kUndecodable = "\uFFFD";
 
 // The first line of a month's table in each form, and the line that ends it.
 constexpr std::string_view kClassicHeading = "<P align=\"";
@@ -40,7 +45,15 @@ constexpr std::array<int, 5> kMonthCounts{1, 2, 3, 6, 12};
 
 // Japanese era years start in 1873; the year box holds four digits.
 constexpr int kFirstEraYear = 1873;
-constexpr int kLastYear = 9999;
+
+// The characters (code points) of `utf8`; a byte of no sequence counts as one.
+std::size_t Utf8Length(std::string_view utf8) {
+  std::size_t characters = 0;
+  for (; !utf8.empty(); ++characters) {
+    utf8.remove_prefix(std::max<std::size_t>(Utf8SequenceLength(utf8), 1));
+  }
+  return characters;
+}
 
 std::string Quoted(std::string_view fileName) {
   return "「" + std::string(fileName) + "」";
@@ -52,16 +65,34 @@ std::string Quoted(std::string_view fileName) {
                       "います。設定を読み取れません。");
 }
 
-// The lines without their CR LF; nothing when the bytes do not end in one.
-std::optional<Lines> SplitLines(std::string_view bytes) {
+// The file's lines without their line ends, and whether each ended in CR LF.
+struct FileLines {
   Lines lines;
+  std::vector<bool> crLf;
+};
+
+// Split at LF, a CR before it taken off; a last line without its end counts as
+// one (an editor may have dropped it).
+FileLines SplitLines(std::string_view bytes) {
+  FileLines file;
   while (!bytes.empty()) {
-    const std::size_t end = bytes.find(kNewLine);
-    if (end == std::string_view::npos) return std::nullopt;
-    lines.push_back(bytes.substr(0, end));
-    bytes.remove_prefix(end + kNewLine.size());
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    const bool crLf = line.ends_with('\r') && end != std::string_view::npos;
+    if (crLf) line.remove_suffix(1);
+    file.lines.push_back(line);
+    file.crLf.push_back(crLf || end == std::string_view::npos);
+    if (end == std::string_view::npos) break;
+    bytes.remove_prefix(end + 1);
   }
-  return lines;
+  return file;
+}
+
+// `line` without the spaces and tabs around it.
+std::string_view Trimmed(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
 
 // The rule by which the save dialog keeps an existing page's encoding.
@@ -146,21 +177,15 @@ PageParts SplitComment(const Lines& lines) {
   PageParts parts;
   std::size_t start = lines.size();
   if (lastEnd < lines.size()) {
-    const auto found =
-        std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(lastEnd), lines.end(),
-                     [](std::string_view line) { return line.starts_with(kCommentStart); });
+    const auto found = std::find_if(
+        lines.begin() + static_cast<std::ptrdiff_t>(lastEnd), lines.end(),
+        [](std::string_view line) { return Trimmed(line).starts_with(kCommentStart); });
     start = static_cast<std::size_t>(found - lines.begin());
   }
   parts.markup.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(start));
   parts.comment.assign(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end());
   parts.commentLine = start + 1;
   return parts;
-}
-
-std::string Joined(const Lines& lines) {
-  std::string text;
-  for (const std::string_view line : lines) text.append(line).append(kNewLine);
-  return text;
 }
 
 // The texts a page's markup shows as they stand in the page (still escaped
@@ -171,7 +196,12 @@ struct MarkupTexts {
   bool hasBorder = true;  // the HTML5 form writes a border only when it is a width
   int monthCount = 0;
   MonthLayout layout = MonthLayout::kVertical;
+  std::size_t headingLine = 0, fillLine = 0;  // their lines in the file, from 1
 };
+
+std::size_t LineNumber(const Lines& lines, Lines::const_iterator line) {
+  return static_cast<std::size_t>(line - lines.begin()) + 1;
+}
 
 // The first line from `from` on that starts with `prefix`.
 Lines::const_iterator FirstStarting(const Lines& lines, Lines::const_iterator from,
@@ -201,6 +231,8 @@ std::optional<MarkupTexts> ClassicTexts(const Lines& lines) {
   texts.heading = heading->substr(quote + 2);
   texts.border = *border;
   texts.fill = *fill;
+  texts.headingLine = LineNumber(lines, headingLine);
+  texts.fillLine = LineNumber(lines, end - 2);
   texts.monthCount =
       static_cast<int>(std::count_if(lines.begin(), lines.end(), [](std::string_view line) {
         return line.starts_with(kClassicTable);
@@ -231,6 +263,8 @@ std::optional<MarkupTexts> Html5Texts(const Lines& lines) {
   }
   texts.heading = *heading;
   texts.fill = fill;
+  texts.headingLine = LineNumber(lines, tableLine + 1);
+  texts.fillLine = LineNumber(lines, end - 4);
   // "border: 3px solid" in the table's style; none when it was no width.
   constexpr std::string_view kBorder = "border: ";
   const std::string_view table = *tableLine;
@@ -271,7 +305,7 @@ std::optional<Heading> ReadHeading(const std::string& text) {
   }
   // An era year: the Gregorian year whose month the era names so.
   const std::string eraText = text.substr(0, space);
-  for (int year = kFirstEraYear; year <= kLastYear; ++year) {
+  for (int year = kFirstEraYear; year <= kLastPageYear; ++year) {
     using namespace std::chrono;
     const auto era =
         koyomi::EraYearText(std::chrono::year{year} / static_cast<unsigned>(*month) / 1);
@@ -285,35 +319,64 @@ std::optional<Heading> ReadHeading(const std::string& text) {
   return std::nullopt;
 }
 
-// The rules comment's reading, its fault naming the line of the file.
+// "「5月.htm」の営業日の注記を読めません（ファイルの72行目）。" and why.
+[[noreturn]] void CommentRefused(std::string_view fileName, std::size_t line,
+                                 const std::string& why) {
+  const std::string where =
+      line > 0 ? "（ファイルの" + std::to_string(line) + "行目）" : std::string();
+  throw PageReadError(Quoted(fileName) + "の営業日の注記を読めません" + where + "。" + why);
+}
+
+// The rules comment's reading, its fault naming the line of the file. Each
+// line is decoded whole, so that a byte Shift_JIS cannot read is refused
+// where it stands rather than read as U+FFFD, and meets the page's rule of
+// characters before the comment's own format is read.
 koyomi::BusinessRules ReadComment(const PageParts& parts, std::string_view fileName,
                                   PageEncoding encoding) {
-  const std::string comment = Utf8Of(Joined(parts.comment), encoding);
+  std::string comment;
+  for (std::size_t i = 0; i < parts.comment.size(); ++i) {
+    const std::size_t fileLine = parts.commentLine + i;
+    const std::string line = Utf8Of(parts.comment[i], encoding);
+    if (encoding == PageEncoding::kShiftJis && line.find(kUndecodable) != std::string::npos) {
+      CommentRefused(fileName, fileLine, "Shift_JIS として読めないバイトがあります。");
+    }
+    if (const auto c = FirstUnwritableCharacter(Trimmed(line))) {
+      CommentRefused(fileName, fileLine, UnwritableCharacterMessage("この行", c->codePoint));
+    }
+    comment.append(line).append(kNewLine);
+  }
   try {
     return koyomi::ReadRulesComment(comment);
   } catch (const koyomi::BusinessDaysError& error) {
     // The file's line first: the comment's own message ends the text.
-    const std::string line =
-        error.Line() > 0
-            ? "（ファイルの" +
-                  std::to_string(parts.commentLine + static_cast<std::size_t>(error.Line()) - 1) +
-                  "行目）"
-            : std::string();
-    const std::string message =
-        Quoted(fileName) + "の営業日の注記を読めません" + line + "。" + error.what();
-    throw PageReadError(message);
+    CommentRefused(
+        fileName,
+        error.Line() > 0 ? parts.commentLine + static_cast<std::size_t>(error.Line()) - 1 : 0,
+        error.what());
   }
 }
 
-// Whether `markup` is `made` but for the business marks and legends that a
-// rules comment accounts for.
-bool SameButBusinessMarks(const Lines& markup, const std::string& made) {
+// `lines` without the blank lines at their end: an edit may have put some
+// before the comment, and a page that ends in one (a left-aligned classic
+// page) still ends in it.
+Lines WithoutBlankEnd(Lines lines) {
+  while (!lines.empty() && Trimmed(lines.back()).empty()) lines.pop_back();
+  return lines;
+}
+
+// Whether `markup` is `made`, with rules but for the business marks and
+// legends that a rules comment accounts for.
+bool SameMarkup(const Lines& markup, const std::string& made, bool withRules) {
   Lines page;
   std::copy_if(markup.begin(), markup.end(), std::back_inserter(page),
-               [](std::string_view line) { return !IsLegendLine(line); });
-  const std::optional<Lines> madeLines = SplitLines(made);
-  return madeLines && madeLines->size() == page.size() &&
-         std::equal(page.begin(), page.end(), madeLines->begin(), SameButBusinessMark);
+               [withRules](std::string_view line) { return !withRules || !IsLegendLine(line); });
+  page = WithoutBlankEnd(std::move(page));
+  const Lines madeLines = WithoutBlankEnd(SplitLines(made).lines);
+  const auto same = [withRules](std::string_view read, std::string_view written) {
+    return withRules ? SameButBusinessMark(read, written) : read == written;
+  };
+  return madeLines.size() == page.size() &&
+         std::equal(page.begin(), page.end(), madeLines.begin(), same);
 }
 
 }  // namespace
@@ -330,10 +393,17 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   if (bytes.find('\0') != std::string_view::npos) {
     throw PageReadError(Quoted(fileName) + "はテキストではありません（バイナリ データです）。");
   }
-  const std::optional<Lines> lines = SplitLines(bytes);
-  if (!lines) NotAPage(fileName);
+  // An editor may have put a byte order mark before the page; it means nothing here.
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const FileLines file = SplitLines(bytes);
   const PageEncoding encoding = EncodingOf(bytes);
-  const PageParts parts = SplitComment(*lines);
+  const PageParts parts = SplitComment(file.lines);
+  // The markup is the program's own, CR LF and all; the comment is the hand's.
+  if (!std::all_of(file.crLf.begin(),
+                   file.crLf.begin() + static_cast<std::ptrdiff_t>(parts.markup.size()),
+                   [](bool crLf) { return crLf; })) {
+    NotAPage(fileName);
+  }
 
   const std::optional<MarkupTexts> texts =
       parts.markup.empty() ? std::nullopt
@@ -351,6 +421,21 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   };
   const std::optional<Heading> heading = ReadHeading(text(texts->heading));
   if (!heading) NotAPage(fileName);
+  // The year box holds four digits, and every month of the page must be in one.
+  const int lastYear = heading->year + (heading->month - 1 + texts->monthCount - 1) / 12;
+  if (heading->year < kFirstPageYear || lastYear > kLastPageYear) {
+    throw PageReadError(Quoted(fileName) + "の" + std::to_string(texts->headingLine) +
+                        "行目: 見出しの年 " + std::to_string(heading->year) + " から " +
+                        std::to_string(texts->monthCount) + "か月は、" +
+                        std::to_string(kFirstPageYear) + "～" + std::to_string(kLastPageYear) +
+                        "年に収まりません。");
+  }
+  const std::string fill = text(texts->fill);
+  if (const std::size_t length = Utf8Length(fill); length > kMaxFillLength) {
+    throw PageReadError(Quoted(fileName) + "の" + std::to_string(texts->fillLine) +
+                        "行目: 充填文字が " + std::to_string(length) + "文字あります。充填文字は " +
+                        std::to_string(kMaxFillLength) + "文字までです。");
+  }
 
   PageRequest request;
   request.yearText = heading->yearText;
@@ -359,7 +444,7 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   request.month = heading->month;
   // A border that the HTML5 form leaves out is one of no width.
   request.borderText = texts->hasBorder ? text(texts->border) : std::string("0");
-  request.fillText = text(texts->fill);
+  request.fillText = fill;
   request.dayNames = dayNames;
   request.fullDayNames = fullDayNames;
   request.choices.eraHeading = heading->era;
@@ -374,7 +459,6 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
       withRules ? ReadComment(parts, fileName, encoding) : koyomi::BusinessRules{};
 
   // The choices that leave no text of their own, tried until one gives the page.
-  const std::string markup = Joined(parts.markup);
   for (const int align : {0, 1, 2}) {
     for (const bool fullWidth : {false, true}) {
       for (const bool markDays : {false, true}) {
@@ -385,13 +469,17 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
           request.choices.mondayFirst = mondayFirst;
           try {
             const std::string made = MakePage(request);
-            if (withRules ? SameButBusinessMarks(parts.markup, made) : made == markup) {
+            if (SameMarkup(parts.markup, made, withRules)) {
               request.choices.businessDays = withRules;
               request.choices.businessRules = rules;
               return request;
             }
           } catch (const BoxEncodingError&) {
             NotAPage(fileName);  // a text this encoding cannot hold was not written in it
+          } catch (const RulesTextEncodingError&) {
+            NotAPage(fileName);
+          } catch (const koyomi::BusinessDaysError& error) {
+            CommentRefused(fileName, 0, error.what());  // rules the comment cannot hold
           }
         }
       }

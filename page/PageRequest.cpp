@@ -1,6 +1,9 @@
 #include "page/PageRequest.h"
 
+#include <optional>
+
 #include "page/BoxCharacters.h"
+#include "page/encoding/PageCharacters.h"
 #include "page/encoding/Utf8.h"
 
 namespace page {
@@ -15,22 +18,17 @@ std::string Remedy(PageEncoding encoding) {
              : " UTF-8 で書き出せません。別の文字にしてください。";
 }
 
-// "「充填文字」の「😀」は" or "「充填文字」の文字 U+202E は".
-std::string BoxAndCharacter(PageBox box, const std::string& character) {
+// "「😀」は" or "文字 U+202E は".
+std::string CharacterAndWa(const std::string& character) {
   const std::string shown = CharacterInMessage(character);
-  return std::string("「") + BoxCaption(box) + "」の" +
-         (shown.starts_with("「") ? shown : "文字 " + shown + " ") + "は";
+  return (shown.starts_with("「") ? shown : "文字 " + shown + " ") + "は";
 }
 
-// Why no page may hold `character` (one valid UTF-8 sequence).
-std::string Unwritable(PageBox box, const std::string& character) {
-  const char32_t c = Utf8CodePoint(character);
-  const std::string name = CodePointName(c);
-  const std::string caption = std::string("「") + BoxCaption(box) + "」の";
-  return IsControlCharacter(c)
-             ? caption + "制御文字 " + name + " はページに書き出せません。消してください。"
-             : caption + " " + name +
-                   " は文字ではないので、ページに書き出せません。消してください。";
+// Why no page may hold `character` (one sequence that the page's character
+// rule refuses), in the text that `whose` names.
+std::string Unwritable(const std::string& whose, const std::string& character) {
+  const std::optional<UnwritableCharacter> found = FirstUnwritableCharacter(character);
+  return UnwritableCharacterMessage(whose, found ? found->codePoint : Utf8CodePoint(character));
 }
 
 }  // namespace
@@ -40,17 +38,24 @@ const char* BoxCaption(PageBox box) {
 }
 
 BoxEncodingError::BoxEncodingError(PageBox box, const std::string& character, PageEncoding encoding)
-    : std::runtime_error(BoxAndCharacter(box, character) + Remedy(encoding)),
+    : std::runtime_error(std::string("「") + BoxCaption(box) + "」の" + CharacterAndWa(character) +
+                         Remedy(encoding)),
       box_(box),
       character_(character) {}
 
 BoxEncodingError::BoxEncodingError(PageBox box, const std::string& character)
-    : std::runtime_error(Unwritable(box, character)), box_(box), character_(character) {}
+    : std::runtime_error(Unwritable(std::string("「") + BoxCaption(box) + "」", character)),
+      box_(box),
+      character_(character) {}
 
 RulesTextEncodingError::RulesTextEncodingError(const std::string& label, const std::string& text,
                                                const std::string& character, PageEncoding encoding)
-    : std::runtime_error(label + "の「" + character + "」は" + Remedy(encoding)),
+    : std::runtime_error(label + "の" + CharacterAndWa(character) + Remedy(encoding)),
       text_(text),
       character_(character) {}
+
+RulesTextEncodingError::RulesTextEncodingError(const std::string& label, const std::string& text,
+                                               const std::string& character)
+    : std::runtime_error(Unwritable(label, character)), text_(text), character_(character) {}
 
 }  // namespace page

@@ -11,6 +11,7 @@
 #define PAGE_PAGEREQUEST_H_
 
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +48,16 @@ enum class Alignment { kLeft, kCentre, kRight, kNone };
 // side by side (kHorizontal): HTML5 tables in a row that wraps on narrow
 // screens, the classic tables in one row of an outer table.
 enum class MonthLayout { kVertical, kHorizontal };
+
+// The years a page can show: four digits, as a datetime and every heading
+// have them, from the first year of the calendar on.
+inline constexpr int kFirstPageYear = 1;
+inline constexpr int kLastPageYear = 9999;
+
+// The longest 充填文字, in characters (code points): more than a calendar cell
+// can show, and the page repeats it in every cell without a day. The window's
+// box holds no more, so a page with more is none it wrote.
+inline constexpr std::size_t kMaxFillLength = 64;
 
 // The boxes whose texts go into the page; errors name them.
 enum class PageBox { kYear, kMonth, kBorder, kFill };
@@ -100,13 +111,17 @@ class BoxEncodingError : public std::runtime_error {
 };
 
 // A closure period's name or a single day's note holds a character that the
-// chosen encoding cannot hold. The message (UTF-8) names the text, the
-// character and the remedy.
+// chosen encoding cannot hold, or one that no page may hold (see
+// page/encoding/PageCharacters.h). The message (UTF-8) names the text, the
+// character (by its code point where it would not show) and the remedy.
 class RulesTextEncodingError : public std::runtime_error {
  public:
   // `label` says whose text it is: "休業期間「年末年始休業」", "2024年5月10日のメモ「棚卸し」".
   RulesTextEncodingError(const std::string& label, const std::string& text,
                          const std::string& character, PageEncoding encoding);
+  // A character no page may hold, in any encoding.
+  RulesTextEncodingError(const std::string& label, const std::string& text,
+                         const std::string& character);
   [[nodiscard]] const std::string& Text() const { return text_; }
   [[nodiscard]] const std::string& Character() const { return character_; }
 

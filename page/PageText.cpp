@@ -1,10 +1,10 @@
 #include "page/PageText.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "henkan/HenkanJ.h"
-#include "page/BoxCharacters.h"
 #include "page/encoding/EncodingError.h"
+#include "page/encoding/PageCharacters.h"
 #include "page/encoding/ShiftJis.h"
 #include "page/encoding/Utf8.h"
 
@@ -25,19 +25,11 @@ std::string Utf8Text(std::string_view utf8, bool fullWidth) {
   return ThroughShiftJis(utf8, [](std::string_view sjis) { return HenkanJ::HanToZen(sjis); });
 }
 
-// Throws for the first control character or noncharacter of `utf8`; bytes that
-// are no UTF-8 are the encoding's to refuse.
+// Throws for the first character no page may hold; bytes that are no UTF-8
+// are the encoding's to refuse.
 void CheckCharacters(PageBox box, std::string_view utf8) {
-  while (!utf8.empty()) {
-    const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(utf8), 1);
-    const std::string_view sequence = utf8.substr(0, length);
-    if (Utf8SequenceLength(sequence) != 0) {
-      const char32_t c = Utf8CodePoint(sequence);
-      if (IsControlCharacter(c) || IsNoncharacter(c)) {
-        throw BoxEncodingError(box, std::string(sequence));
-      }
-    }
-    utf8.remove_prefix(length);
+  if (const std::optional<UnwritableCharacter> c = FirstUnwritableCharacter(utf8)) {
+    throw BoxEncodingError(box, std::string(utf8.substr(c->offset, c->length)));
   }
 }
 
@@ -79,10 +71,10 @@ std::vector<std::string> PageTextsOf(const std::vector<std::string>& utf8,
 }
 
 std::string BoxText(PageBox box, std::string_view utf8, PageEncoding encoding, bool fullWidth) {
+  CheckCharacters(box, utf8);  // first: a lone surrogate is named, not taken for no UTF-8
   if (encoding == PageEncoding::kUtf8 && !IsValidUtf8(utf8)) {
     throw BoxEncodingError(box, std::string(kReplacement), encoding);
   }
-  CheckCharacters(box, utf8);
   try {
     return PageText(utf8, encoding, fullWidth);
   } catch (const EncodingError& error) {

@@ -1,12 +1,51 @@
 #include "runtime/BusinessDaysForm.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
+
+#include "runtime/TextForPage.h"
 
 namespace {
 
 // The word for a national holiday closed under 祝日: 休み, after its name.
 constexpr char kHolidayClosedWord[] = "休業日";
+
+// Whose text a message names.
+constexpr std::string_view kPeriodWords = "休業期間";
+
+// Calls `check` with each line of the 休業期間 box and its number.
+template <typename Check>
+void EachLine(std::string_view lines, const Check& check) {
+  for (int line = 1;; ++line) {
+    const std::size_t end = lines.find('\n');
+    check(lines.substr(0, end), line);
+    if (end == std::string_view::npos) return;
+    lines.remove_prefix(end + 1);
+  }
+}
+
+// The page's rule of characters, before the lines are read: the dates hold
+// none that it refuses, and a tab may stand for a space between them and the
+// name, so it is left for the names' check below.
+void CheckPeriodCharacters(std::string_view lines) {
+  EachLine(lines, [](std::string_view text, int line) {
+    std::string spaced(text);
+    std::replace(spaced.begin(), spaced.end(), '\t', ' ');
+    CheckTextForPage(spaced, kPeriodWords, line);
+  });
+}
+
+// Every period's name meets the rule too, a tab in it included: each line is
+// read again alone, which skips blank lines as the box does.
+void CheckPeriodNames(std::string_view lines) {
+  EachLine(lines, [](std::string_view text, int line) {
+    for (const koyomi::ClosurePeriod& period : koyomi::ParseClosurePeriods(text)) {
+      CheckTextForPage(period.name, kPeriodWords, line);
+    }
+  });
+}
 
 }  // namespace
 
@@ -23,7 +62,9 @@ BusinessDaysForm FormOf(const BusinessDaysChoice& held) {
 
 BusinessDaysChoice ChoiceOf(const BusinessDaysForm& form, const BusinessDaysChoice& held) {
   koyomi::BusinessRules rules;
-  rules.periods = koyomi::ParseClosurePeriods(form.periodLines);  // first: it may throw
+  CheckPeriodCharacters(form.periodLines);  // first: these may throw
+  rules.periods = koyomi::ParseClosurePeriods(form.periodLines);
+  CheckPeriodNames(form.periodLines);
   rules.closedWeekdays = form.weekly;
   rules.closedNthWeekdays = form.nth;
   rules.holidaysClosed = form.holidaysClosed;
@@ -79,6 +120,7 @@ koyomi::BusinessRules WithSingleDay(koyomi::BusinessRules rules,
     rules.singleDays.erase(date);
     return rules;
   }
+  CheckTextForPage(note, "メモ", 0);
   koyomi::CheckNote(note);
   rules.singleDays[date] = {choice == SingleDayChoice::kClosed ? koyomi::SingleDayKind::kClosed
                                                                : koyomi::SingleDayKind::kOpen,

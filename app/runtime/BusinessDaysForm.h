@@ -53,7 +53,8 @@ struct BusinessDaysForm {
 
 // The held choice after the dialog's OK: the form's switch and rules, the held
 // single days kept. Throws koyomi::BusinessDaysError naming the first period
-// line that cannot be read; then nothing is to change.
+// line that cannot be read, or whose name holds a character no page may hold
+// (CheckTextForPage); then nothing is to change.
 [[nodiscard]] BusinessDaysChoice ChoiceOf(const BusinessDaysForm& form,
                                           const BusinessDaysChoice& held);
 
@@ -95,8 +96,9 @@ enum class SingleDayChoice {
 
 // The rules with `date` set to `choice` and `note` (UTF-8; ignored for
 // kNormal, which drops the day). Throws koyomi::BusinessDaysError for a note
-// that a single day cannot keep (koyomi::CheckNote) or a date that does not
-// exist; `rules` is unchanged then.
+// that holds a character no page may hold (CheckTextForPage) or that a single
+// day cannot keep (koyomi::CheckNote), or a date that does not exist; `rules`
+// is unchanged then.
 [[nodiscard]] koyomi::BusinessRules WithSingleDay(koyomi::BusinessRules rules,
                                                   std::chrono::year_month_day date,
                                                   SingleDayChoice choice, const std::string& note);

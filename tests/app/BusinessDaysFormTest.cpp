@@ -3,6 +3,7 @@
 // day menu's single days and the calendar's words.
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "CaseName.h"
 #include "runtime/BusinessDaysForm.h"
+#include "runtime/TextForPage.h"
 
 namespace {
 
@@ -93,7 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
                                     "\n\n8/13～8/16",
                                     "3行目: 休業期間の名前がありません。",
                                     3},
-                    PeriodFaultCase{{"NoSuchMonth"}, "13/1 休み", "1行目: 13月はありません。", 1}),
+                    PeriodFaultCase{{"NoSuchMonth"}, "13/1 休み", "1行目: 13月はありません。", 1},
+                    // The page's rule of characters, each named by its code point.
+                    PeriodFaultCase{{"NextLineInANameAfterABlankLine"},
+                                    "12/29-1/3 年末年始休業\n\n8/13 夏季\u0085休業",
+                                    "3行目: 休業期間の制御文字 U+0085 はページに書き出せません。"
+                                    "消してください。",
+                                    3},
+                    PeriodFaultCase{{"NoncharacterInAName"},
+                                    "8/13-8/16 夏季休業\uFFFF",
+                                    "1行目: 休業期間の U+FFFF は文字ではないので、ページに書き"
+                                    "出せません。消してください。",
+                                    1},
+                    PeriodFaultCase{{"TabInAName"},
+                                    "5/19\t創立\t記念日",
+                                    "1行目: 休業期間の制御文字 U+0009 はページに書き出せません。"
+                                    "消してください。",
+                                    1},
+                    PeriodFaultCase{{"LoneSurrogateInAName"},
+                                    "5/19 創立\xED\xA0\x80記念日",
+                                    "1行目: 休業期間の U+D800 は対のないサロゲートで文字ではない"
+                                    "ので、ページに書き出せません。消してください。",
+                                    1}),
     CaseName());
 
 struct LongPeriodCase : NamedCase {
@@ -131,6 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       "1行目「11/30-1/31 冬期休業」は翌年の1月31日まで63日間の"
                                       "休業になります。よろしいですか？"}}),
     CaseName());
+
+TEST(PeriodLinesTest, ATabBeforeTheNameIsASpace) {
+  BusinessDaysForm form = ShopForm();
+  form.periodLines = "\t12/29-1/3\t年末年始休業";
+  EXPECT_EQ(ChoiceOf(form, {}).rules.periods, ChoiceOf(ShopForm(), {}).rules.periods);
+}
+
+TEST(TextForPageTest, KeepsALoneSurrogateForTheRuleToName) {
+  EXPECT_EQ(TextForPage(QStringLiteral("棚") + QChar(0xDC00) + QStringLiteral("卸し")),
+            "棚\xED\xB0\x80卸し");
+  EXPECT_EQ(TextForPage(QStringLiteral("\U0001F600x")), "\U0001F600x") << "a pair is a character";
+}
 
 struct NthLookCase : NamedCase {
   bool weekly, own;
@@ -218,6 +253,40 @@ TEST(SingleDayTest, NoteThatCannotBeKeptChangesNothing) {
       koyomi::BusinessDaysError);
   EXPECT_TRUE(rules.singleDays.empty());
 }
+
+struct NoteFaultCase : NamedCase {
+  const char* note;
+  const char* message;
+};
+
+class NoteFaultTest : public testing::TestWithParam<NoteFaultCase> {};
+
+TEST_P(NoteFaultTest, CharacterNoPageHoldsIsNamedAndNothingChanges) {
+  const koyomi::BusinessRules rules;
+  try {
+    static_cast<void>(
+        WithSingleDay(rules, 2024y / May / 10, SingleDayChoice::kClosed, GetParam().note));
+    FAIL() << "the note was taken";
+  } catch (const koyomi::BusinessDaysError& error) {
+    EXPECT_STREQ(error.what(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, NoteFaultTest,
+    testing::Values(
+        NoteFaultCase{{"Tab"},
+                      "午前\tのみ",
+                      "メモの制御文字 U+0009 はページに書き出せません。消してください。"},
+        NoteFaultCase{{"Noncharacter"},
+                      "\uFDD0",
+                      "メモの U+FDD0 は文字ではないので、ページに書き出せません。消してください。"},
+        NoteFaultCase{
+            {"LoneSurrogate"},
+            "\xED\xB0\x80",
+            "メモの U+DC00 は対のないサロゲートで文字ではないので、ページに書き出せません。"
+            "消してください。"}),
+    CaseName());
 
 struct WordsCase : NamedCase {
   year_month_day date;

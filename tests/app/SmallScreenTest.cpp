@@ -21,6 +21,7 @@
 
 #include "BusinessDaysDialog.h"
 #include "CaseName.h"
+#include "ErrorBox.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "TAboutBox.h"
@@ -181,6 +182,17 @@ INSTANTIATE_TEST_SUITE_P(
                      window.writeAction->trigger();
                    },
                    {}},
+        WindowCase{
+            {"ErrorBoxOfTenThousandCharacters"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              CheckNext<QMessageBox>(check, [](QMessageBox* box) {
+                EXPECT_TRUE(box->text().contains(QChar(0x2026))) << "cut, with …";
+                EXPECT_TRUE(box->text().endsWith(QStringLiteral("終わり。"))) << "its end shows";
+                box->accept();
+              });
+              ErrorBox::Show(&window, QString(10000, QChar(0x3042)) + QStringLiteral("終わり。"));
+            },
+            {}},
         WindowCase{{"OverwriteQuestion"},
                    [](SmallScreenTest& test, TfrmMain& window,
                       const std::function<void(QWidget*)>& check) {

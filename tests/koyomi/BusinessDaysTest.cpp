@@ -618,7 +618,72 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string{kShopComment} + "<p>",
                     9,
                     "営業日の注記の9行目: 「-->」のあとに「<p>」があります。"},
-        DamagedCase{{"Nothing"}, " \r\n", 0, "営業日の注記がありません。"}),
+        DamagedCase{{"Nothing"}, " \r\n", 0, "営業日の注記がありません。"},
+        DamagedCase{{"HolidaysTwice"},
+                    ShopCommentWith(5, "祝日: 営業", true),
+                    5,
+                    "営業日の注記の5行目: 「祝日」が二度書かれています。"},
+        DamagedCase{{"WeekdaysTwice"},
+                    ShopCommentWith(3, "定休日: 月", true),
+                    3,
+                    "営業日の注記の3行目: 「定休日」が二度書かれています。"},
+        DamagedCase{{"PeriodNamedBySpacesAlone"},
+                    ShopCommentWith(5, "休業期間: 12/29-1/3 　 "),
+                    5,
+                    "営業日の注記の5行目: 休業期間の名前がありません。"},
+        DamagedCase{{"LongLineQuotedCut"},
+                    ShopCommentWith(2, std::string(100000, 'x')),
+                    2,
+                    "営業日の注記の2行目: 「" + std::string(koyomi::kLongestQuote, 'x') +
+                        "…」が読めません（「項目: 値」の形ではありません）。"},
+        DamagedCase{{"LongWeekdayQuotedCutAtACharacter"},
+                    ShopCommentWith(
+                        2, "定休日: 水 " +
+                               [] {
+                                 std::string many;
+                                 for (int i = 0; i < 5000; ++i) many += "月";
+                                 return many;
+                               }()),
+                    2,
+                    "営業日の注記の2行目: 「" +
+                        [] {
+                          std::string quoted;
+                          for (std::size_t i = 0; i < koyomi::kLongestQuote; ++i) quoted += "月";
+                          return quoted;
+                        }() +
+                        "…」は曜日ではありません。"}),
+    CaseName{});
+
+// What an editor's hand may leave around the comment's lines means nothing:
+// each of these reads as the comment it was.
+struct HandEditCase : NamedCase {
+  std::string comment;
+};
+
+class HandEditedCommentTest : public testing::TestWithParam<HandEditCase> {};
+
+TEST_P(HandEditedCommentTest, ReadsAsTheCommentItWas) {
+  EXPECT_EQ(koyomi::ReadRulesComment(GetParam().comment), ShopRules());
+}
+
+std::string EachShopLine(const std::string& before, const std::string& after) {
+  std::string comment = kShopComment, out;
+  for (std::size_t start = 0, end; (end = comment.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    out += before + comment.substr(start, end - start) + after + "\r\n";
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comments, HandEditedCommentTest,
+    testing::Values(HandEditCase{{"IndentedBySpaces"}, EachShopLine("  ", "")},
+                    HandEditCase{{"IndentedByTabs"}, EachShopLine("\t", "")},
+                    HandEditCase{{"SpacesAfterEachValue"}, EachShopLine("", "  ")},
+                    HandEditCase{{"IdeographicSpaceAfterTheHolidays"},
+                                 ShopCommentWith(4, "祝日: 休み\u3000")},
+                    HandEditCase{{"SpacesBeforeAPeriodsName"},
+                                 ShopCommentWith(5, "休業期間: 12/29-1/3   年末年始休業")}),
     CaseName{});
 
 }  // namespace

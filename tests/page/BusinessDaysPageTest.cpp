@@ -474,6 +474,46 @@ INSTANTIATE_TEST_SUITE_P(
                       "文字コードに UTF-8 を選ぶか、別の文字にしてください。"}),
     CaseName{});
 
+// A name or note that holds a character no page may hold is refused in
+// either encoding, the character named by its code point, the text quoted cut.
+struct UnwritableRulesTextCase : NamedCase {
+  koyomi::BusinessRules rules;
+  std::string message;
+};
+
+class UnwritableRulesTextTest : public testing::TestWithParam<UnwritableRulesTextCase> {};
+
+TEST_P(UnwritableRulesTextTest, NoEncodingTakesIt) {
+  for (const PageEncoding encoding : {PageEncoding::kUtf8, PageEncoding::kShiftJis}) {
+    PageRequest request = ShopPage(PageForm::kHtml5, encoding);
+    request.choices.businessRules = GetParam().rules;
+    try {
+      static_cast<void>(MakePage(request));
+      ADD_FAILURE() << "no error";
+    } catch (const page::RulesTextEncodingError& error) {
+      EXPECT_EQ(std::string{error.what()}, GetParam().message);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnwritableRulesTextTest,
+    testing::Values(
+        UnwritableRulesTextCase{{"NoncharacterInAPeriodName"},
+                                WithPeriod("夏\uFFFF"),
+                                "休業期間「夏\uFFFF」の U+FFFF は文字ではないので、ページに書き出せ"
+                                "ません。消してください。"},
+        UnwritableRulesTextCase{{"ControlCharacterInANote"},
+                                WithNoteInAnotherYear("\x1B[31m"),
+                                "2031年3月2日のメモ「\x1B[31m」の制御文字 U+001B はページに書き出せ"
+                                "ません。消してください。"},
+        UnwritableRulesTextCase{
+            {"LongNameQuotedCut"},
+            WithPeriod(std::string(5000, 'x') + "\u0085"),
+            "休業期間「" + std::string(koyomi::kLongestQuote, 'x') +
+                "…」の制御文字 U+0085 はページに書き出せません。消してください。"}),
+    CaseName{});
+
 TEST(RulesTextTest, RulesThatCannotBeWrittenAreRefused) {
   PageRequest request = ShopPage(PageForm::kClassic, PageEncoding::kUtf8);
   request.choices.businessRules.singleDays[2024y / May / 16] = {

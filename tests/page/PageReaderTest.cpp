@@ -3,6 +3,7 @@
 // the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -343,6 +344,89 @@ INSTANTIATE_TEST_SUITE_P(
                           koyomi::DayKind::kWeeklyClosing}),
     CaseName());
 
+// ---- a page edited by hand where it changes nothing ----
+
+// What an editor may do to a page without changing what it means: each edit of
+// the bytes of the page `change` makes still reads as that page.
+struct HandEditCase : NamedCase {
+  std::function<void(PageRequest&)> change;
+  std::function<std::string(std::string)> edit;
+};
+
+class HandEditTest : public testing::TestWithParam<HandEditCase> {};
+
+TEST_P(HandEditTest, ReadsAsThePageItWas) {
+  PageRequest written = sample::May2024();
+  GetParam().change(written);
+  const std::string bytes = page::MakePage(written);
+  const PageRequest read = Read(GetParam().edit(bytes));
+  EXPECT_EQ(read.choices.businessRules, written.choices.businessDays
+                                            ? koyomi::Normalized(written.choices.businessRules)
+                                            : koyomi::BusinessRules{});
+  EXPECT_EQ(read.choices.encoding, written.choices.encoding);
+  EXPECT_EQ(page::MakePage(read), bytes) << "the next write gives the page as it was made";
+}
+
+// `bytes` with `edit` applied to each line of its comment (from "<!--" on).
+std::string EachCommentLine(const std::string& bytes,
+                            const std::function<std::string(const std::string&)>& edit) {
+  const std::size_t start = bytes.find("<!--");
+  EXPECT_NE(start, std::string::npos);
+  std::string out = bytes.substr(0, start);
+  for (std::size_t at = start, end; (end = bytes.find("\r\n", at)) != std::string::npos;
+       at = end + 2) {
+    out += edit(bytes.substr(at, end - at));
+  }
+  return out;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to);
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, HandEditTest,
+    testing::Values(
+        HandEditCase{{"ByteOrderMarkBeforeAUtf8Page"},
+                     [](PageRequest& r) {
+                       Shop(r);
+                       Utf8(r);
+                     },
+                     [](std::string b) { return "\xEF\xBB\xBF" + b; }},
+        HandEditCase{{"ByteOrderMarkBeforeAPageOfOld"},
+                     [](PageRequest&) {},
+                     [](std::string b) { return "\xEF\xBB\xBF" + b; }},
+        HandEditCase{
+            {"LastLineEndRemoved"}, Shop, [](std::string b) { return b.substr(0, b.size() - 2); }},
+        HandEditCase{{"LastLineEndOfAPageWithoutRulesRemoved"},
+                     Html5,
+                     [](std::string b) { return b.substr(0, b.size() - 2); }},
+        HandEditCase{{"CommentInLineFeeds"},
+                     Shop,
+                     [](std::string b) {
+                       return EachCommentLine(b, [](const std::string& l) { return l + "\n"; });
+                     }},
+        HandEditCase{{"CommentIndentedLastLineEndRemoved"},
+                     [](PageRequest& r) {
+                       Shop(r);
+                       Html5(r);
+                     },
+                     [](std::string b) {
+                       const std::string edited = EachCommentLine(
+                           b, [](const std::string& l) { return "  \t" + l + "\r\n"; });
+                       return edited.substr(0, edited.size() - 2);
+                     }},
+        HandEditCase{{"BlankLinesBeforeTheComment"},
+                     Shop,
+                     [](std::string b) { return Replaced(b, "<!--", "\r\n  \r\n\r\n<!--"); }},
+        HandEditCase{{"BlankLinesAfterAPageOfOld"},
+                     [](PageRequest& r) { r.alignIndex = 1; },
+                     [](std::string b) { return b + "\r\n \r\n"; }},
+        HandEditCase{{"SpacesAfterTheValues"},
+                     Shop,
+                     [](std::string b) {
+                       return EachCommentLine(b, [](const std::string& l) { return l + "  \r\n"; });
+                     }}),
+    CaseName());
+
 // ---- refused ----
 
 std::string May2024Page() {
@@ -353,6 +437,27 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+std::string Utf8Page() {
+  PageRequest request = sample::May2024();
+  Utf8(request);
+  return page::MakePage(request);
+}
+
+std::string PageWithFill(const std::string& fill) {
+  PageRequest request = sample::May2024();
+  request.fillText = fill;
+  return page::MakePage(request);
+}
+
+// The line (from 1) of the first month's last cell, which holds the fill.
+std::size_t LastFillLine() {
+  const std::string page = May2024Page();
+  const std::size_t end = page.find("</TABLE>");
+  return static_cast<std::size_t>(
+             std::count(page.begin(), page.begin() + static_cast<std::ptrdiff_t>(end), '\n')) -
+         2 + 1;
 }
 
 std::string WithComment(std::string_view lines) {
@@ -450,7 +555,95 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{{"CommentNeverClosed"},
                     [] { return WithComment("<!-- makesorvane 営業日 1\r\n祝日: 営業\r\n"); },
                     "「C:\\site\\5月.htm」の営業日の注記を読めません。営業日の注記が「-->」で"
-                    "終わっていません。"}),
+                    "終わっていません。"},
+        RefusedCase{{"HolidaysTwice"},
+                    [] {
+                      return WithComment(
+                          "<!-- makesorvane 営業日 1\r\n祝日: 休み\r\n定休日: 水\r\n"
+                          "祝日: 営業\r\n-->\r\n");
+                    },
+                    "「C:\\site\\5月.htm」の営業日の注記を読めません（ファイルの72行目）。"
+                    "営業日の注記の4行目: 「祝日」が二度書かれています。"},
+        RefusedCase{{"PeriodNamedBySpacesAlone"},
+                    [] {
+                      return WithComment(
+                          "<!-- makesorvane 営業日 1\r\n祝日: 営業\r\n休業期間: 8/13-8/16   "
+                          "\r\n-->\r\n");
+                    },
+                    "「C:\\site\\5月.htm」の営業日の注記を読めません（ファイルの71行目）。"
+                    "営業日の注記の3行目: 休業期間の名前がありません。"},
+        RefusedCase{
+            {"ByteShiftJisCannotReadInANote"},
+            [] {
+              return May2024Page() +
+                     page::EncodeShiftJis(
+                         "<!-- makesorvane 営業日 1\r\n祝日: 営業\r\n臨時休業: 2024-05-10 棚") +
+                     "\x80" + page::EncodeShiftJis("卸し\r\n-->\r\n");
+            },
+            "「C:\\site\\5月.htm」の営業日の注記を読めません（ファイルの71行目）。"
+            "Shift_JIS として読めないバイトがあります。"},
+        RefusedCase{
+            {"ControlCharacterInAShiftJisNote"},
+            [] {
+              return WithComment(
+                  "<!-- makesorvane 営業日 1\r\n祝日: 営業\r\n臨時休業: 2024-05-10 棚\x01卸し"
+                  "\r\n-->\r\n");
+            },
+            "「C:\\site\\5月.htm」の営業日の注記を読めません（ファイルの71行目）。"
+            "この行の制御文字 U+0001 はページに書き出せません。消してください。"},
+        RefusedCase{{"NoncharacterInAUtf8PeriodName"},
+                    [] {
+                      return Utf8Page() +
+                             "<!-- makesorvane 営業日 1\r\n祝日: 営業\r\n休業期間: 8/13 夏\uFDD0休"
+                             "\r\n-->\r\n";
+                    },
+                    "「C:\\site\\5月.htm」の営業日の注記を読めません（ファイルの71行目）。"
+                    "この行の U+FDD0 は文字ではないので、ページに書き出せません。消してください。"},
+        RefusedCase{{"LastNoncharacterOfThePlaneInAUtf8Note"},
+                    [] {
+                      return Utf8Page() +
+                             "<!-- makesorvane 営業日 1\r\n祝日: 営業\r\n\r\n"
+                             "臨時休業: 2024-05-10 \uFFFF\r\n-->\r\n";
+                    },
+                    "「C:\\site\\5月.htm」の営業日の注記を読めません（ファイルの72行目）。"
+                    "この行の U+FFFF は文字ではないので、ページに書き出せません。消してください。"},
+        RefusedCase{{"LineOfAMegabyteQuotedCut"},
+                    [] {
+                      return WithComment("<!-- makesorvane 営業日 1\r\n" +
+                                         std::string(page::kLargestPage - 10000, 'x') +
+                                         "\r\n-->\r\n");
+                    },
+                    "「C:\\site\\5月.htm」の営業日の注記を読めません（ファイルの70行目）。"
+                    "営業日の注記の2行目: 「" +
+                        std::string(koyomi::kLongestQuote, 'x') +
+                        "…」が読めません（「項目: 値」の形ではありません）。"},
+        RefusedCase{{"HeadingYearPast9999"},
+                    [] { return Replaced(May2024Page(), ">2024\x94\x4E", ">10000\x94\x4E"); },
+                    "「C:\\site\\5月.htm」の1行目: 見出しの年 10000 から 1か月は、1～9999年に"
+                    "収まりません。"},
+        RefusedCase{{"TwelveMonthsPast9999"},
+                    [] {
+                      PageRequest request = sample::May2024();
+                      request.yearText = "9999";
+                      request.year = 9999;
+                      request.choices.monthCount = 12;
+                      // the page of 12 months from 9999年 1月, its heading changed to 5月
+                      request.month = 1;
+                      request.monthText = "1";
+                      const std::string bytes = page::MakePage(request);
+                      return Replaced(bytes, "9999\x94\x4E 1\x8C\x8E", "9999\x94\x4E 5\x8C\x8E");
+                    },
+                    "「C:\\site\\5月.htm」の1行目: 見出しの年 9999 から 12か月は、1～9999年に"
+                    "収まりません。"},
+        RefusedCase{{"FillLongerThanTheBoxHolds"},
+                    [] { return PageWithFill(std::string(page::kMaxFillLength + 1, 'x')); },
+                    "「C:\\site\\5月.htm」の" + std::to_string(LastFillLine()) +
+                        "行目: 充填文字が 65文字あります。充填文字は 64文字までです。"}),
     CaseName());
+
+TEST(FillLengthTest, AFillAsLongAsTheBoxHoldsIsRead) {
+  const std::string fill(page::kMaxFillLength - 1, 'x');
+  EXPECT_EQ(Read(PageWithFill(fill + "\u3042")).fillText, fill + "\u3042");
+}
 
 }  // namespace
