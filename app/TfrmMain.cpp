@@ -198,25 +198,25 @@ void TfrmMain::CreateFormMenu() {
   }
 }
 
-page::PageForm TfrmMain::ChosenForm() const {
-  // Once made, the dialog's row holds the choice (the menu follows it a moment later).
-  if (dlgSave != nullptr) return dlgSave->Form();
-  return static_cast<page::PageForm>(formGroup->checkedAction()->data().toInt());
-}
-
-void TfrmMain::FollowFormRow() {
-  // The dialog starts at the menu's choice; from then on either follows the other.
-  dlgSave->formCombo->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
-  connect(dlgSave->formCombo, &QComboBox::currentIndexChanged, this,
-          [this](int index) { formGroup->actions().value(index)->setChecked(true); });
-}
-
 void TfrmMain::formChosen() {
-  // The dialog's row tells the preview itself when it changes.
-  if (dlgSave != nullptr) {
-    dlgSave->formCombo->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
-  } else {
-    pageChanged();
+  formAndEncoding_.form = static_cast<page::PageForm>(formGroup->checkedAction()->data().toInt());
+  if (dlgSave != nullptr) dlgSave->ShowChoices(formAndEncoding_);
+  pageChanged();
+}
+
+void TfrmMain::saveDialogChosen(const FormAndEncoding& chosen) {
+  const bool formChanged = chosen.form != formAndEncoding_.form;
+  formAndEncoding_ = chosen;
+  if (!formChanged) return;  // 文字コード changes no page that copy or preview show
+  ShowChosenForm();
+  pageChanged();
+}
+
+void TfrmMain::ShowChosenForm() {
+  for (QAction* action : formGroup->actions()) {
+    if (static_cast<page::PageForm>(action->data().toInt()) == formAndEncoding_.form) {
+      action->setChecked(true);
+    }
   }
 }
 
@@ -346,8 +346,10 @@ void TfrmMain::AddAccessKeys() {
 TSaveDialog* TfrmMain::SaveDialog() {
   if (dlgSave != nullptr) return dlgSave;
   dlgSave = new TSaveDialog(this);
-  FollowFormRow();
-  OnEvent(dlgSave, &TSaveDialog::FormChanged, &TfrmMain::pageChanged);
+  dlgSave->ShowChoices(formAndEncoding_);
+  connect(dlgSave, &TSaveDialog::ChoicesChanged, this, [this](const FormAndEncoding& chosen) {
+    Guarded([this, &chosen] { saveDialogChosen(chosen); });
+  });
   return dlgSave;
 }
 
@@ -509,7 +511,7 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   request.choices.monthCount = monthCountGroup->checkedAction()->data().toInt();
   request.choices.layout =
       horizontalAction->isChecked() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
-  request.choices.form = ChosenForm();  // the save dialog's 形式 and 書式's, one choice
+  request.choices.form = formAndEncoding_.form;  // the save dialog's 形式 and 書式's, one choice
   request.choices.encoding = encoding;
   request.choices.businessDays = businessDays_.shown;
   request.choices.businessRules = businessDays_.rules;
@@ -748,7 +750,9 @@ void TfrmMain::TakeSettings(const page::PageRequest& read) {
   }
   (read.choices.layout == page::MonthLayout::kHorizontal ? horizontalAction : verticalAction)
       ->setChecked(true);
-  SaveDialog()->TakeChoices(read.choices.encoding, read.choices.form);
+  formAndEncoding_ = {read.choices.form, read.choices.encoding};
+  ShowChosenForm();
+  if (dlgSave != nullptr) dlgSave->ShowChoices(formAndEncoding_);
   businessDays_.shown = read.choices.businessDays;
   businessDays_.rules = read.choices.businessRules;
   // The calendar shows the rules; the page follows them and the 月数 and 並べ方 entries,
