@@ -11,7 +11,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "controls/TRadioGroup.h"
+#include "controls/RadioGroup.h"
 #include "look/Appearance.h"
 #include "runtime/WindowPlacement.h"
 
@@ -93,8 +93,8 @@ void BusinessDaysDialog::CreateControls() {
   columns->addLayout(right);
   layout->addLayout(columns);
 
-  holidaysGroup = new TRadioGroup(QStringLiteral("祝日"),
-                                  {QStringLiteral("休み(&K)"), QStringLiteral("営業(&E)")}, this);
+  holidaysGroup = new RadioGroup(QStringLiteral("祝日"),
+                                 {QStringLiteral("休み(&K)"), QStringLiteral("営業(&E)")}, this);
   holidaysGroup->setObjectName(QStringLiteral("holidaysGroup"));
   right->addWidget(holidaysGroup);
 

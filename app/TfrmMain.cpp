@@ -46,10 +46,10 @@
 #include "controls/AccessKeyText.h"
 #include "controls/CalendarAccessible.h"
 #include "controls/MenuItemAccessible.h"
+#include "controls/RadioGroup.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "controls/SingleLineValidator.h"
 #include "controls/TCalendar.h"
-#include "controls/TRadioGroup.h"
 #include "controls/WriteNotice.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
@@ -275,9 +275,9 @@ void TfrmMain::CreateControls() {
       new SingleLineValidator(cbFilling->lineEdit(), cbFilling, kFillMaxLength));
 
   rgAlign = Place(
-      new TRadioGroup(QStringLiteral("位置(&P)"),
-                      {QStringLiteral("左寄せ"), QStringLiteral("中央"), QStringLiteral("右寄せ")},
-                      client),
+      new RadioGroup(QStringLiteral("位置(&P)"),
+                     {QStringLiteral("左寄せ"), QStringLiteral("中央"), QStringLiteral("右寄せ")},
+                     client),
       "rgAlign", {332, 76, 109, 81}, 15);
 
   bbtWrite = Place(
@@ -289,8 +289,8 @@ void TfrmMain::CreateControls() {
   for (QPushButton* button : {bbtWrite, bbtEnd}) button->setAutoDefault(true);  // Enter presses
   udYear = Place(new TUpDown(edYear, 1900, 2100, 1900, client), "udYear", {185, 12, 15, 23});
   udMonth = Place(new TUpDown(edMonth, 0, 13, 1, client), "udMonth", {245, 12, 15, 23});
-  rgZenHan = Place(new TRadioGroup(QStringLiteral("全角・半角(&Z)"),
-                                   {QStringLiteral("半角"), QStringLiteral("全角")}, client),
+  rgZenHan = Place(new RadioGroup(QStringLiteral("全角・半角(&Z)"),
+                                  {QStringLiteral("半角"), QStringLiteral("全角")}, client),
                    "rgZenHan", {332, 164, 109, 57}, 15);
 
   for (QLabel* label : {Label1, Label2, Label3, Label4}) AutoSize(label);
@@ -375,7 +375,7 @@ void TfrmMain::ConnectHandlers() {
     OnEvent(box, &QLineEdit::textChanged, &TfrmMain::pageChanged);
   }
   OnEvent(cbFilling, &QComboBox::currentTextChanged, &TfrmMain::pageChanged);
-  for (const TRadioGroup* group : {rgAlign, rgZenHan}) {
+  for (const RadioGroup* group : {rgAlign, rgZenHan}) {
     for (QRadioButton* item : group->findChildren<QRadioButton*>()) {
       OnEvent(item, &QRadioButton::toggled, &TfrmMain::pageChanged);
     }

@@ -39,7 +39,7 @@ class BusinessDaysDialog;
 class OpenPageDialog;
 class TCalendar;
 class WriteNotice;
-class TRadioGroup;
+class RadioGroup;
 class PreviewWindow;
 
 // The program's one working window: every setting of the page, the month
@@ -97,8 +97,8 @@ class TfrmMain : public QMainWindow {
   TUpDown* udMonth;
   QComboBox* cbFilling;
   QLineEdit* edBorder;
-  TRadioGroup* rgAlign;
-  TRadioGroup* rgZenHan;
+  RadioGroup* rgAlign;
+  RadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
   WriteNotice* writeNotice;                          // "… を書き出しました" after a write

@@ -32,8 +32,8 @@
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "TSaveDialog.h"
+#include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
-#include "controls/TRadioGroup.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
 

@@ -23,8 +23,8 @@
 #include "PreviewWindow.h"
 #include "controls/AccessKeyText.h"
 #include "controls/DayReading.h"
+#include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
-#include "controls/TRadioGroup.h"
 #include "controls/TUpDown.h"
 #include "controls/WriteNotice.h"
 
