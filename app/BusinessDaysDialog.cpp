@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "controls/AccessKeyText.h"
-#include "controls/TRadioGroup.h"
+#include "controls/RadioGroup.h"
 #include "look/Appearance.h"
 #include "runtime/TextForPage.h"
 #include "runtime/WindowPlacement.h"
@@ -96,8 +96,8 @@ void BusinessDaysDialog::CreateControls() {
   columns->addLayout(right);
   layout->addLayout(columns);
 
-  holidaysGroup = new TRadioGroup(QStringLiteral("祝日"),
-                                  {QStringLiteral("休み(&K)"), QStringLiteral("営業(&E)")}, this);
+  holidaysGroup = new RadioGroup(QStringLiteral("祝日"),
+                                 {QStringLiteral("休み(&K)"), QStringLiteral("営業(&E)")}, this);
   holidaysGroup->setObjectName(QStringLiteral("holidaysGroup"));
   right->addWidget(holidaysGroup);
 

@@ -17,7 +17,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class TRadioGroup;
+class RadioGroup;
 
 // 書式 → 営業日: the business days' rules, shown modally from the main
 // window. It holds widgets and wiring only: Load shows a form, Form reads it
@@ -35,7 +35,7 @@ class BusinessDaysDialog : public QDialog {
   // Weekday rows from Monday to Sunday; indices are c_encoding ([0] Sunday).
   std::array<QCheckBox*, 7> weeklyChecks{};
   std::array<std::array<QCheckBox*, 5>, 7> nthChecks{};  // [weekday][n - 1]
-  TRadioGroup* holidaysGroup;                            // 祝日: 休み / 営業
+  RadioGroup* holidaysGroup;                             // 祝日: 休み / 営業
   QLabel* periodsLabel;
   QPlainTextEdit* periodsEdit;
   QLabel* periodsHint;

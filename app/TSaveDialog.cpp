@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +19,6 @@
 #include "ErrorBox.h"
 #include "FileDialogNameBox.h"
 #include "page/file/PageFile.h"
-#include "runtime/ExistingPageEncoding.h"
 #include "runtime/SavePlace.h"
 #include "runtime/WindowPlacement.h"
 
@@ -38,6 +36,20 @@ constexpr int kDateColumn = 3;
 constexpr int kNameCharacters = 24;
 // A few lines of the file list below the side bar's places.
 constexpr int kListLines = 16;
+
+// Between the rows' items and the choices they stand for.
+int RowOf(page::PageEncoding encoding) {
+  return encoding == page::PageEncoding::kUtf8 ? 1 : 0;
+}
+int RowOf(page::PageForm form) {
+  return form == page::PageForm::kHtml5 ? 1 : 0;
+}
+page::PageEncoding EncodingAt(int row) {
+  return row == 1 ? page::PageEncoding::kUtf8 : page::PageEncoding::kShiftJis;
+}
+page::PageForm FormAt(int row) {
+  return row == 1 ? page::PageForm::kHtml5 : page::PageForm::kClassic;
+}
 
 }  // namespace
 
@@ -62,14 +74,19 @@ TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
   QWidget::setTabOrder(encodingCombo, formCombo);
 
   // A pick in the list, even of the entry shown, or a change made from outside.
-  const auto chosen = [this](int index) {
+  const auto encodingChosen = [this](int index) {
     if (following_) return;
-    chosenEncoding_ = index;
+    held_.encoding = EncodingAt(index);
     encodingChosenHere_ = true;
+    emit ChoicesChanged(held_);
   };
-  connect(encodingCombo, &QComboBox::activated, this, chosen);
-  connect(encodingCombo, &QComboBox::currentIndexChanged, this, chosen);
-  connect(formCombo, &QComboBox::currentIndexChanged, this, &TSaveDialog::FormChanged);
+  connect(encodingCombo, &QComboBox::activated, this, encodingChosen);
+  connect(encodingCombo, &QComboBox::currentIndexChanged, this, encodingChosen);
+  connect(formCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (following_) return;
+    held_.form = FormAt(index);
+    emit ChoicesChanged(held_);
+  });
   // The name box as typed, and a file picked in the list.
   if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
     connect(name, &QLineEdit::textChanged, this, &TSaveDialog::FollowName);
@@ -113,17 +130,12 @@ void TSaveDialog::done(int result) {
 }
 
 page::PageEncoding TSaveDialog::Encoding() const {
-  return encodingCombo->currentIndex() == 1 ? page::PageEncoding::kUtf8
-                                            : page::PageEncoding::kShiftJis;
-}
-
-page::PageForm TSaveDialog::Form() const {
-  return formCombo->currentIndex() == 1 ? page::PageForm::kHtml5 : page::PageForm::kClassic;
+  return EncodingAt(encodingCombo->currentIndex());
 }
 
 void TSaveDialog::showEvent(QShowEvent* event) {
   encodingChosenHere_ = false;
-  ShowEncoding(chosenEncoding_);
+  ShowEncoding(held_.encoding);
   if (const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
     FollowName(name->text());  // a name proposed (Propose) that is an existing page
   }
@@ -135,17 +147,12 @@ void TSaveDialog::showEvent(QShowEvent* event) {
 // back the user's choice. Once the user picks one here, the pick stands.
 void TSaveDialog::FollowName(const QString& name) {
   if (encodingChosenHere_ || name.isEmpty()) return;
-  const QString path = QDir(directory()).absoluteFilePath(name);
-  std::optional<page::PageEncoding> existing = EncodingOfFile(path);
-  if (!existing && QFileInfo(path).suffix().isEmpty()) {
-    existing = EncodingOfFile(path + QLatin1Char('.') + defaultSuffix());
-  }
-  ShowEncoding(!existing ? chosenEncoding_ : *existing == page::PageEncoding::kUtf8 ? 1 : 0);
+  ShowEncoding(EncodingForName(held_, QDir(directory()).absoluteFilePath(name), defaultSuffix()));
 }
 
-void TSaveDialog::ShowEncoding(int index) {
+void TSaveDialog::ShowEncoding(page::PageEncoding encoding) {
   following_ = true;
-  encodingCombo->setCurrentIndex(index);
+  encodingCombo->setCurrentIndex(RowOf(encoding));
   following_ = false;
 }
 
@@ -201,8 +208,10 @@ void TSaveDialog::Propose(const QString& folder, const QString& name) {
   SetName(*this, name);
 }
 
-void TSaveDialog::TakeChoices(page::PageEncoding encoding, page::PageForm form) {
-  chosenEncoding_ = encoding == page::PageEncoding::kUtf8 ? 1 : 0;
-  ShowEncoding(chosenEncoding_);
-  formCombo->setCurrentIndex(form == page::PageForm::kHtml5 ? 1 : 0);
+void TSaveDialog::ShowChoices(const FormAndEncoding& held) {
+  held_ = held;
+  following_ = true;
+  formCombo->setCurrentIndex(RowOf(held.form));
+  following_ = false;
+  ShowEncoding(held.encoding);
 }

@@ -11,14 +11,16 @@
 #include <QFileDialog>
 
 #include "page/PageRequest.h"
+#include "runtime/FormAndEncoding.h"
 
 class QComboBox;
 
 // The save dialog of the write command, with two rows of its own below the
 // file type: 文字コード (Shift_JIS or UTF-8) and 形式 (the classic page or
-// HTML5). Both choices hold as long as the dialog, which lives as long as the
-// main window. When the name chosen is an existing page, 文字コード follows
-// that page's encoding until the user picks one, so that replacing it keeps it.
+// HTML5). The rows show the window's choices (ShowChoices) and tell it the user's
+// (ChoicesChanged). When the name chosen is an existing page, 文字コード
+// follows that page's encoding until the user picks one, so that replacing it
+// keeps it.
 class TSaveDialog : public QFileDialog {
   Q_OBJECT
 
@@ -28,17 +30,18 @@ class TSaveDialog : public QFileDialog {
   QComboBox* encodingCombo;
   QComboBox* formCombo;
 
+  // The encoding 文字コード shows: the one the page is written in.
   [[nodiscard]] page::PageEncoding Encoding() const;
-  [[nodiscard]] page::PageForm Form() const;
 
   // Opens next in `folder` with `name` in the name box (none when empty), the
   // name that is written when the user takes it.
   void Propose(const QString& folder, const QString& name);
-  // Takes an opened page's 文字コード and 形式 for the user's choices.
-  void TakeChoices(page::PageEncoding encoding, page::PageForm form);
+  // Shows the window's choices in the rows, without telling them back.
+  void ShowChoices(const FormAndEncoding& held);
 
  signals:
-  void FormChanged();
+  // The user changed 形式 or picked a 文字コード (even the one shown).
+  void ChoicesChanged(const FormAndEncoding& chosen);
 
  public slots:
   // Qt's dialog takes no name longer than the folder allows and says nothing;
@@ -53,12 +56,12 @@ class TSaveDialog : public QFileDialog {
   QComboBox* AddChoiceRow(const QString& caption, const char* name, const QStringList& items);
   void FollowName(const QString& name);
   void FitSize();
-  // Shows `index` in 文字コード without taking it for the user's choice.
-  void ShowEncoding(int index);
+  // Shows `encoding` in 文字コード without taking it for the user's choice.
+  void ShowEncoding(page::PageEncoding encoding);
 
-  int chosenEncoding_ = 0;           // the user's own choice, for names of new files
+  FormAndEncoding held_;             // as the window holds them; its encoding for new files
   bool encodingChosenHere_ = false;  // the user picked it since the dialog opened
-  bool following_ = false;           // the dialog itself is setting 文字コード
+  bool following_ = false;           // the dialog itself is setting a row
 };
 
 #endif  // APP_TSAVEDIALOG_H_

@@ -44,10 +44,10 @@
 #include "controls/AccessKeyText.h"
 #include "controls/CalendarAccessible.h"
 #include "controls/MenuItemAccessible.h"
+#include "controls/RadioGroup.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "controls/SingleLineValidator.h"
 #include "controls/TCalendar.h"
-#include "controls/TRadioGroup.h"
 #include "controls/WriteNotice.h"
 #include "drawing/PagePrinting.h"
 #include "drawing/PreviewWindow.h"
@@ -200,25 +200,25 @@ void TfrmMain::CreateFormMenu() {
   }
 }
 
-page::PageForm TfrmMain::ChosenForm() const {
-  // Once made, the dialog's row holds the choice (the menu follows it a moment later).
-  if (dlgSave != nullptr) return dlgSave->Form();
-  return static_cast<page::PageForm>(formGroup->checkedAction()->data().toInt());
-}
-
-void TfrmMain::FollowFormRow() {
-  // The dialog starts at the menu's choice; from then on either follows the other.
-  dlgSave->formCombo->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
-  connect(dlgSave->formCombo, &QComboBox::currentIndexChanged, this,
-          [this](int index) { formGroup->actions().value(index)->setChecked(true); });
-}
-
 void TfrmMain::formChosen() {
-  // The dialog's row tells the preview itself when it changes.
-  if (dlgSave != nullptr) {
-    dlgSave->formCombo->setCurrentIndex(formGroup->actions().indexOf(formGroup->checkedAction()));
-  } else {
-    pageChanged();
+  formAndEncoding_.form = static_cast<page::PageForm>(formGroup->checkedAction()->data().toInt());
+  if (dlgSave != nullptr) dlgSave->ShowChoices(formAndEncoding_);
+  pageChanged();
+}
+
+void TfrmMain::saveDialogChosen(const FormAndEncoding& chosen) {
+  const bool formChanged = chosen.form != formAndEncoding_.form;
+  formAndEncoding_ = chosen;
+  if (!formChanged) return;  // 文字コード changes no page that copy or preview show
+  ShowChosenForm();
+  pageChanged();
+}
+
+void TfrmMain::ShowChosenForm() {
+  for (QAction* action : formGroup->actions()) {
+    if (static_cast<page::PageForm>(action->data().toInt()) == formAndEncoding_.form) {
+      action->setChecked(true);
+    }
   }
 }
 
@@ -277,9 +277,9 @@ void TfrmMain::CreateControls() {
       new SingleLineValidator(cbFilling->lineEdit(), cbFilling, kFillMaxLength));
 
   rgAlign = Place(
-      new TRadioGroup(QStringLiteral("位置(&P)"),
-                      {QStringLiteral("左寄せ"), QStringLiteral("中央"), QStringLiteral("右寄せ")},
-                      client),
+      new RadioGroup(QStringLiteral("位置(&P)"),
+                     {QStringLiteral("左寄せ"), QStringLiteral("中央"), QStringLiteral("右寄せ")},
+                     client),
       "rgAlign", {332, 76, 109, 81}, 15);
 
   bbtWrite = Place(
@@ -291,8 +291,8 @@ void TfrmMain::CreateControls() {
   for (QPushButton* button : {bbtWrite, bbtEnd}) button->setAutoDefault(true);  // Enter presses
   udYear = Place(new TUpDown(edYear, 1900, 2100, 1900, client), "udYear", {185, 12, 15, 23});
   udMonth = Place(new TUpDown(edMonth, 0, 13, 1, client), "udMonth", {245, 12, 15, 23});
-  rgZenHan = Place(new TRadioGroup(QStringLiteral("全角・半角(&Z)"),
-                                   {QStringLiteral("半角"), QStringLiteral("全角")}, client),
+  rgZenHan = Place(new RadioGroup(QStringLiteral("全角・半角(&Z)"),
+                                  {QStringLiteral("半角"), QStringLiteral("全角")}, client),
                    "rgZenHan", {332, 164, 109, 57}, 15);
 
   for (QLabel* label : {Label1, Label2, Label3, Label4}) AutoSize(label);
@@ -348,8 +348,10 @@ void TfrmMain::AddAccessKeys() {
 TSaveDialog* TfrmMain::SaveDialog() {
   if (dlgSave != nullptr) return dlgSave;
   dlgSave = new TSaveDialog(this);
-  FollowFormRow();
-  OnEvent(dlgSave, &TSaveDialog::FormChanged, &TfrmMain::pageChanged);
+  dlgSave->ShowChoices(formAndEncoding_);
+  connect(dlgSave, &TSaveDialog::ChoicesChanged, this, [this](const FormAndEncoding& chosen) {
+    Guarded([this, &chosen] { saveDialogChosen(chosen); });
+  });
   return dlgSave;
 }
 
@@ -375,7 +377,7 @@ void TfrmMain::ConnectHandlers() {
     OnEvent(box, &QLineEdit::textChanged, &TfrmMain::pageChanged);
   }
   OnEvent(cbFilling, &QComboBox::currentTextChanged, &TfrmMain::pageChanged);
-  for (const TRadioGroup* group : {rgAlign, rgZenHan}) {
+  for (const RadioGroup* group : {rgAlign, rgZenHan}) {
     for (QRadioButton* item : group->findChildren<QRadioButton*>()) {
       OnEvent(item, &QRadioButton::toggled, &TfrmMain::pageChanged);
     }
@@ -511,7 +513,7 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   request.choices.monthCount = monthCountGroup->checkedAction()->data().toInt();
   request.choices.layout =
       horizontalAction->isChecked() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
-  request.choices.form = ChosenForm();  // the save dialog's 形式 and 書式's, one choice
+  request.choices.form = formAndEncoding_.form;  // the save dialog's 形式 and 書式's, one choice
   request.choices.encoding = encoding;
   request.choices.businessDays = businessDays_.shown;
   request.choices.businessRules = businessDays_.rules;
@@ -794,7 +796,9 @@ void TfrmMain::TakeSettings(const page::PageRequest& read) {
   }
   (read.choices.layout == page::MonthLayout::kHorizontal ? horizontalAction : verticalAction)
       ->setChecked(true);
-  SaveDialog()->TakeChoices(read.choices.encoding, read.choices.form);
+  formAndEncoding_ = {read.choices.form, read.choices.encoding};
+  ShowChosenForm();
+  if (dlgSave != nullptr) dlgSave->ShowChoices(formAndEncoding_);
   businessDays_.shown = read.choices.businessDays;
   businessDays_.rules = read.choices.businessRules;
   // The calendar shows the rules; the page follows them and the 月数 and 並べ方 entries,

@@ -18,6 +18,7 @@
 #include "page/PageRequest.h"
 #include "runtime/BusinessDaysForm.h"
 #include "runtime/BusinessDaysKept.h"
+#include "runtime/FormAndEncoding.h"
 #include "runtime/RunTime.h"
 #include "runtime/SavePlace.h"
 #include "runtime/WeekdayNames.h"
@@ -38,16 +39,17 @@ class BusinessDaysDialog;
 class OpenPageDialog;
 class TCalendar;
 class WriteNotice;
-class TRadioGroup;
+class RadioGroup;
 class PreviewWindow;
 
 // The program's one working window: every setting of the page, the month
 // calendar that shows the chosen month, and the buttons that write the page
 // and end the program. Controls and handlers carry the names of the original
 // design; handlers read the controls when they run and keep no state. The
-// 書式 menu's choices and the save dialog's rows hold until the window closes,
-// and so do the business days (営業日), the one choice the window holds as a
-// value: the dialog and the calendar's day menu both change it.
+// 書式 menu's choices and the save dialog's rows hold until the window closes.
+// Two of them the window holds as values, each changed from two places: the
+// business days (営業日), by their dialog and the calendar's day menu, and
+// 形式 and 文字コード, by 書式 → 形式 and the save dialog's rows.
 class TfrmMain : public QMainWindow {
   Q_OBJECT
 
@@ -96,8 +98,8 @@ class TfrmMain : public QMainWindow {
   TUpDown* udMonth;
   QComboBox* cbFilling;
   QLineEdit* edBorder;
-  TRadioGroup* rgAlign;
-  TRadioGroup* rgZenHan;
+  RadioGroup* rgAlign;
+  RadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
   WriteNotice* writeNotice;                          // "… を書き出しました" after a write
@@ -116,7 +118,7 @@ class TfrmMain : public QMainWindow {
   void copyPage();
   void showPreview();
   void printPage();
-  void formChosen();  // 書式 → 形式: the save dialog's row follows
+  void formChosen();  // 書式 → 形式: the save dialog's row and the preview follow
   void mondayFirstToggled();
   void pageChanged();  // any setting changed: the open preview follows
   void edYearChange();
@@ -166,9 +168,9 @@ class TfrmMain : public QMainWindow {
   void CreateLayoutMenu();
   void CreateFormMenu();
   void CreatePrintCommand();
-  // The save dialog's 形式 row and 書式 → 形式 as one choice.
-  void FollowFormRow();
-  [[nodiscard]] page::PageForm ChosenForm() const;
+  // The save dialog's rows changed: the menu and the preview follow a new 形式.
+  void saveDialogChosen(const FormAndEncoding& chosen);
+  void ShowChosenForm();  // 書式 → 形式 checks the form held
   void CreateBusinessDaysMenus();
   void ConnectBusinessDays();
   BusinessDaysDialog* RulesDialog();
@@ -208,6 +210,7 @@ class TfrmMain : public QMainWindow {
   TodayFunction today_;
   WeekdayNames names_;
   BusinessDaysChoice businessDays_;
+  FormAndEncoding formAndEncoding_;              // shown by 書式 → 形式 and the save dialog
   BusinessDaysKept businessDaysKept_;            // what the last page written or opened holds
   bool placed_ = false;                          // placed on its screen once, when first shown
   SavePlace savePlace_;                          // where the save and open dialogs open

@@ -22,8 +22,8 @@
 #include "ErrorBox.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
-#include "controls/TRadioGroup.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ TEST_F(AccessKeyTest, CaptionsFitTheDesignedSizes) {
   }
   EXPECT_EQ(window_->bbtWrite->size(), QSize(89, 25));
   EXPECT_EQ(window_->bbtEnd->size(), QSize(83, 25));
-  for (const TRadioGroup* group : {window_->rgAlign, window_->rgZenHan}) {
+  for (const RadioGroup* group : {window_->rgAlign, window_->rgZenHan}) {
     const QString shown = QString(group->title()).remove(QLatin1Char('&'));
     EXPECT_LE(QFontMetrics(group->font()).horizontalAdvance(shown) + 16, group->width())
         << shown.toStdString();

@@ -16,8 +16,8 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "TAboutBox.h"
+#include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
-#include "controls/TRadioGroup.h"
 #include "look/SelectionColours.h"
 
 namespace {

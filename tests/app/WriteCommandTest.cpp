@@ -13,8 +13,8 @@
 
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
-#include "controls/TRadioGroup.h"
 #include "look/Appearance.h"
 #include "page/CalendarPage.h"
 #include "page/PageRequest.h"

@@ -1,11 +1,11 @@
 // -----------------------------------------------------------------------------
-// File: TRadioGroup.h
+// File: RadioGroup.h
 // -----------------------------------------------------------------------------
 //
 // A captioned group of radio buttons chosen by item index.
 
-#ifndef APP_CONTROLS_TRADIOGROUP_H_
-#define APP_CONTROLS_TRADIOGROUP_H_
+#ifndef APP_CONTROLS_RADIOGROUP_H_
+#define APP_CONTROLS_RADIOGROUP_H_
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -14,11 +14,11 @@
 class QRadioButton;
 
 // A captioned group of radio buttons whose choice is an item index.
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
   Q_OBJECT
 
  public:
-  TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+  RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
 
   int ItemIndex() const { return buttons_->checkedId(); }
   void SetItemIndex(int index);
@@ -28,4 +28,4 @@ class TRadioGroup : public QGroupBox {
   QButtonGroup* buttons_;
 };
 
-#endif  // APP_CONTROLS_TRADIOGROUP_H_
+#endif  // APP_CONTROLS_RADIOGROUP_H_

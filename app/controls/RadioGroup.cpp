@@ -1,9 +1,9 @@
-#include "controls/TRadioGroup.h"
+#include "controls/RadioGroup.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 0, 4, 1);  // the design leaves little room below the caption
@@ -15,10 +15,10 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
   }
 }
 
-void TRadioGroup::SetItemIndex(int index) {
+void RadioGroup::SetItemIndex(int index) {
   if (QAbstractButton* button = buttons_->button(index)) button->setChecked(true);
 }
 
-QRadioButton* TRadioGroup::Item(int index) const {
+QRadioButton* RadioGroup::Item(int index) const {
   return qobject_cast<QRadioButton*>(buttons_->button(index));
 }
