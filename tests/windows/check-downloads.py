@@ -22,6 +22,14 @@ NSIS_STUB = "/usr/share/nsis/Stubs/lzma_solid-amd64-unicode"
 GUIDE_NAME = "はじめにお読みください.txt"
 PICTURE_NAME = "business-days.png"
 
+# What each part of the guide (Japanese, then English, split by its rule of dashes) must
+# say under its heading on removing the program: the installed copy through Windows'
+# 設定 → アプリ, the ZIP's by deleting its folder.
+GUIDE_REMOVAL = (
+    ("Japanese", "■ プログラムの削除", ("設定 → アプリ", "「アンインストール」", "フォルダーごと削除")),
+    ("English", "■ Removing it", ("設定 → アプリ", "アンインストール (Uninstall)", "delete the folder")),
+)
+
 failures = []
 
 
@@ -111,6 +119,27 @@ def check_zip(path, folder, epoch, guide):
                 fail(f"{guide_entry} is not the guide in UTF-8 with a byte order mark and CR LF")
 
 
+def check_guide_tells_removal(guide):
+    """Each part of the guide has a section on removing the program, with both ways."""
+    with open(guide, encoding="utf-8") as file:
+        parts = [part for part in file.read().split("\n-----") if part.strip()]
+    if len(parts) != len(GUIDE_REMOVAL):
+        fail(f"the guide has {len(parts)} parts, not {len(GUIDE_REMOVAL)}")
+        return
+    for part, (language, heading, phrases) in zip(parts, GUIDE_REMOVAL):
+        lines = part.split("\n")
+        if heading not in lines:
+            fail(f"the guide's {language} part has no section \"{heading}\"")
+            continue
+        section = lines[lines.index(heading) + 1 :]
+        ends = [at for at, line in enumerate(section) if line.startswith("■ ")]
+        # Lines are wrapped: a phrase may run over a line's end and the next one's indent.
+        text = " ".join(line.strip() for line in section[: ends[0] if ends else None])
+        for phrase in phrases:
+            if phrase not in text:
+                fail(f"the guide's {language} section \"{heading}\" does not say \"{phrase}\"")
+
+
 def check_setup(path):
     with open(path, "rb") as setup, open(NSIS_STUB, "rb") as stub:
         stamp, stub_stamp = pe_time_stamp(setup.read()), pe_time_stamp(stub.read())
@@ -125,6 +154,7 @@ def main(first, second, version, epoch, guide):
     check_same_bytes(first, second, zip_name, setup_name)
     check_zip(os.path.join(first, zip_name), folder, epoch, guide)
     check_setup(os.path.join(first, setup_name))
+    check_guide_tells_removal(guide)
     for message in failures:
         print(f"downloads: {message}", file=sys.stderr)
     if failures:
