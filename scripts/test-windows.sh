@@ -8,6 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
 
 ensure_packages "${RUN_PACKAGES[@]}" "${QT_WINDOWS_PACKAGES[@]}" "${WINDOWS_RUN_PACKAGES[@]}" \
   qt6-l10n-tools imagemagick x11-apps
+ensure_japanese_locale
 jobs=$(nproc)
 
 echo "== Qt for Windows"
@@ -21,8 +22,9 @@ mkdir -p "$tree"
 export WINEPREFIX=$tree/wine WINEDEBUG=-all
 # A new Wine prefix takes seconds to set up; test discovery would time out on it. Its
 # graphics driver is Wine's null one: the window tests run on Qt's offscreen platform and
-# need no display.
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+# need no display. It is made as a Japanese Windows' (tests/windows/run-under-wine.sh runs
+# the tests so).
+[ -f "$WINEPREFIX/system.reg" ] || LC_ALL=$WINDOWS_JAPANESE_LOCALE wineboot --init >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
 wineserver -w
 windows_build_tree "$tree" "$qt_prefix"
