@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Checks the Windows downloads of two runs of scripts/package-windows.sh on one commit.
 
-Usage: check-downloads.py FIRST SECOND VERSION EPOCH GUIDE
+Usage: check-downloads.py FIRST SECOND VERSION EPOCH GUIDE LICENCE
 
 FIRST and SECOND are the two runs' output folders, EPOCH the time the downloads must
-carry, GUIDE the user's guide they ship (data/guide.txt). Both runs' ZIPs and
-installers must be the same bytes; the ZIP's entries sorted, dated EPOCH, with fixed
-permissions and UTF-8 names; every program and DLL in it stamped EPOCH; the installer
-stamped as makensis's own stub is; the guide shipped for Notepad with the page it shows,
-the developers' README not at all.
+carry, GUIDE the user's guide they ship (data/guide.txt), LICENCE the program's licence
+(LICENSE). Both runs' ZIPs and installers must be the same bytes; the ZIP's entries
+sorted, dated EPOCH, with fixed permissions and UTF-8 names; every program and DLL in it
+stamped EPOCH; the installer stamped as makensis's own stub is, with the licence in
+paragraphs for its licence page; the guide shipped for Notepad with the page it shows and
+how to remove the program, the developers' README not at all.
 """
 
+import lzma
 import os
 import struct
 import sys
@@ -147,13 +149,44 @@ def check_setup(path):
         fail(f"the installer has the PE time stamp {stamp}, not its stub's {stub_stamp}")
 
 
-def main(first, second, version, epoch, guide):
+def installer_data(path):
+    """What an NSIS installer with solid LZMA holds, unpacked: its header and its files."""
+    with open(path, "rb") as setup:
+        data = setup.read()
+    first_header = data.find(b"\xef\xbe\xad\xdeNullsoftInst") - 4
+    if first_header < 0:
+        raise ValueError("no NSIS header")
+    # After the first header (flags, signature, two lengths): LZMA's properties, raw data.
+    packed = data[first_header + 28 :]
+    properties, dictionary = packed[0], struct.unpack_from("<I", packed, 1)[0]
+    lzma1 = {"id": lzma.FILTER_LZMA1, "dict_size": dictionary, "lc": properties % 9,
+             "lp": properties // 9 % 5, "pb": properties // 45}
+    return lzma.LZMADecompressor(format=lzma.FORMAT_RAW, filters=[lzma1]).decompress(packed[5:])
+
+
+def check_licence_page(path, licence):
+    """The licence page wraps lines itself: it must get each paragraph as one line."""
+    with open(licence, encoding="utf-8") as file:
+        paragraphs = [" ".join(part.split("\n")).strip() for part in file.read().split("\n\n")]
+    try:
+        data = installer_data(path)
+    except (ValueError, lzma.LZMAError) as error:
+        fail(f"the installer cannot be unpacked: {error}")
+        return
+    for paragraph in filter(None, paragraphs):
+        # Unicode installers hold the page's text in UTF-16.
+        if (paragraph + "\r\n").encode("utf-16-le") not in data:
+            fail(f"the installer's licence page breaks the paragraph \"{paragraph[:40]}...\"")
+
+
+def main(first, second, version, epoch, guide, licence):
     epoch = int(epoch)
     folder = f"makesorvane-{version}-win64"
     zip_name, setup_name = f"{folder}.zip", f"makesorvane-{version}-setup.exe"
     check_same_bytes(first, second, zip_name, setup_name)
     check_zip(os.path.join(first, zip_name), folder, epoch, guide)
     check_setup(os.path.join(first, setup_name))
+    check_licence_page(os.path.join(first, setup_name), licence)
     check_guide_tells_removal(guide)
     for message in failures:
         print(f"downloads: {message}", file=sys.stderr)
@@ -163,6 +196,6 @@ def main(first, second, version, epoch, guide):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         sys.exit(__doc__.split("\n\n")[1])
     main(*sys.argv[1:])
