@@ -46,11 +46,15 @@ TEST_P(JapaneseNameTest, PageIsWrittenAndReplacedUnderItsOwnName) {
   page::WritePageFile(target, "old and longer");
   page::WritePageFile(target, "new");
   EXPECT_EQ(ReadFile(target), "new");
-  std::vector<std::u8string> names;
+  // The names' UTF-8 bytes (GoogleTest as Debian builds it cannot print a u8string).
+  const auto bytes = [](const std::u8string& name) {
+    return std::string(reinterpret_cast<const char*>(name.data()), name.size());
+  };
+  std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().u8string());
+    names.push_back(bytes(entry.path().filename().u8string()));
   }
-  EXPECT_EQ(names, std::vector<std::u8string>{GetParam().page});
+  EXPECT_EQ(names, std::vector<std::string>{bytes(GetParam().page)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, JapaneseNameTest, testing::ValuesIn(kJapaneseNames), CaseName());
