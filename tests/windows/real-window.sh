@@ -205,9 +205,12 @@ write_page windows "Z:$work/windows/$page_folder/$page_name" \
 
 windows_page=$work/windows/$page_folder/$page_name
 cmp "$work/linux/$page_folder/$page_name" "$windows_page" || fail "the pages differ"
-for held in '^定休日: 水 日' '^臨時休業: [0-9-]* stock' '^臨時営業: [0-9-]*.$'; do
-  iconv -f CP932 -t UTF-8 "$windows_page" | grep -q "$held" ||
-    fail "the page has no line $held of the business days set"
+# The business days set, and in a Japanese locale the weekday row in Japanese: both
+# programs take its names from the locale (in C.UTF-8 they are Sun, Mon, ...).
+held=('^定休日: 水 日' '^臨時休業: [0-9-]* stock' '^臨時営業: [0-9-]*.$')
+[[ $LC_ALL != ja_* ]] || held+=('<TD align="center"[^>]*>水</TD>')
+for line in "${held[@]}"; do
+  iconv -f CP932 -t UTF-8 "$windows_page" | grep -q "$line" || fail "the page has no line $line"
 done
 echo "real window under Wine ($LC_ALL): $(cat "$work/windows.size"), page $page_folder/$page_name of $(stat -c %s "$windows_page") bytes as on Linux"
 
