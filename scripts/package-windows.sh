@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
 # What a Windows user downloads, into dist/ (or FOLDER): a portable ZIP and an NSIS
 # installer, built against Qt for Windows from the cache (built first when it is missing).
-# Two runs on one commit give the same bytes: every time they carry is the last commit's
-# (or SOURCE_DATE_EPOCH), and each run packs afresh from the build tree.
+# Two runs on one commit give the same bytes, from one checkout or two: every time they
+# carry is the last commit's (or SOURCE_DATE_EPOCH), and each run packs afresh from the
+# build tree.
 # Usage: scripts/package-windows.sh [FOLDER]
 source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
 
 ensure_packages "${QT_WINDOWS_PACKAGES[@]}" "${WINDOWS_RUN_PACKAGES[@]}" imagemagick
 out=$(realpath -m "${1:-$ROOT/dist}")
 epoch=$(windows_source_date_epoch)
+# For the whole build, not only for the packing: Qt's resource compiler would otherwise
+# store each resource file's modification time (the checkout's) in the program.
+export SOURCE_DATE_EPOCH=$epoch
 qt_windows_settings
 qt_prefix=$(bash "$ROOT/scripts/build-qt-windows.sh" | tail -n 1)
 
 tree=$ROOT/build-win-package
+# The resources compiled for another time (an earlier commit's, or none) are compiled
+# again: nothing else tells ninja that their output changes with the time.
+if [ "$(cat "$tree/.sorvane-source-date-epoch" 2>/dev/null)" != "$epoch" ] && [ -d "$tree" ]; then
+  find "$tree" -path '*/.rcc/qrc_*.cpp' -delete
+fi
 windows_build_tree "$tree" "$qt_prefix" -DSORVANE_BUILD_TESTS=OFF
+echo "$epoch" >"$tree/.sorvane-source-date-epoch"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")
 qt_debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 
@@ -32,8 +42,7 @@ for dll in "${QT_DLLS[@]}" "${QT_WINDOWS_RUNTIME_DLLS[@]}"; do cp "$qt_prefix/bi
 for plugin in "${QT_PLUGINS[@]}"; do cp "$qt_prefix/plugins/$plugin" "$stage/$plugin"; done
 # strip writes a PE time stamp into every file it strips: SOURCE_DATE_EPOCH's, not the
 # time of the run.
-find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec env SOURCE_DATE_EPOCH="$epoch" \
-  x86_64-w64-mingw32-strip --strip-unneeded {} +
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # Texts for Windows' editors: CR LF line ends. The user's guide (Japanese, then English)
 # also starts with UTF-8's byte order mark, by which every Notepad reads it as UTF-8.
@@ -46,6 +55,10 @@ guide=はじめにお読みください.txt
 # The guide's example of a 営業日 page.
 cp "$ROOT/docs/business-days.png" "$stage/business-days.png"
 text "$ROOT/LICENSE" "$stage/LICENSE.txt"
+# The installer's licence page wraps lines itself, in a box narrower than LICENSE's 80
+# columns, so it gets each of LICENSE's paragraphs on one line.
+awk 'BEGIN { RS = "" } { gsub(/\n/, " "); printf "%s%s", (NR > 1 ? "\r\n\r\n" : ""), $0 }
+     END { printf "\r\n" }' "$ROOT/LICENSE" >"$work/licence-paragraphs.txt"
 text /usr/share/common-licenses/LGPL-3 "$stage/licenses/Qt/LGPL-3.0.txt"
 text /usr/share/common-licenses/GPL-3 "$stage/licenses/Qt/GPL-3.0.txt"
 text /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/MinGW-w64/mingw-w64.txt"
@@ -89,7 +102,7 @@ find "$work" -exec touch -h -d "@$epoch" {} +
 setup_file=$out/makesorvane-$version-setup.exe
 # A UTF-8 locale, so that makensis finds the guide by its Japanese name.
 LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DPACKAGE="$work" \
-  -DROOT="$ROOT" -DLICENSE_FILE="$stage/LICENSE.txt" -DGUIDE="$guide" \
+  -DROOT="$ROOT" -DLICENSE_FILE="$work/licence-paragraphs.txt" -DGUIDE="$guide" \
   -DOUTFILE="$setup_file" "$ROOT/scripts/installer-windows.nsi" >"$work/makensis.log" || {
   cat "$work/makensis.log" >&2
   exit 1

@@ -8,6 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
 
 ensure_packages "${RUN_PACKAGES[@]}" "${QT_WINDOWS_PACKAGES[@]}" "${WINDOWS_RUN_PACKAGES[@]}" \
   qt6-l10n-tools imagemagick x11-apps
+ensure_japanese_locale
 jobs=$(nproc)
 
 echo "== Qt for Windows"
@@ -21,8 +22,9 @@ mkdir -p "$tree"
 export WINEPREFIX=$tree/wine WINEDEBUG=-all
 # A new Wine prefix takes seconds to set up; test discovery would time out on it. Its
 # graphics driver is Wine's null one: the window tests run on Qt's offscreen platform and
-# need no display.
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+# need no display. It is made as a Japanese Windows' (tests/windows/run-under-wine.sh runs
+# the tests so).
+[ -f "$WINEPREFIX/system.reg" ] || LC_ALL=$WINDOWS_JAPANESE_LOCALE wineboot --init >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
 wineserver -w
 windows_build_tree "$tree" "$qt_prefix"
@@ -39,13 +41,22 @@ bash "$ROOT/tests/windows/real-window.sh" "$tree/app/makesorvane.exe" "$qt_prefi
 
 echo "== the ZIP and the installer for Windows, twice"
 bash "$ROOT/scripts/package-windows.sh"
-# The second run reuses the compiled program but packs everything afresh, later, in
-# another time zone, locale and umask: whatever the packing takes from the run shows.
+# The second pair comes from a second checkout of the same files (the tracked ones as they
+# stand, committed or not), made now, so that every file has another time, and built in a
+# fresh tree of its own, in another time zone, locale and umask: whatever the build or
+# the packing takes from the checkout or the run shows. It has no history to take the
+# commit's time from, so it is given the first run's.
+epoch=$(windows_source_date_epoch)
+second=$(mktemp -d "${TMPDIR:-/tmp}/sorvane-second-checkout.XXXXXX")
+remove_at_exit "$second"
+snapshot=$(git -C "$ROOT" stash create)
+git -C "$ROOT" archive "${snapshot:-HEAD}" | tar -x -m -C "$second"
 again=$ROOT/build-win-package/again
 rm -rf "$again"
-(umask 077 && TZ=Asia/Tokyo LC_ALL=C bash "$ROOT/scripts/package-windows.sh" "$again" >/dev/null)
+(umask 077 && TZ=Asia/Tokyo LC_ALL=C SOURCE_DATE_EPOCH=$epoch \
+  bash "$second/scripts/package-windows.sh" "$again" >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt")
-python3 "$ROOT/tests/windows/check-downloads.py" "$ROOT/dist" "$again" "$version" \
-  "$(windows_source_date_epoch)" "$ROOT/data/guide.txt"
+python3 "$ROOT/tests/windows/check-downloads.py" "$ROOT/dist" "$again" "$version" "$epoch" \
+  "$ROOT/data/guide.txt" "$ROOT/LICENSE"
 bash "$ROOT/tests/windows/check-installer.sh" "$ROOT/dist/makesorvane-$version-setup.exe" \
   "$ROOT/dist/makesorvane-$version-win64.zip" "$version"

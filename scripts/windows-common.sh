@@ -7,9 +7,24 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 QT_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev
   qt6-base-dev-tools dpkg-dev debian-keyring perl python3 xz-utils)
 # Running and packaging for Windows: Wine, a virtual display and xdotool for the real
-# window, NSIS for the installer, GoogleTest's sources to build for Windows.
-WINDOWS_RUN_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool nsis zip unzip googletest
-  qt6-translations-l10n fonts-ipafont-gothic fonts-dejavu-core)
+# window (xclip for the Japanese names it enters), NSIS for the installer, GoogleTest's
+# sources to build for Windows, Debian's locales for a Japanese one.
+WINDOWS_RUN_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool xclip nsis zip unzip googletest
+  qt6-translations-l10n fonts-ipafont-gothic fonts-dejavu-core locales)
+
+# The Unix locale the Windows stage starts Wine in: Wine gives its programs the code pages
+# and locale of a Japanese Windows (932 for ANSI and OEM, 0411) only from a locale glibc
+# has, and quietly takes 1252 without it.
+WINDOWS_JAPANESE_LOCALE=ja_JP.UTF-8
+# ensure_japanese_locale: generates that locale once (Debian's locales package), as root
+# or through sudo.
+ensure_japanese_locale() {
+  [ "$(LC_ALL=$WINDOWS_JAPANESE_LOCALE locale charmap 2>/dev/null)" = UTF-8 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Generating the locale $WINDOWS_JAPANESE_LOCALE"
+  "${sudo[@]}" localedef -i ja_JP -c -f UTF-8 -A /usr/share/locale/locale.alias "$WINDOWS_JAPANESE_LOCALE"
+}
 
 # Debian's security patches to what is built (Core, Gui, Widgets, PrintSupport, Test): they
 # are part of the cache's key, so a new one builds Qt afresh.

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Checks the Windows downloads of two runs of scripts/package-windows.sh on one commit.
 
-Usage: check-downloads.py FIRST SECOND VERSION EPOCH GUIDE
+Usage: check-downloads.py FIRST SECOND VERSION EPOCH GUIDE LICENCE
 
 FIRST and SECOND are the two runs' output folders, EPOCH the time the downloads must
-carry, GUIDE the user's guide they ship (data/guide.txt). Both runs' ZIPs and
-installers must be the same bytes; the ZIP's entries sorted, dated EPOCH, with fixed
-permissions and UTF-8 names; every program and DLL in it stamped EPOCH; the installer
-stamped as makensis's own stub is; the guide shipped for Notepad with the page it shows,
-the developers' README not at all.
+carry, GUIDE the user's guide they ship (data/guide.txt), LICENCE the program's licence
+(LICENSE). Both runs' ZIPs and installers must be the same bytes; the ZIP's entries
+sorted, dated EPOCH, with fixed permissions and UTF-8 names; every program and DLL in it
+stamped EPOCH; the installer stamped as makensis's own stub is, with the licence in
+paragraphs for its licence page; the guide shipped for Notepad with the page it shows and
+how to remove the program, the developers' README not at all.
 """
 
+import lzma
 import os
 import struct
 import sys
@@ -21,6 +23,14 @@ import zipfile
 NSIS_STUB = "/usr/share/nsis/Stubs/lzma_solid-amd64-unicode"
 GUIDE_NAME = "はじめにお読みください.txt"
 PICTURE_NAME = "business-days.png"
+
+# What each part of the guide (Japanese, then English, split by its rule of dashes) must
+# say under its heading on removing the program: the installed copy through Windows'
+# 設定 → アプリ, the ZIP's by deleting its folder.
+GUIDE_REMOVAL = (
+    ("Japanese", "■ プログラムの削除", ("設定 → アプリ", "「アンインストール」", "フォルダーごと削除")),
+    ("English", "■ Removing it", ("設定 → アプリ", "アンインストール (Uninstall)", "delete the folder")),
+)
 
 failures = []
 
@@ -111,6 +121,27 @@ def check_zip(path, folder, epoch, guide):
                 fail(f"{guide_entry} is not the guide in UTF-8 with a byte order mark and CR LF")
 
 
+def check_guide_tells_removal(guide):
+    """Each part of the guide has a section on removing the program, with both ways."""
+    with open(guide, encoding="utf-8") as file:
+        parts = [part for part in file.read().split("\n-----") if part.strip()]
+    if len(parts) != len(GUIDE_REMOVAL):
+        fail(f"the guide has {len(parts)} parts, not {len(GUIDE_REMOVAL)}")
+        return
+    for part, (language, heading, phrases) in zip(parts, GUIDE_REMOVAL):
+        lines = part.split("\n")
+        if heading not in lines:
+            fail(f"the guide's {language} part has no section \"{heading}\"")
+            continue
+        section = lines[lines.index(heading) + 1 :]
+        ends = [at for at, line in enumerate(section) if line.startswith("■ ")]
+        # Lines are wrapped: a phrase may run over a line's end and the next one's indent.
+        text = " ".join(line.strip() for line in section[: ends[0] if ends else None])
+        for phrase in phrases:
+            if phrase not in text:
+                fail(f"the guide's {language} section \"{heading}\" does not say \"{phrase}\"")
+
+
 def check_setup(path):
     with open(path, "rb") as setup, open(NSIS_STUB, "rb") as stub:
         stamp, stub_stamp = pe_time_stamp(setup.read()), pe_time_stamp(stub.read())
@@ -118,13 +149,45 @@ def check_setup(path):
         fail(f"the installer has the PE time stamp {stamp}, not its stub's {stub_stamp}")
 
 
-def main(first, second, version, epoch, guide):
+def installer_data(path):
+    """What an NSIS installer with solid LZMA holds, unpacked: its header and its files."""
+    with open(path, "rb") as setup:
+        data = setup.read()
+    first_header = data.find(b"\xef\xbe\xad\xdeNullsoftInst") - 4
+    if first_header < 0:
+        raise ValueError("no NSIS header")
+    # After the first header (flags, signature, two lengths): LZMA's properties, raw data.
+    packed = data[first_header + 28 :]
+    properties, dictionary = packed[0], struct.unpack_from("<I", packed, 1)[0]
+    lzma1 = {"id": lzma.FILTER_LZMA1, "dict_size": dictionary, "lc": properties % 9,
+             "lp": properties // 9 % 5, "pb": properties // 45}
+    return lzma.LZMADecompressor(format=lzma.FORMAT_RAW, filters=[lzma1]).decompress(packed[5:])
+
+
+def check_licence_page(path, licence):
+    """The licence page wraps lines itself: it must get each paragraph as one line."""
+    with open(licence, encoding="utf-8") as file:
+        paragraphs = [" ".join(part.split("\n")).strip() for part in file.read().split("\n\n")]
+    try:
+        data = installer_data(path)
+    except (ValueError, lzma.LZMAError) as error:
+        fail(f"the installer cannot be unpacked: {error}")
+        return
+    for paragraph in filter(None, paragraphs):
+        # Unicode installers hold the page's text in UTF-16.
+        if (paragraph + "\r\n").encode("utf-16-le") not in data:
+            fail(f"the installer's licence page breaks the paragraph \"{paragraph[:40]}...\"")
+
+
+def main(first, second, version, epoch, guide, licence):
     epoch = int(epoch)
     folder = f"makesorvane-{version}-win64"
     zip_name, setup_name = f"{folder}.zip", f"makesorvane-{version}-setup.exe"
     check_same_bytes(first, second, zip_name, setup_name)
     check_zip(os.path.join(first, zip_name), folder, epoch, guide)
     check_setup(os.path.join(first, setup_name))
+    check_licence_page(os.path.join(first, setup_name), licence)
+    check_guide_tells_removal(guide)
     for message in failures:
         print(f"downloads: {message}", file=sys.stderr)
     if failures:
@@ -133,6 +196,6 @@ def main(first, second, version, epoch, guide):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         sys.exit(__doc__.split("\n\n")[1])
     main(*sys.argv[1:])

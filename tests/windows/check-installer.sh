@@ -2,9 +2,17 @@
 # The Windows installer's round trip in a Wine prefix of its own: a silent per-user
 # install puts the ZIP's files, a Start menu entry and an Apps & features entry in place;
 # the installed program starts on its own files (loading every DLL it ships, and only from
-# its folder); the silent uninstall leaves nothing behind.
+# its folder); the silent uninstall leaves nothing behind. All of it as on a Japanese
+# Windows (code page 932: Wine takes it from the Unix locale; SORVANE_WINE_LOCALE names
+# another).
 # Usage: check-installer.sh SETUP.exe PORTABLE.zip VERSION
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+
+export LC_ALL=${SORVANE_WINE_LOCALE:-ja_JP.UTF-8}
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || {
+  echo "installer: this system has no locale $LC_ALL (scripts/test-windows.sh makes it)" >&2
+  exit 1
+}
 
 setup=$1 zip_file=$2 version=$3
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\MakeSorvane'

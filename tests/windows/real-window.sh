@@ -7,10 +7,21 @@
 # that the page holds them and Windows' own menu key path is taken. Then at 150 % and 200 %
 # on a 1366 x 768 screen: the main window, the save dialog, the About box, the 営業日
 # dialog and the preview lie on it whole.
+# Both programs run as a Japanese user's (Wine as a Japanese Windows, code page 932: it
+# takes that from the Unix locale), and the pages go to a folder and a file whose names
+# hold characters with a 0x5C byte in Shift_JIS and ones that no code page holds.
+# SORVANE_WINE_LOCALE names another locale (C.UTF-8: Windows' 1252).
 # Usage: real-window.sh WINDOWS_PROGRAM.exe QT_BIN_FOLDER LINUX_PROGRAM
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 
 windows_program=$1 qt_bin=$2 linux_program=$3
+export LC_ALL=${SORVANE_WINE_LOCALE:-ja_JP.UTF-8}
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || {
+  echo "real window: this system has no locale $LC_ALL (scripts/test-windows.sh makes it)" >&2
+  exit 1
+}
+# ソ, 表, 能 and 十 end in 0x5C in Shift_JIS; 𠮷 and the emoji are in no code page.
+page_folder=ソフト表示𠮷 page_name=能十😀.htm
 # The designed client area (the window's form) and where the write button sits on it.
 client_width=457 client_height=271
 write_button_x=300 write_button_y=244
@@ -132,12 +143,12 @@ set_business_days() {
 }
 
 # write_page NAME PATH_AS_TYPED PROGRAM...: starts PROGRAM, checks its window, writes a
-# page through the save dialog to PATH_AS_TYPED, which is NAME/page.htm in the work
-# folder, ends the program; the window's size goes to NAME.size.
+# page through the save dialog to PATH_AS_TYPED, which is NAME/$page_folder/$page_name
+# in the work folder, ends the program; the window's size goes to NAME.size.
 write_page() {
-  local name=$1 typed=$2 output=$work/$1/page.htm
+  local name=$1 typed=$2 output=$work/$1/$page_folder/$page_name
   shift 2
-  mkdir "$work/$name"
+  mkdir -p "$work/$name/$page_folder"
   "$@" >"$work/$name.log" 2>&1 &
   local pid=$!
   stop_at_exit "$pid"
@@ -166,7 +177,11 @@ write_page() {
   [ -n "$dialog" ] || fail "no save dialog from $*"
   sleep 1
   xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  xdotool type --delay 20 "$typed"
+  # xdotool types no Japanese into Wine's windows: the name comes from the clipboard, as
+  # from an input method.
+  printf '%s' "$typed" | xclip -selection clipboard 2>/dev/null
+  xdotool key ctrl+a ctrl+v
+  sleep 0.5
   xdotool key Return
   wait_for 30 test -s "$output" || fail "no page written by $*"
   wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $dialog" ||
@@ -183,17 +198,21 @@ write_page() {
 
 # Each page in an empty folder of its own, so the name box's completer has nothing to offer
 # (its list would lie over the window's buttons).
-write_page linux "$work/linux/page.htm" \
-  env QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$linux_program"
-write_page windows "Z:$work/windows/page.htm" \
+write_page linux "$work/linux/$page_folder/$page_name" \
+  env QT_QPA_PLATFORM=xcb "$linux_program"
+write_page windows "Z:$work/windows/$page_folder/$page_name" \
   env WINEPATH="Z:$qt_bin" wine "$windows_program"
 
-cmp "$work/linux/page.htm" "$work/windows/page.htm" || fail "the pages differ"
-for held in '^定休日: 水 日' '^臨時休業: [0-9-]* stock' '^臨時営業: [0-9-]*.$'; do
-  iconv -f CP932 -t UTF-8 "$work/windows/page.htm" | grep -q "$held" ||
-    fail "the page has no line $held of the business days set"
+windows_page=$work/windows/$page_folder/$page_name
+cmp "$work/linux/$page_folder/$page_name" "$windows_page" || fail "the pages differ"
+# The business days set, and in a Japanese locale the weekday row in Japanese: both
+# programs take its names from the locale (in C.UTF-8 they are Sun, Mon, ...).
+held=('^定休日: 水 日' '^臨時休業: [0-9-]* stock' '^臨時営業: [0-9-]*.$')
+[[ $LC_ALL != ja_* ]] || held+=('<TD align="center"[^>]*>水</TD>')
+for line in "${held[@]}"; do
+  iconv -f CP932 -t UTF-8 "$windows_page" | grep -q "$line" || fail "the page has no line $line"
 done
-echo "real window under Wine: $(cat "$work/windows.size"), page of $(stat -c %s "$work/windows/page.htm") bytes as on Linux"
+echo "real window under Wine ($LC_ALL): $(cat "$work/windows.size"), page $page_folder/$page_name of $(stat -c %s "$windows_page") bytes as on Linux"
 
 # check_on_screen WINDOW NAME: the window lies whole on the 1366 x 768 screen. Without a
 # window manager Wine's X window is what shows of it (its client area, menu bar included).

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CaseName.h"
 #include "FolderFixture.h"
+#include "JapaneseNames.h"
 #include "page/file/InOutError.h"
 #include "page/file/NameLength.h"
 #include "page/file/PageFile.h"
@@ -33,6 +35,29 @@ TEST_F(PageFileTest, LongJapaneseNameIsWritten) {
   EXPECT_EQ(ReadFile(target), "new");
   EXPECT_EQ(EntryCount(), 1u);
 }
+
+class JapaneseNameTest : public PageFileTest, public testing::WithParamInterface<JapaneseName> {};
+
+// Under Wine the test command runs this under code page 932 and again under 1252.
+TEST_P(JapaneseNameTest, PageIsWrittenAndReplacedUnderItsOwnName) {
+  const fs::path folder = folder_ / fs::path(GetParam().folder).make_preferred();
+  fs::create_directories(folder);
+  const fs::path target = folder / fs::path(GetParam().page);
+  page::WritePageFile(target, "old and longer");
+  page::WritePageFile(target, "new");
+  EXPECT_EQ(ReadFile(target), "new");
+  // The names' UTF-8 bytes (GoogleTest as Debian builds it cannot print a u8string).
+  const auto bytes = [](const std::u8string& name) {
+    return std::string(reinterpret_cast<const char*>(name.data()), name.size());
+  };
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(bytes(entry.path().filename().u8string()));
+  }
+  EXPECT_EQ(names, std::vector<std::string>{bytes(GetParam().page)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, JapaneseNameTest, testing::ValuesIn(kJapaneseNames), CaseName());
 
 struct FaultCase : NamedCase {
   std::function<fs::path(const fs::path& folder)> target;
