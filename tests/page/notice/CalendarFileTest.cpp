@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,14 +65,33 @@ TEST(CalendarFileTest, KindsReasonsNotesAndTheEndOfAMonth) {
   EXPECT_NE(may.find("SUMMARY:臨時休業\r\nDESCRIPTION:棚卸し\r\n"), std::string::npos);
 }
 
-std::vector<std::string> Uids(const std::string& file) {
-  static const std::regex uid{"\r\nUID:([^\r]*)\r\n"};
-  std::vector<std::string> uids;
-  for (auto it = std::sregex_iterator(file.begin(), file.end(), uid); it != std::sregex_iterator();
-       ++it) {
-    uids.push_back((*it)[1]);
+// The values of every `key` line, in order (no regex: GCC 12 warns inside it under the
+// sanitizers).
+std::vector<std::string> Values(const std::string& file, const std::string& key) {
+  std::vector<std::string> values;
+  const std::string start = "\r\n" + key + ":";
+  for (std::size_t at = file.find(start); at != std::string::npos; at = file.find(start, at + 1)) {
+    const std::size_t from = at + start.size();
+    values.push_back(file.substr(from, file.find("\r\n", from) - from));
   }
-  return uids;
+  return values;
+}
+
+std::vector<std::string> Uids(const std::string& file) {
+  return Values(file, "UID");
+}
+
+// `file` with every "\r\n " of a fold taken out.
+std::string Unfolded(std::string file) {
+  std::string unfolded;
+  for (std::size_t at = 0; at < file.size(); ++at) {
+    if (file.compare(at, 3, "\r\n ") == 0) {
+      at += 2;
+      continue;
+    }
+    unfolded += file[at];
+  }
+  return unfolded;
 }
 
 TEST(CalendarFileTest, UidsStayAcrossWritesAndReasons) {
@@ -86,8 +104,13 @@ TEST(CalendarFileTest, UidsStayAcrossWritesAndReasons) {
   const std::vector<std::string> uids = Uids(first);
   EXPECT_EQ(Uids(later), uids);
   EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), uids.size()) << "a UID twice";
-  EXPECT_EQ(std::regex_replace(later, std::regex{"DTSTAMP:[0-9TZ]+"}, "DTSTAMP:20240501T093000Z"),
-            first);
+  EXPECT_EQ(Values(later, "DTSTAMP"), std::vector<std::string>(uids.size(), "20240610T143000Z"));
+  EXPECT_EQ(Values(first, "DTSTAMP"), std::vector<std::string>(uids.size(), "20240501T093000Z"));
+  std::string restamped = later;
+  for (std::size_t at; (at = restamped.find("DTSTAMP:20240610T143000Z")) != std::string::npos;) {
+    restamped = restamped.substr(0, at) + "DTSTAMP:20240501T093000Z" + restamped.substr(at + 24);
+  }
+  EXPECT_EQ(restamped, first) << "a later write differs in more than its DTSTAMP";
   // A 定休日 that becomes a 臨時休業 keeps its event: a re-import updates it.
   koyomi::BusinessRules changed = sample::ShopRules();
   changed.singleDays[2024y / May / 15] = {koyomi::SingleDayKind::kClosed, "研修"};
@@ -124,7 +147,7 @@ TEST(CalendarFileTest, ATitleNamesTheCalendarEscapedAndFolded) {
       "X-WR-CALNAME:○○クリニック 休診日のお知らせ\\, 院長学会\\; 夏季休診 \\\\ "
       "年末年始休診のご案内です";
   ASSERT_GT(escaped.size(), 75u);
-  std::string unfolded = std::regex_replace(file, std::regex{"\r\n "}, "");
+  const std::string unfolded = Unfolded(file);
   EXPECT_NE(unfolded.find("\r\n" + escaped + "\r\n"), std::string::npos);
   for (std::size_t at = 0; at < file.size();) {
     const std::size_t end = file.find("\r\n", at);
