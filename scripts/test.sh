@@ -36,6 +36,8 @@ TEST_PACKAGES+=(wordpress php-cli)
 # The screen reader tests: Qt's private headers turn accessibility on in the window tests;
 # the real window is read through AT-SPI on a D-Bus session of its own and driven by xdotool.
 TEST_PACKAGES+=(qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi xdotool)
+# The calendar file is read back by two parsers of others: libical and Python's icalendar.
+TEST_PACKAGES+=(libical-dev python3-icalendar)
 # (The Windows stage's packages are scripts/windows-common.sh's.)
 
 ensure_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
