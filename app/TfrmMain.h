@@ -13,8 +13,8 @@
 #include <exception>
 #include <memory>
 
-#include "TSaveDialog.h"
 #include "controls/TUpDown.h"
+#include "dialogs/TSaveDialog.h"
 #include "page/PageRequest.h"
 #include "runtime/BusinessDaysForm.h"
 #include "runtime/BusinessDaysKept.h"

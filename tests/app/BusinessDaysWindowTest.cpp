@@ -33,9 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "BusinessDaysDialog.h"
 #include "CaseName.h"
-#include "ErrorBox.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "SampleRequest.h"
@@ -43,6 +41,8 @@
 #include "TestPalettes.h"
 #include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
+#include "dialogs/BusinessDaysDialog.h"
+#include "dialogs/ErrorBox.h"
 #include "drawing/PageView.h"
 #include "drawing/PreviewWindow.h"
 #include "look/CalendarColours.h"

@@ -23,10 +23,10 @@
 
 #include "CaseName.h"
 #include "MainWindowFixture.h"
-#include "TSaveDialog.h"
 #include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
 #include "controls/WriteNotice.h"
+#include "dialogs/TSaveDialog.h"
 #include "drawing/PageView.h"
 #include "drawing/PreviewWindow.h"
 #include "page/MakePage.h"

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QWindow>
 
-#include "BusinessDaysDialog.h"
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "controls/TCalendar.h"
+#include "dialogs/BusinessDaysDialog.h"
 #include "page/MakePage.h"
 
 namespace {

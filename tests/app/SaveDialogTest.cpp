@@ -16,7 +16,7 @@
 
 #include "CaseName.h"
 #include "MainWindowFixture.h"
-#include "TSaveDialog.h"
+#include "dialogs/TSaveDialog.h"
 #include "page/MakePage.h"
 #include "runtime/WeekdayNames.h"
 

@@ -19,13 +19,13 @@
 #include <functional>
 #include <string>
 
-#include "BusinessDaysDialog.h"
 #include "CaseName.h"
-#include "ErrorBox.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TAboutBox.h"
-#include "TSaveDialog.h"
+#include "dialogs/BusinessDaysDialog.h"
+#include "dialogs/ErrorBox.h"
+#include "dialogs/TAboutBox.h"
+#include "dialogs/TSaveDialog.h"
 #include "drawing/PreviewWindow.h"
 
 namespace {
