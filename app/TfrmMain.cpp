@@ -73,7 +73,7 @@ Widget* Place(Widget* widget, const char* name, const QRect& geometry, int fontP
 // A box's text as UTF-8 for the page. A lone surrogate (pasted from a broken
 // source) is no character at all, which no encoding holds; Qt would quietly
 // turn it into '?'.
-std::string BoxText(page::PageBox box, const QString& text, page::PageEncoding encoding) {
+std::string BoxTextForPage(page::PageBox box, const QString& text, page::PageEncoding encoding) {
   if (!text.isValidUtf16()) throw page::BoxEncodingError(box, "\uFFFD", encoding);
   return text.toStdString();
 }
@@ -86,7 +86,8 @@ constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
 constexpr std::array<std::pair<page::PageForm, const char*>, 2> kForms{
     {{page::PageForm::kClassic, "従来の HTML(&C)"}, {page::PageForm::kHtml5, "HTML5(&5)"}}};
 
-// The longest 充填文字, in characters: the page's own limit, which 開く holds a page to.
+// The longest 充填文字, in characters (code points, not UTF-16 units): the page's own limit,
+// which 開く holds a page to.
 constexpr int kFillMaxLength = static_cast<int>(page::kMaxFillLength);
 
 // The least space between a caption and the control beside it.
@@ -486,10 +487,10 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   page::PageRequest request;
-  request.yearText = BoxText(page::PageBox::kYear, edYear->text(), encoding);
-  request.monthText = BoxText(page::PageBox::kMonth, edMonth->text(), encoding);
-  request.borderText = BoxText(page::PageBox::kBorder, edBorder->text(), encoding);
-  request.fillText = BoxText(page::PageBox::kFill, cbFilling->currentText(), encoding);
+  request.yearText = BoxTextForPage(page::PageBox::kYear, edYear->text(), encoding);
+  request.monthText = BoxTextForPage(page::PageBox::kMonth, edMonth->text(), encoding);
+  request.borderText = BoxTextForPage(page::PageBox::kBorder, edBorder->text(), encoding);
+  request.fillText = BoxTextForPage(page::PageBox::kFill, cbFilling->currentText(), encoding);
   request.alignIndex = rgAlign->ItemIndex();
   request.fullWidth = rgZenHan->ItemIndex() == 1;
   request.year = calMain->Year();

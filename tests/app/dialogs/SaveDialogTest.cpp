@@ -15,7 +15,7 @@
 #include <QTreeView>
 
 #include "CaseName.h"
-#include "MainWindowFixture.h"
+#include "app/MainWindowFixture.h"
 #include "dialogs/TSaveDialog.h"
 #include "page/MakePage.h"
 #include "runtime/WeekdayNames.h"
