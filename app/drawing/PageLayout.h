@@ -2,7 +2,7 @@
 // File: PageLayout.h
 // -----------------------------------------------------------------------------
 //
-// The page laid out and drawn as Chromium draws the markup this program
+// The page laid out as Chromium lays out the markup this program
 // writes, inside a page of its own (standards mode, lang="ja"): the browser's
 // default face at 16 px, an 8 px body margin, 1em paragraph margins, the
 // table's default spacing and padding, the classic table's outset border and
