@@ -103,8 +103,8 @@ class TfrmMain : public QMainWindow {
   PreviewWindow* previewWindow = nullptr;  // made when first asked for
   LazyChild<TAboutBox> AboutBox{this};     // made when first shown: it costs start-up time
   // 書式 → 営業日, the day menu, ファイル → 貼り付けたページから読む
-  BusinessDaysCommands* businessDaysCommands;
-  OpenCommand* openCommand;  // ファイル → 開く
+  BusinessDaysCommands* businessDaysCommands = nullptr;
+  OpenCommand* openCommand = nullptr;  // ファイル → 開く
 
   void FormCreate();
   void bbtWriteClick();
