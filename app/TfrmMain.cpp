@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -33,13 +32,8 @@
 #include <tuple>
 #include <utility>
 
-#include "BusinessDaysDialog.h"
-#include "ErrorBox.h"
-#include "ModalRun.h"
-#include "OpenPageDialog.h"
-#include "OpenedPage.h"
-#include "TAboutBox.h"
-#include "TSaveDialog.h"
+#include "BusinessDaysCommands.h"
+#include "OpenCommand.h"
 #include "controls/AccessKeyCaption.h"
 #include "controls/AccessKeyText.h"
 #include "controls/CalendarAccessible.h"
@@ -49,17 +43,18 @@
 #include "controls/SingleLineValidator.h"
 #include "controls/TCalendar.h"
 #include "controls/WriteNotice.h"
+#include "dialogs/ErrorBox.h"
+#include "dialogs/ModalRun.h"
+#include "dialogs/TAboutBox.h"
+#include "dialogs/TSaveDialog.h"
 #include "drawing/PagePrinting.h"
 #include "drawing/PreviewWindow.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
 #include "page/PageModel.h"
 #include "page/PageOutline.h"
-#include "page/PageReader.h"
-#include "page/RulesCommentSearch.h"
 #include "page/file/PageFile.h"
 #include "runtime/RunTime.h"
-#include "runtime/TextForPage.h"
 #include "runtime/WindowPlacement.h"
 
 namespace {
@@ -78,7 +73,7 @@ Widget* Place(Widget* widget, const char* name, const QRect& geometry, int fontP
 // A box's text as UTF-8 for the page. A lone surrogate (pasted from a broken
 // source) is no character at all, which no encoding holds; Qt would quietly
 // turn it into '?'.
-std::string BoxText(page::PageBox box, const QString& text, page::PageEncoding encoding) {
+std::string BoxTextForPage(page::PageBox box, const QString& text, page::PageEncoding encoding) {
   if (!text.isValidUtf16()) throw page::BoxEncodingError(box, "\uFFFD", encoding);
   return text.toStdString();
 }
@@ -91,7 +86,8 @@ constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
 constexpr std::array<std::pair<page::PageForm, const char*>, 2> kForms{
     {{page::PageForm::kClassic, "従来の HTML(&C)"}, {page::PageForm::kHtml5, "HTML5(&5)"}}};
 
-// The longest 充填文字, in characters: the page's own limit, which 開く holds a page to.
+// The longest 充填文字, in characters (code points, not UTF-16 units): the page's own limit,
+// which 開く holds a page to.
 constexpr int kFillMaxLength = static_cast<int>(page::kMaxFillLength);
 
 // The least space between a caption and the control beside it.
@@ -104,7 +100,7 @@ constexpr QRect kNoticeGeometry{8, 234, 240, 21};
 
 template <typename Handler>
 bool TfrmMain::Guarded(Handler&& handler) {
-  return ErrorBox::Guard(this, std::forward<Handler>(handler));
+  return guard_.Run(std::forward<Handler>(handler));
 }
 
 TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidget* parent)
@@ -119,8 +115,8 @@ TfrmMain::TfrmMain(const TodayFunction& today, const WeekdayNames& names, QWidge
   // for this window would cost start-up time for the same picture.
   setFont(JapaneseFont(12));
   CreateMenus();
-  CreateOpenCommand();
   CreateControls();
+  CreateCommands();
   AddAccessKeys();
   NameWithoutAccessKeys(this);  // the keys are the controls' key bindings
   ConnectHandlers();
@@ -171,8 +167,6 @@ void TfrmMain::CreateMenus() {
   }
   CreateLayoutMenu();
   CreateFormMenu();
-
-  CreateBusinessDaysMenus();
 
   About1 = mnMain->addAction(QStringLiteral("&About"));
   About1->setObjectName(QStringLiteral("About1"));
@@ -388,13 +382,11 @@ void TfrmMain::ConnectHandlers() {
   }
   OnEvent(monthCountGroup, &QActionGroup::triggered, &TfrmMain::pageChanged);
   OnEvent(layoutGroup, &QActionGroup::triggered, &TfrmMain::pageChanged);
-  ConnectBusinessDays();
 }
 
 template <typename Sender, typename Signal>
 void TfrmMain::OnEvent(Sender* sender, Signal signal, void (TfrmMain::*handler)()) {
-  connect(sender, signal, this,
-          [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+  guard_.OnEvent(sender, signal, this, handler);
 }
 
 void TfrmMain::OnSpinnerClick(TUpDown* spinner, void (TfrmMain::*handler)(SpinnerArrow)) {
@@ -457,7 +449,7 @@ void TfrmMain::bbtWriteClick() {
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::SavePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
   savePlace_.Written(fileName);
-  businessDaysKept_.Kept(businessDays_);
+  businessDaysCommands->Kept();
   writeNotice->ShowWritten(QFileInfo(fileName).fileName());
 }
 
@@ -486,7 +478,7 @@ bool TfrmMain::AskYesNo(const QString& text, QMessageBox::StandardButton default
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-  if (businessDaysKept_.Unkept(businessDays_) && !ConfirmQuit()) {
+  if (businessDaysCommands->Unkept() && !ConfirmQuit()) {
     event->ignore();
     return;
   }
@@ -495,10 +487,10 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   page::PageRequest request;
-  request.yearText = BoxText(page::PageBox::kYear, edYear->text(), encoding);
-  request.monthText = BoxText(page::PageBox::kMonth, edMonth->text(), encoding);
-  request.borderText = BoxText(page::PageBox::kBorder, edBorder->text(), encoding);
-  request.fillText = BoxText(page::PageBox::kFill, cbFilling->currentText(), encoding);
+  request.yearText = BoxTextForPage(page::PageBox::kYear, edYear->text(), encoding);
+  request.monthText = BoxTextForPage(page::PageBox::kMonth, edMonth->text(), encoding);
+  request.borderText = BoxTextForPage(page::PageBox::kBorder, edBorder->text(), encoding);
+  request.fillText = BoxTextForPage(page::PageBox::kFill, cbFilling->currentText(), encoding);
   request.alignIndex = rgAlign->ItemIndex();
   request.fullWidth = rgZenHan->ItemIndex() == 1;
   request.year = calMain->Year();
@@ -515,8 +507,8 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
       horizontalAction->isChecked() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
   request.choices.form = formAndEncoding_.form;  // the save dialog's 形式 and 書式's, one choice
   request.choices.encoding = encoding;
-  request.choices.businessDays = businessDays_.shown;
-  request.choices.businessRules = businessDays_.rules;
+  request.choices.businessDays = BusinessDays().shown;
+  request.choices.businessRules = BusinessDays().rules;
   return request;
 }
 
@@ -592,195 +584,19 @@ void TfrmMain::About1Click() {
   AboutBox->exec();
 }
 
-// ---- business days ----
+// ---- the 営業日 and 開く commands ----
 
-// 書式's 営業日 entry, and the calendar's day menu, which offers it too.
-void TfrmMain::CreateBusinessDaysMenus() {
-  businessDaysAction = formatMenu->addAction(QStringLiteral("営業日(&B)..."));
-  businessDaysAction->setObjectName(QStringLiteral("businessDaysAction"));
-
-  dayMenu = new QMenu(this);
-  dayMenu->setObjectName(QStringLiteral("dayMenu"));
-  auto* kinds = new QActionGroup(dayMenu);
-  const auto kind = [this, kinds](const char* name, const QString& text) {
-    QAction* action = kinds->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setCheckable(true);
-    dayMenu->addAction(action);
-    return action;
-  };
-  dayNormalAction = kind("dayNormalAction", QStringLiteral("通常(&N)"));
-  dayClosedAction = kind("dayClosedAction", QStringLiteral("臨時休業(&C)..."));
-  dayOpenAction = kind("dayOpenAction", QStringLiteral("臨時営業(&O)..."));
-  dayMenu->addSeparator();
-  dayMenu->addAction(businessDaysAction);
+void TfrmMain::CreateCommands() {
+  businessDaysCommands = new BusinessDaysCommands(this, guard_, calMain, [this] { pageChanged(); });
+  formatMenu->addAction(businessDaysCommands->businessDaysAction);
+  openCommand = new OpenCommand(this, guard_, names_, savePlace_, *businessDaysCommands,
+                                [this](const page::PageRequest& read) { TakeSettings(read); });
+  fileMenu->insertAction(writeAction, openCommand->openAction);
+  fileMenu->insertAction(writeAction, businessDaysCommands->pastedRulesAction);
 }
 
-void TfrmMain::ConnectBusinessDays() {
-  OnEvent(businessDaysAction, &QAction::triggered, &TfrmMain::businessDaysClick);
-  OnEvent(dayNormalAction, &QAction::triggered, &TfrmMain::dayNormalClick);
-  OnEvent(dayClosedAction, &QAction::triggered, &TfrmMain::dayClosedClick);
-  OnEvent(dayOpenAction, &QAction::triggered, &TfrmMain::dayOpenClick);
-  connect(calMain, &TCalendar::DayMenuRequested, this,
-          [this](const QPoint& at) { Guarded([this, at] { calMainDayMenu(at); }); });
-}
-
-BusinessDaysDialog* TfrmMain::RulesDialog() {
-  if (businessDaysDialog != nullptr) return businessDaysDialog;
-  businessDaysDialog = new BusinessDaysDialog(this);
-  OnEvent(businessDaysDialog, &BusinessDaysDialog::AcceptRequested, &TfrmMain::businessDaysAccept);
-  return businessDaysDialog;
-}
-
-void TfrmMain::businessDaysClick() {
-  BusinessDaysDialog* dialog = RulesDialog();
-  dialog->Load(FormOf(businessDays_));  // what a cancelled visit changed is gone
-  dialog->exec();
-}
-
-void TfrmMain::businessDaysAccept() {
-  BusinessDaysChoice accepted;
-  try {
-    accepted = ChoiceOf(businessDaysDialog->Form(), businessDays_);
-  } catch (const koyomi::BusinessDaysError& error) {
-    businessDaysDialog->ShowFaultyLine(error.Line());  // the dialog stays open for mending
-    throw;
-  }
-  const std::optional<PeriodQuestion> question = LongYearEndPeriod(businessDaysDialog->Form());
-  if (question && !businessDaysDialog->ConfirmPeriod(*question)) return;
-  businessDays_ = std::move(accepted);
-  businessDaysDialog->accept();
-  BusinessDaysChanged();
-}
-
-// The selected day's entry is checked; the day's entries work only while the
-// business days are shown, where their effect can be seen.
-void TfrmMain::calMainDayMenu(const QPoint& at) {
-  if (dayMenu->isVisible()) return;  // a window system may ask twice for one key
-  const std::chrono::year_month_day date = calMain->Date();
-  const SingleDayChoice choice = SingleDayChoiceOf(businessDays_.rules, date);
-  dayNormalAction->setChecked(choice == SingleDayChoice::kNormal);
-  dayClosedAction->setChecked(choice == SingleDayChoice::kClosed);
-  dayOpenAction->setChecked(choice == SingleDayChoice::kOpen);
-  for (QAction* action : {dayNormalAction, dayClosedAction, dayOpenAction}) {
-    action->setEnabled(businessDays_.shown);
-  }
-  dayMenu->popup(at);
-  dayMenu->setActiveAction(businessDays_.shown ? dayMenu->actions().value(static_cast<int>(choice))
-                                               : businessDaysAction);
-}
-
-void TfrmMain::dayNormalClick() {
-  SetSelectedDay(SingleDayChoice::kNormal);
-}
-void TfrmMain::dayClosedClick() {
-  SetSelectedDay(SingleDayChoice::kClosed);
-}
-void TfrmMain::dayOpenClick() {
-  SetSelectedDay(SingleDayChoice::kOpen);
-}
-
-void TfrmMain::SetSelectedDay(const SingleDayChoice choice) {
-  const std::chrono::year_month_day date = calMain->Date();
-  QString note;
-  if (choice != SingleDayChoice::kNormal) {
-    QInputDialog ask(this);
-    ask.setObjectName(QStringLiteral("dayNoteDialog"));
-    ask.setWindowTitle(choice == SingleDayChoice::kClosed ? QStringLiteral("臨時休業")
-                                                          : QStringLiteral("臨時営業"));
-    ask.setLabelText(QStringLiteral("%1年%2月%3日のメモ(&M)（%4文字まで、なくても可）:")
-                         .arg(calMain->Year())
-                         .arg(calMain->Month())
-                         .arg(calMain->Day())
-                         .arg(koyomi::kMaxNoteLength));
-    ask.setTextValue(QString::fromStdString(SingleDayNote(businessDays_.rules, date)));
-    ask.setOkButtonText(QStringLiteral("OK"));
-    ask.setCancelButtonText(QStringLiteral("キャンセル"));
-    if (auto* box = ask.findChild<QLineEdit*>()) {
-      box->setValidator(
-          new SingleLineValidator(box, box, static_cast<int>(koyomi::kMaxNoteLength)));
-      box->setAccessibleName(QStringLiteral("メモ"));
-    }
-    ::PlaceOnScreen(ask);
-    if (ask.exec() != QDialog::Accepted) return;
-    note = ask.textValue().trimmed();
-  }
-  businessDays_.rules = WithSingleDay(businessDays_.rules, date, choice, TextForPage(note));
-  BusinessDaysChanged();
-}
-
-void TfrmMain::BusinessDaysChanged() {
-  calMain->SetBusinessRules(businessDays_.shown ? std::optional(businessDays_.rules)
-                                                : std::nullopt);
-  pageChanged();
-}
-
-// ---- the open command ----
-
-void TfrmMain::CreateOpenCommand() {
-  openAction = new QAction(QStringLiteral("開く(&O)..."), fileMenu);
-  openAction->setObjectName(QStringLiteral("openAction"));
-  openAction->setShortcut(QKeySequence::Open);
-  fileMenu->insertAction(writeAction, openAction);
-  OnEvent(openAction, &QAction::triggered, &TfrmMain::openPage);
-  pastedRulesAction = new QAction(QStringLiteral("貼り付けたページから読む(&R)"), fileMenu);
-  pastedRulesAction->setObjectName(QStringLiteral("pastedRulesAction"));
-  fileMenu->insertAction(writeAction, pastedRulesAction);
-  OnEvent(pastedRulesAction, &QAction::triggered, &TfrmMain::readPastedPage);
-}
-
-// Nothing changes until the whole page has been read and checked.
-void TfrmMain::openPage() {
-  if (openDialog == nullptr) openDialog = new OpenPageDialog(this);
-  openDialog->setDirectory(savePlace_.Folder());
-  if (RunModal(*openDialog) != QDialog::Accepted) return;
-  const QString path = openDialog->selectedFiles().value(0);
-  if (path.isEmpty()) return;
-  std::array<std::string, 7> dayNames, fullDayNames;
-  for (std::size_t day = 0; day < dayNames.size(); ++day) {
-    dayNames[day] = names_.Display()[day].toStdString();
-    fullDayNames[day] = names_.Full()[day].toStdString();
-  }
-  const OpenedFile opened = OpenPageFile(path, dayNames, fullDayNames);
-  if (!opened.page) {
-    // Not a page to write over: the proposal stays as it was.
-    TakeRules(opened.rules, QStringLiteral("「%1」").arg(QDir::toNativeSeparators(path)));
-    return;
-  }
-  TakeSettings(*opened.page);
-  savePlace_.Opened(path);
-  businessDaysKept_.Kept(businessDays_);
-}
-
-// The post's HTML as an editor copies it: its text, else its markup.
-void TfrmMain::readPastedPage() {
-  const QMimeData* pasted = QGuiApplication::clipboard()->mimeData();
-  std::optional<koyomi::BusinessRules> rules;
-  for (const QString& text : {pasted != nullptr ? pasted->text() : QString(),
-                              pasted != nullptr ? pasted->html() : QString()}) {
-    rules = page::FindRulesComment(text.toStdString(), page::RulesSource::kClipboard);
-    if (rules) break;
-  }
-  if (!rules) {
-    throw page::PageReadError(
-        "クリップボードに営業日の注記（「<!-- makesorvane 営業日 1」で始まる行）がありません。"
-        "投稿の HTML をコピーしてから選んでください。");
-  }
-  TakeRules(*rules, QStringLiteral("貼り付けたページ"));
-}
-
-void TfrmMain::TakeRules(const koyomi::BusinessRules& rules, const QString& source) {
-  businessDays_.shown = true;
-  businessDays_.rules = rules;
-  BusinessDaysChanged();
-  QMessageBox notice(QMessageBox::Information, QStringLiteral("営業日"),
-                     source + QStringLiteral("から営業日の規則を読みました。Make Sorvane "
-                                             "が書き出したままのページではないので、"
-                                             "ほかの設定はそのままです。"),
-                     QMessageBox::Ok, this);
-  notice.setObjectName(QStringLiteral("rulesNotice"));
-  ::PlaceOnScreen(notice);
-  notice.exec();
+const BusinessDaysChoice& TfrmMain::BusinessDays() const {
+  return businessDaysCommands->Choice();
 }
 
 void TfrmMain::TakeSettings(const page::PageRequest& read) {
@@ -799,11 +615,9 @@ void TfrmMain::TakeSettings(const page::PageRequest& read) {
   formAndEncoding_ = {read.choices.form, read.choices.encoding};
   ShowChosenForm();
   if (dlgSave != nullptr) dlgSave->ShowChoices(formAndEncoding_);
-  businessDays_.shown = read.choices.businessDays;
-  businessDays_.rules = read.choices.businessRules;
   // The calendar shows the rules; the page follows them and the 月数 and 並べ方 entries,
   // set without their signals.
-  BusinessDaysChanged();
+  businessDaysCommands->Take({read.choices.businessDays, read.choices.businessRules});
 }
 
 // ---- year and month entry ----

@@ -13,11 +13,11 @@
 #include <exception>
 #include <memory>
 
-#include "TSaveDialog.h"
+#include "HandlerGuard.h"
 #include "controls/TUpDown.h"
+#include "dialogs/TSaveDialog.h"
 #include "page/PageRequest.h"
 #include "runtime/BusinessDaysForm.h"
-#include "runtime/BusinessDaysKept.h"
 #include "runtime/FormAndEncoding.h"
 #include "runtime/RunTime.h"
 #include "runtime/SavePlace.h"
@@ -35,8 +35,8 @@ class QMenuBar;
 class QPrinter;
 class QPushButton;
 class TAboutBox;
-class BusinessDaysDialog;
-class OpenPageDialog;
+class BusinessDaysCommands;
+class OpenCommand;
 class TCalendar;
 class WriteNotice;
 class RadioGroup;
@@ -47,9 +47,12 @@ class PreviewWindow;
 // and end the program. Controls and handlers carry the names of the original
 // design; handlers read the controls when they run and keep no state. The
 // 書式 menu's choices and the save dialog's rows hold until the window closes.
-// Two of them the window holds as values, each changed from two places: the
-// business days (営業日), by their dialog and the calendar's day menu, and
-// 形式 and 文字コード, by 書式 → 形式 and the save dialog's rows.
+// Two of them are held as values, each changed from more than one place: the
+// business days (営業日), by their commands (BusinessDaysCommands: the dialog,
+// the calendar's day menu, a page read), and 形式 and 文字コード, by 書式 → 形式
+// and the save dialog's rows. 開く has a class of its own too (OpenCommand);
+// the window makes the commands, puts their entries in its menus, and hands
+// them its guard.
 class TfrmMain : public QMainWindow {
   Q_OBJECT
 
@@ -61,13 +64,11 @@ class TfrmMain : public QMainWindow {
 
   QMenuBar* mnMain;
   QMenu* fileMenu;
-  QAction* openAction;         // 開く(&O)... Ctrl+O: a page written before gives its settings
-  QAction* pastedRulesAction;  // 貼り付けたページから読む(&R): the 営業日 rules copied
-  QAction* writeAction;        // 書き出し(&W)... Ctrl+S, the write button's command
-  QAction* copyPageAction;     // ページをコピー(&C) Ctrl+Shift+C
-  QAction* previewAction;      // プレビュー(&V)
-  QAction* printAction;        // 印刷(&P)... Ctrl+P
-  QAction* exitAction;         // 終了(&X)
+  QAction* writeAction;     // 書き出し(&W)... Ctrl+S, the write button's command
+  QAction* copyPageAction;  // ページをコピー(&C) Ctrl+Shift+C
+  QAction* previewAction;   // プレビュー(&V)
+  QAction* printAction;     // 印刷(&P)... Ctrl+P
+  QAction* exitAction;      // 終了(&X)
   QMenu* formatMenu;
   QAction* markDaysAction;     // 土日・祝日に色(&C)
   QAction* mondayFirstAction;  // 月曜始まり(&M)
@@ -80,11 +81,6 @@ class TfrmMain : public QMainWindow {
   QAction* horizontalAction;
   QMenu* formMenu;  // 形式(&K): the classic page or HTML5, the save dialog's 形式 too
   QActionGroup* formGroup;
-  QAction* businessDaysAction;  // 営業日(&B)...
-  QMenu* dayMenu;               // the calendar's day menu: 通常, 臨時休業, 臨時営業
-  QAction* dayNormalAction;
-  QAction* dayClosedAction;
-  QAction* dayOpenAction;
   QAction* About1;
   QFrame* Bevel1;
   QLabel* Label1;
@@ -102,17 +98,16 @@ class TfrmMain : public QMainWindow {
   RadioGroup* rgZenHan;
   QPushButton* bbtWrite;
   QPushButton* bbtEnd;
-  WriteNotice* writeNotice;                          // "… を書き出しました" after a write
-  TSaveDialog* dlgSave = nullptr;                    // made when first needed; see SaveDialog()
-  OpenPageDialog* openDialog = nullptr;              // made when first asked for
-  PreviewWindow* previewWindow = nullptr;            // made when first asked for
-  BusinessDaysDialog* businessDaysDialog = nullptr;  // made when first opened
-  LazyChild<TAboutBox> AboutBox{this};  // made when first shown: it costs start-up time
+  WriteNotice* writeNotice;                // "… を書き出しました" after a write
+  TSaveDialog* dlgSave = nullptr;          // made when first needed; see SaveDialog()
+  PreviewWindow* previewWindow = nullptr;  // made when first asked for
+  LazyChild<TAboutBox> AboutBox{this};     // made when first shown: it costs start-up time
+  // 書式 → 営業日, the day menu, ファイル → 貼り付けたページから読む
+  BusinessDaysCommands* businessDaysCommands = nullptr;
+  OpenCommand* openCommand = nullptr;  // ファイル → 開く
 
   void FormCreate();
   void bbtWriteClick();
-  void openPage();
-  void readPastedPage();
   void bbtEndClick();
   void About1Click();
   void copyPage();
@@ -128,15 +123,9 @@ class TfrmMain : public QMainWindow {
   void edYearKeyPress(QChar& key);
   void edMonthKeyPress(QChar& key);
   void edBorderKeyPress(QChar& key);
-  void businessDaysClick();   // 営業日(&B)...: the dialog
-  void businessDaysAccept();  // its OK: the rules read, or the faulty line shown
-  void calMainDayMenu(const QPoint& at);
-  void dayNormalClick();
-  void dayClosedClick();
-  void dayOpenClick();
 
   // The business days held for the run.
-  const BusinessDaysChoice& BusinessDays() const { return businessDays_; }
+  const BusinessDaysChoice& BusinessDays() const;
 
   // The save dialog, made on first use: building it costs more than the rest
   // of the window at start-up.
@@ -158,25 +147,17 @@ class TfrmMain : public QMainWindow {
  private:
   void CreateControls();
   void CreateMenus();
-  void CreateOpenCommand();
+  // The 営業日 and 開く commands, their entries put in the menus.
+  void CreateCommands();
   // Sets every control and choice that `read` (an opened page) holds; the
   // year, the month and the calendar stay.
   void TakeSettings(const page::PageRequest& read);
-  // The 営業日 rules alone, from `source` (what the notice names); the notice
-  // says that the other settings stay as they are.
-  void TakeRules(const koyomi::BusinessRules& rules, const QString& source);
   void CreateLayoutMenu();
   void CreateFormMenu();
   void CreatePrintCommand();
   // The save dialog's rows changed: the menu and the preview follow a new 形式.
   void saveDialogChosen(const FormAndEncoding& chosen);
   void ShowChosenForm();  // 書式 → 形式 checks the form held
-  void CreateBusinessDaysMenus();
-  void ConnectBusinessDays();
-  BusinessDaysDialog* RulesDialog();
-  // Sets the calendar's selected day, asking for its note first but for 通常.
-  void SetSelectedDay(SingleDayChoice choice);
-  void BusinessDaysChanged();  // the calendar and the preview follow
   void AddAccessKeys();
   void ConnectHandlers();
   void PlaceOnScreen();
@@ -206,12 +187,11 @@ class TfrmMain : public QMainWindow {
   // the handler that set the text deals with it and the error box shows once.
   void SetBoxText(QLineEdit* box, const QString& text);
 
+  HandlerGuard guard_{this};  // every handler's, the commands' too
   std::unique_ptr<QPrinter> printer_;
   TodayFunction today_;
   WeekdayNames names_;
-  BusinessDaysChoice businessDays_;
   FormAndEncoding formAndEncoding_;              // shown by 書式 → 形式 and the save dialog
-  BusinessDaysKept businessDaysKept_;            // what the last page written or opened holds
   bool placed_ = false;                          // placed on its screen once, when first shown
   SavePlace savePlace_;                          // where the save and open dialogs open
   std::exception_ptr* nestedFailure_ = nullptr;  // where SetBoxText collects a failure

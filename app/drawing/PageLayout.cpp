@@ -1,14 +1,15 @@
 #include "drawing/PageLayout.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "drawing/PageFont.h"
+#include "drawing/PageShading.h"
 
 namespace {
 
 // Chromium's defaults for the markup of the page (its html.css and table rules).
-constexpr int kFontPixels = 16;
 constexpr double kBodyMargin = 8;
 constexpr double kParagraphMargin = 16;  // 1em above and below
 constexpr double kCellSpacing = 2;       // border-spacing of a separate table
@@ -16,11 +17,6 @@ constexpr double kCellPadding = 1;
 constexpr double kCellLine = 1;  // a cell's line where the table has a border
 const QColor kText(Qt::black);
 const QColor kHtml5Line(0x80, 0x80, 0x80);
-
-// Faces tried in turn for each glyph: the serif face that "Times New Roman"
-// stands for where it is missing, then the Japanese face Chromium falls back on.
-const QStringList kFaces{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                         QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")};
 
 struct LineMetrics {
   double height, ascent, halfLeading;
@@ -246,7 +242,7 @@ double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGr
   const QFontMetricsF metrics(font);
   const LineMetrics line = LineOf(font);
   const double frame = 1;
-  const double squareWidth = kFontPixels + 2 * frame;
+  const double squareWidth = kPageFontPixels + 2 * frame;
   const double squareHeight =
       std::round(metrics.ascent()) + std::round(metrics.descent()) + 2 * frame;
   const double baseline = top + line.halfLeading + line.ascent;
@@ -297,7 +293,7 @@ bool HasLegend(const page::MonthGrid& month) {
 // fit the row's rest starts the next row, below the row's tallest.
 double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double top,
                       double available) {
-  const double gap = kFontPixels;
+  const double gap = kPageFontPixels;
   struct Block {
     double width = 0, tableHeight = 0, height = 0;
   };
@@ -400,48 +396,6 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
 
 }  // namespace
 
-QFont PageFont(bool bold) {
-  QFont font;
-  font.setFamilies(kFaces);
-  font.setStyleHint(QFont::Serif);
-  font.setPixelSize(kFontPixels);
-  font.setBold(bold);
-  font.setKerning(true);
-  return font;
-}
-
-QColor DarkerShade(const QColor& colour) {
-  if (colour == QColor(Qt::black)) return QColor(0x54, 0x54, 0x54);
-  // Near black stays as it is.
-  if (colour.red() * colour.red() + colour.green() * colour.green() +
-          colour.blue() * colour.blue() <=
-      3 * 0x20 * 0x20) {
-    return colour;
-  }
-  const double v = std::max({colour.redF(), colour.greenF(), colour.blueF()});
-  const double multiplier = std::max(0.0, (v - 0.33) / v);
-  const double scale = std::nextafter(256.0, 0.0);
-  return QColor(static_cast<int>(multiplier * colour.redF() * scale),
-                static_cast<int>(multiplier * colour.greenF() * scale),
-                static_cast<int>(multiplier * colour.blueF() * scale));
-}
-
-QColor LighterShade(const QColor& colour) {
-  if (colour == QColor(Qt::black)) return QColor(0xA8, 0xA8, 0xA8);
-  const auto fromWhite = [](int c) { return (255 - c) * (255 - c); };
-  // Near white stays as it is.
-  if (fromWhite(colour.red()) + fromWhite(colour.green()) + fromWhite(colour.blue()) <=
-      3 * fromWhite(0xEB)) {
-    return colour;
-  }
-  const double v = std::max({colour.redF(), colour.greenF(), colour.blueF()});
-  const double multiplier = std::min(1.0, v + 0.33) / v;
-  const double scale = std::nextafter(256.0, 0.0);
-  return QColor(std::min(255, static_cast<int>(multiplier * colour.redF() * scale)),
-                std::min(255, static_cast<int>(multiplier * colour.greenF() * scale)),
-                std::min(255, static_cast<int>(multiplier * colour.blueF() * scale)));
-}
-
 PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
   PageLayout layout;
   const double available = std::max(0.0, viewportWidth - 2 * kBodyMargin);
@@ -490,21 +444,4 @@ PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
   y += std::max(margin, kBodyMargin);
   layout.size = QSizeF(std::max(viewportWidth, right + kBodyMargin), y);
   return layout;
-}
-
-void PaintPage(QPainter& painter, const PageLayout& layout) {
-  painter.save();
-  painter.setPen(Qt::NoPen);
-  for (const DrawnEdge& edge : layout.edges) {
-    painter.setRenderHint(QPainter::Antialiasing, edge.blended);
-    painter.setBrush(edge.colour);
-    painter.drawPolygon(edge.area);
-  }
-  painter.setBrush(Qt::NoBrush);
-  for (const DrawnText& text : layout.texts) {
-    painter.setFont(PageFont(text.bold));
-    painter.setPen(text.colour);
-    painter.drawText(QPointF(text.x, text.baseline), text.text);
-  }
-  painter.restore();
 }

@@ -2,19 +2,19 @@
 // File: PageLayout.h
 // -----------------------------------------------------------------------------
 //
-// The page laid out and drawn as Chromium draws the markup this program
+// The page laid out as Chromium lays out the markup this program
 // writes, inside a page of its own (standards mode, lang="ja"): the browser's
 // default face at 16 px, an 8 px body margin, 1em paragraph margins, the
 // table's default spacing and padding, the classic table's outset border and
 // inset cell lines in the cells' colours, and the HTML5 table's caption, bold
 // header cells and collapsed grey lines, the business days' fills and the
-// legend after each table. Positions are CSS px.
+// legend after each table. Positions are CSS px. The face is drawing/PageFont.h's,
+// the lines' shades drawing/PageShading.h's; drawing/PagePainting.h paints it.
 
 #ifndef APP_DRAWING_PAGELAYOUT_H_
 #define APP_DRAWING_PAGELAYOUT_H_
 
 #include <QColor>
-#include <QFont>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -22,8 +22,6 @@
 #include <vector>
 
 #include "page/PageModel.h"
-
-class QPainter;
 
 // One side of a border, or a line's area: what it covers and its colour.
 // Areas on whole pixels stay sharp; a mitred corner's diagonal blends.
@@ -57,20 +55,7 @@ struct PageLayout {
   std::vector<PlacedMonth> months;
 };
 
-// The face a browser uses for the page where it sets none: its serif face,
-// with Japanese glyphs from the system's Japanese face.
-[[nodiscard]] QFont PageFont(bool bold);
-
 // The page laid out in a viewport `viewportWidth` px wide, as Chromium does.
 [[nodiscard]] PageLayout LayOutPage(const page::PageModel& model, double viewportWidth);
-
-// The darker and lighter shades of an inset or outset line of `colour`, as
-// Chromium paints them.
-[[nodiscard]] QColor DarkerShade(const QColor& colour);
-[[nodiscard]] QColor LighterShade(const QColor& colour);
-
-// Draws `layout` with the painter's transform (1 unit = 1 CSS px) on what is
-// already there: the caller paints the white page beneath.
-void PaintPage(QPainter& painter, const PageLayout& layout);
 
 #endif  // APP_DRAWING_PAGELAYOUT_H_

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "drawing/PageLayout.h"
+#include "drawing/PagePainting.h"
 
 namespace {
 

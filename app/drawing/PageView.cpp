@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "drawing/PagePainting.h"
+
 namespace {
 
 // The drawing itself: the page's layout on white.

@@ -11,7 +11,7 @@
 
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TAboutBox.h"
+#include "dialogs/TAboutBox.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <QTest>
 
 #include "CaseName.h"
-#include "ErrorBox.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
+#include "dialogs/ErrorBox.h"
 
 namespace {
 

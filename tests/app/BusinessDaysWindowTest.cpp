@@ -33,9 +33,8 @@
 #include <string>
 #include <vector>
 
-#include "BusinessDaysDialog.h"
+#include "BusinessDaysCommands.h"
 #include "CaseName.h"
-#include "ErrorBox.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "SampleRequest.h"
@@ -43,6 +42,8 @@
 #include "TestPalettes.h"
 #include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
+#include "dialogs/BusinessDaysDialog.h"
+#include "dialogs/ErrorBox.h"
 #include "drawing/PageView.h"
 #include "drawing/PreviewWindow.h"
 #include "look/CalendarColours.h"
@@ -112,7 +113,7 @@ class BusinessDaysWindowTest : public MainWindowFixture {
       shown = true;
       act(dialog);
     });
-    window_->businessDaysAction->trigger();
+    window_->businessDaysCommands->businessDaysAction->trigger();
     ModalDriver::CancelPending();
     EXPECT_TRUE(shown);
   }
@@ -142,7 +143,8 @@ class BusinessDaysWindowTest : public MainWindowFixture {
   // The day menu's entry `key` picked, and the note dialog that follows
   // answered with `note` and Enter (or not shown, with `note` null).
   void PickInDayMenu(Qt::Key key, const char* note) {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window_->dayMenu->isVisible(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return window_->businessDaysCommands->dayMenu->isVisible(); }));
     bool asked = false;
     if (note != nullptr) {
       ModalDriver::OnNext<QInputDialog>([&asked, note](QInputDialog* ask) {
@@ -154,10 +156,10 @@ class BusinessDaysWindowTest : public MainWindowFixture {
         QTest::keyClick(box, Qt::Key_Return);
       });
     }
-    QTest::keyClick(window_->dayMenu, key);
+    QTest::keyClick(window_->businessDaysCommands->dayMenu, key);
     ModalDriver::CancelPending();
     EXPECT_EQ(asked, note != nullptr);
-    EXPECT_FALSE(window_->dayMenu->isVisible());
+    EXPECT_FALSE(window_->businessDaysCommands->dayMenu->isVisible());
   }
 
   // Right-clicks `day`'s cell as the window system tells a widget of it.
@@ -407,9 +409,10 @@ TEST_P(DayMenuTest, SetsTheDayItIsOpenedOn) {
   ChooseShopRules();
   window_->calMain->setFocus();
   GetParam().open(*this, *window_);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return window_->dayMenu->isVisible(); }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return window_->businessDaysCommands->dayMenu->isVisible(); }));
   EXPECT_EQ(window_->calMain->Day(), GetParam().day);
-  EXPECT_TRUE(window_->dayNormalAction->isChecked());
+  EXPECT_TRUE(window_->businessDaysCommands->dayNormalAction->isChecked());
   PickInDayMenu(Qt::Key_C, "棚卸し");
   const year_month_day date = 2024y / May / day{static_cast<unsigned>(GetParam().day)};
   EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(date),
@@ -417,8 +420,9 @@ TEST_P(DayMenuTest, SetsTheDayItIsOpenedOn) {
 
   // Open again: the entry shows, the note is offered again, 通常 takes it away.
   GetParam().open(*this, *window_);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return window_->dayMenu->isVisible(); }));
-  EXPECT_TRUE(window_->dayClosedAction->isChecked());
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return window_->businessDaysCommands->dayMenu->isVisible(); }));
+  EXPECT_TRUE(window_->businessDaysCommands->dayClosedAction->isChecked());
   PickInDayMenu(Qt::Key_O, "午前のみ");
   EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(date),
             (koyomi::SingleDay{koyomi::SingleDayKind::kOpen, "午前のみ"}));
@@ -450,11 +454,13 @@ INSTANTIATE_TEST_SUITE_P(Ways, DayMenuTest,
 TEST_F(BusinessDaysWindowTest, DayMenuWaitsForTheSwitch) {
   window_->calMain->setFocus();
   QTest::keyClick(window_->calMain, Qt::Key_Menu);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return window_->dayMenu->isVisible(); }));
-  EXPECT_FALSE(window_->dayClosedAction->isEnabled());
-  EXPECT_TRUE(window_->dayMenu->actions().contains(window_->businessDaysAction))
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return window_->businessDaysCommands->dayMenu->isVisible(); }));
+  EXPECT_FALSE(window_->businessDaysCommands->dayClosedAction->isEnabled());
+  EXPECT_TRUE(window_->businessDaysCommands->dayMenu->actions().contains(
+      window_->businessDaysCommands->businessDaysAction))
       << "the way to the switch";
-  window_->dayMenu->close();
+  window_->businessDaysCommands->dayMenu->close();
 }
 
 TEST_F(BusinessDaysWindowTest, CancelledNoteLeavesTheDayAsItWas) {
@@ -468,7 +474,7 @@ TEST_F(BusinessDaysWindowTest, CancelledNoteLeavesTheDayAsItWas) {
     EXPECT_EQ(ask->textValue(), "棚卸し") << "the note is offered again";
     QTest::keyClick(ask, Qt::Key_Escape);
   });
-  QTest::keyClick(window_->dayMenu, Qt::Key_O);
+  QTest::keyClick(window_->businessDaysCommands->dayMenu, Qt::Key_O);
   ModalDriver::CancelPending();
   EXPECT_TRUE(asked);
   EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(2024y / May / 10),

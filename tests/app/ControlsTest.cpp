@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "CaseName.h"
-#include "ErrorBox.h"
 #include "TestPalettes.h"
 #include "controls/AccessKeyCaption.h"
 #include "controls/ElidedFileName.h"
 #include "controls/ShiftJisLengthValidator.h"
 #include "controls/SingleLineValidator.h"
+#include "dialogs/ErrorBox.h"
 #include "look/CalendarColours.h"
 #include "look/Contrast.h"
 #include "runtime/RunTime.h"

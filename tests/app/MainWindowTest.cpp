@@ -15,9 +15,9 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TAboutBox.h"
 #include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
+#include "dialogs/TAboutBox.h"
 #include "look/SelectionColours.h"
 
 namespace {

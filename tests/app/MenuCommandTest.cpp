@@ -23,10 +23,11 @@
 
 #include "CaseName.h"
 #include "MainWindowFixture.h"
-#include "TSaveDialog.h"
+#include "OpenCommand.h"
 #include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
 #include "controls/WriteNotice.h"
+#include "dialogs/TSaveDialog.h"
 #include "drawing/PageView.h"
 #include "drawing/PreviewWindow.h"
 #include "page/MakePage.h"
@@ -71,7 +72,7 @@ TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
   EXPECT_EQ(Texts(window_->fileMenu),
             QStringList({"開く(&O)...", "貼り付けたページから読む(&R)", "書き出し(&W)...",
                          "ページをコピー(&C)", "プレビュー(&V)", "印刷(&P)...", "終了(&X)"}));
-  EXPECT_EQ(window_->openAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  EXPECT_EQ(window_->openCommand->openAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
   EXPECT_EQ(window_->writeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(window_->copyPageAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   EXPECT_EQ(window_->printAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -26,15 +26,17 @@
 #include <map>
 #include <optional>
 
+#include "BusinessDaysCommands.h"
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "OpenedPage.h"
+#include "OpenCommand.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
-#include "TSaveDialog.h"
 #include "controls/RadioGroup.h"
 #include "controls/TCalendar.h"
+#include "dialogs/TSaveDialog.h"
+#include "files/OpenedPage.h"
 #include "koyomi/BusinessDays.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
@@ -69,7 +71,7 @@ class OpenCommandTest : public MainWindowFixture {
     ModalDriver::MessageRecord error;
     Choose(path, place);
     ModalDriver::Answer(QMessageBox::Ok, &error);
-    window_->openAction->trigger();
+    window_->openCommand->openAction->trigger();
     ModalDriver::CancelPending();
     return error;
   }
@@ -404,13 +406,13 @@ TEST_P(RulesOnlyTest, TakesTheRulesAloneAndSaysTheRestStays) {
   if (GetParam().fromClipboard) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
     ModalDriver::Answer(QMessageBox::Ok, &notice);
-    window_->pastedRulesAction->trigger();
+    window_->businessDaysCommands->pastedRulesAction->trigger();
     ModalDriver::CancelPending();
   } else {
     MakeFile(path, text);
     Choose(path);
     ModalDriver::Answer(QMessageBox::Ok, &notice);
-    window_->openAction->trigger();
+    window_->openCommand->openAction->trigger();
     ModalDriver::CancelPending();
   }
   ASSERT_TRUE(notice.shown);
@@ -441,7 +443,7 @@ TEST_F(OpenCommandTest, EscapedCommentOnTheClipboardGivesTheRules) {
   QGuiApplication::clipboard()->setText("<p>" + escaped + "</p>");
   ModalDriver::MessageRecord notice;
   ModalDriver::Answer(QMessageBox::Ok, &notice);
-  window_->pastedRulesAction->trigger();
+  window_->businessDaysCommands->pastedRulesAction->trigger();
   ModalDriver::CancelPending();
   EXPECT_TRUE(notice.shown);
   EXPECT_EQ(window_->BusinessDays().rules, koyomi::Normalized(WordPressRules()));
@@ -451,7 +453,7 @@ TEST_F(OpenCommandTest, ClipboardWithoutTheCommentSaysSoAndChangesNothing) {
   QGuiApplication::clipboard()->setText(QStringLiteral("<p>今月の営業日</p>"));
   ModalDriver::MessageRecord error;
   ModalDriver::Answer(QMessageBox::Ok, &error);
-  window_->pastedRulesAction->trigger();
+  window_->businessDaysCommands->pastedRulesAction->trigger();
   ModalDriver::CancelPending();
   ASSERT_TRUE(error.shown);
   EXPECT_TRUE(error.text.startsWith(QStringLiteral("クリップボードに営業日の注記")))
@@ -532,7 +534,7 @@ TEST_F(DialogPlaceTest, FirstInTheDocumentsThenWhereTheLastPageWasWrittenOrOpene
 TEST_F(DialogPlaceTest, SideBarsHoldTheUsersFoldersByTheirJapaneseNamesAndTheComputer) {
   window_->SaveDialog();
   ModalDriver::OnNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-  window_->openAction->trigger();  // the open dialog is made when first asked for
+  window_->openCommand->openAction->trigger();  // the open dialog is made when first asked for
   for (QFileDialog* dialog : {static_cast<QFileDialog*>(window_->dlgSave),
                               window_->findChild<QFileDialog*>(QStringLiteral("openDialog"))}) {
     ASSERT_NE(dialog, nullptr);

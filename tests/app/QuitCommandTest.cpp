@@ -11,13 +11,15 @@
 #include <QTest>
 #include <QWindow>
 
-#include "BusinessDaysDialog.h"
+#include "BusinessDaysCommands.h"
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "OpenCommand.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "controls/TCalendar.h"
+#include "dialogs/BusinessDaysDialog.h"
 #include "page/MakePage.h"
 
 namespace {
@@ -39,7 +41,7 @@ class QuitCommandTest : public MainWindowFixture {
       dialog->Load(FormOf(choice));
       dialog->okButton->click();
     });
-    window_->businessDaysAction->trigger();
+    window_->businessDaysCommands->businessDaysAction->trigger();
     ModalDriver::CancelPending();
     ASSERT_EQ(window_->BusinessDays().shown, choice.shown);
   }
@@ -57,7 +59,7 @@ class QuitCommandTest : public MainWindowFixture {
       ask->setTextValue(note);
       ask->accept();
     });
-    window_->dayClosedAction->trigger();
+    window_->businessDaysCommands->dayClosedAction->trigger();
     ModalDriver::CancelPending();
     ASSERT_EQ(window_->BusinessDays().rules.singleDays.count(window_->calMain->Date()), 1U);
   }
@@ -69,7 +71,7 @@ class QuitCommandTest : public MainWindowFixture {
       name->setText(path);
       QTest::keyClick(name, Qt::Key_Return);
     });
-    window_->openAction->trigger();
+    window_->openCommand->openAction->trigger();
     ModalDriver::CancelPending();
   }
 

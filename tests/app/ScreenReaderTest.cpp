@@ -16,9 +16,11 @@
 #include <memory>
 
 #include "AccessibilityEvents.h"
+#include "BusinessDaysCommands.h"
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "OpenCommand.h"
 #include "controls/AccessKeyText.h"
 #include "controls/DayReading.h"
 #include "controls/RadioGroup.h"
@@ -425,11 +427,13 @@ TEST_F(ScreenReaderTest, MenuEntriesAreNamedWithoutTheirKeys) {
   const QString save = QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText);
   for (const Entry& c :
        {Entry{window_->fileMenu->menuAction(), "ファイル", {QStringLiteral("Alt+F")}},
-        Entry{window_->openAction,
+        Entry{window_->openCommand->openAction,
               "開く...",
               {QStringLiteral("O"), QString(),
                QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)}},
-        Entry{window_->pastedRulesAction, "貼り付けたページから読む", {QStringLiteral("R")}},
+        Entry{window_->businessDaysCommands->pastedRulesAction,
+              "貼り付けたページから読む",
+              {QStringLiteral("R")}},
         Entry{window_->writeAction, "書き出し...", {QStringLiteral("W"), QString(), save}},
         Entry{window_->copyPageAction,
               "ページをコピー",

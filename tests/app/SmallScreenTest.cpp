@@ -19,13 +19,15 @@
 #include <functional>
 #include <string>
 
-#include "BusinessDaysDialog.h"
+#include "BusinessDaysCommands.h"
 #include "CaseName.h"
-#include "ErrorBox.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TAboutBox.h"
-#include "TSaveDialog.h"
+#include "OpenCommand.h"
+#include "dialogs/BusinessDaysDialog.h"
+#include "dialogs/ErrorBox.h"
+#include "dialogs/TAboutBox.h"
+#include "dialogs/TSaveDialog.h"
 #include "drawing/PreviewWindow.h"
 
 namespace {
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"OpenDialog"},
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
               CheckNext<QFileDialog>(check, Cancel);
-              window.openAction->trigger();
+              window.openCommand->openAction->trigger();
             },
             {"fileNameEdit", "buttonBox"}},
         WindowCase{
@@ -148,14 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
               CheckNext<BusinessDaysDialog>(check,
                                             [](BusinessDaysDialog* dialog) { dialog->reject(); });
-              window.businessDaysAction->trigger();
+              window.businessDaysCommands->businessDaysAction->trigger();
             },
             {"showCheck", "closingGroup"}},
         WindowCase{
             {"DayNote"},
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
               CheckNext<QInputDialog>(check, [](QInputDialog* dialog) { dialog->reject(); });
-              window.dayClosedAction->trigger();
+              window.businessDaysCommands->dayClosedAction->trigger();
             },
             {}},
 #ifndef _WIN32  // Windows' print dialog is the system's own, placed by the system

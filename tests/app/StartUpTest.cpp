@@ -23,7 +23,7 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "TAboutBox.h"
+#include "dialogs/TAboutBox.h"
 #include "look/Appearance.h"
 
 namespace {

@@ -27,9 +27,10 @@
 #include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "OpenedPage.h"
+#include "OpenCommand.h"
 #include "SampleRequest.h"
 #include "controls/TCalendar.h"
+#include "files/OpenedPage.h"
 #include "page/BoxCharacters.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
@@ -369,7 +370,7 @@ TEST_P(UnreadableFileTest, IsRefusedByNameAtOnceAndChangesNothing) {
     QTest::keyClick(name, Qt::Key_Return);
   });
   ModalDriver::Answer(QMessageBox::Ok, &error);
-  window_->openAction->trigger();
+  window_->openCommand->openAction->trigger();
   ModalDriver::CancelPending();
   release.request_stop();
 

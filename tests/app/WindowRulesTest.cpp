@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "CaseName.h"
-#include "ErrorBox.h"
+#include "dialogs/ErrorBox.h"
 #include "runtime/ExistingPageEncoding.h"
 #include "runtime/WeekdayNames.h"
 #include "runtime/WindowPlacement.h"

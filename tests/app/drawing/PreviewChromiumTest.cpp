@@ -29,6 +29,7 @@
 #include "SampleRules.h"
 #include "app/TestPalettes.h"
 #include "drawing/PageLayout.h"
+#include "drawing/PageShading.h"
 #include "drawing/PageView.h"
 #include "drawing/PreviewWindow.h"
 #include "look/Appearance.h"

@@ -8,8 +8,8 @@
 // writes to it. One source per platform (PageFileReadPosix.cpp,
 // PageFileReadWindows.cpp).
 
-#ifndef APP_PAGEFILEREAD_H_
-#define APP_PAGEFILEREAD_H_
+#ifndef APP_FILES_PAGEFILEREAD_H_
+#define APP_FILES_PAGEFILEREAD_H_
 
 #include <QString>
 #include <cstddef>
@@ -36,4 +36,4 @@ struct FileBytes {
 // Reads at most `limit` bytes of the regular file at `path`.
 [[nodiscard]] FileBytes ReadRegularFile(const QString& path, std::size_t limit);
 
-#endif  // APP_PAGEFILEREAD_H_
+#endif  // APP_FILES_PAGEFILEREAD_H_

@@ -5,8 +5,8 @@
 // The name box of the program's file dialogs: what it shows is what is chosen,
 // and its completion list goes when the dialog goes.
 
-#ifndef APP_FILEDIALOGNAMEBOX_H_
-#define APP_FILEDIALOGNAMEBOX_H_
+#ifndef APP_DIALOGS_FILEDIALOGNAMEBOX_H_
+#define APP_DIALOGS_FILEDIALOGNAMEBOX_H_
 
 class QFileDialog;
 class QLineEdit;
@@ -30,4 +30,4 @@ void ChooseTheNameShown(QFileDialog& dialog);
 // then holds the keyboard and the next click, away from the main window.
 void CloseCompletion(const QFileDialog& dialog);
 
-#endif  // APP_FILEDIALOGNAMEBOX_H_
+#endif  // APP_DIALOGS_FILEDIALOGNAMEBOX_H_

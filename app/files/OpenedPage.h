@@ -4,8 +4,8 @@
 //
 // A page file read back for the open command.
 
-#ifndef APP_OPENEDPAGE_H_
-#define APP_OPENEDPAGE_H_
+#ifndef APP_FILES_OPENEDPAGE_H_
+#define APP_FILES_OPENEDPAGE_H_
 
 #include <QString>
 #include <array>
@@ -41,4 +41,4 @@ struct OpenedFile {
                                       const std::array<std::string, 7>& dayNames,
                                       const std::array<std::string, 7>& fullDayNames);
 
-#endif  // APP_OPENEDPAGE_H_
+#endif  // APP_FILES_OPENEDPAGE_H_

@@ -4,8 +4,8 @@
 //
 // The places in the side bar of the program's file dialogs.
 
-#ifndef APP_DIALOGPLACES_H_
-#define APP_DIALOGPLACES_H_
+#ifndef APP_DIALOGS_DIALOGPLACES_H_
+#define APP_DIALOGS_DIALOGPLACES_H_
 
 class QFileDialog;
 
@@ -14,4 +14,4 @@ class QFileDialog;
 // disk, and the computer (its drives, or the root folder).
 void ShowPlaces(QFileDialog* dialog);
 
-#endif  // APP_DIALOGPLACES_H_
+#endif  // APP_DIALOGS_DIALOGPLACES_H_

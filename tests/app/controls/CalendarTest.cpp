@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CaseName.h"
-#include "TestPalettes.h"
+#include "app/TestPalettes.h"
 #include "controls/TCalendar.h"
 #include "look/CalendarColours.h"
 #include "runtime/RunTime.h"

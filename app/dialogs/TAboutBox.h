@@ -4,8 +4,8 @@
 //
 // The About box: the program's name, version and copyright.
 
-#ifndef APP_TABOUTBOX_H_
-#define APP_TABOUTBOX_H_
+#ifndef APP_DIALOGS_TABOUTBOX_H_
+#define APP_DIALOGS_TABOUTBOX_H_
 
 #include <QDialog>
 
@@ -34,4 +34,4 @@ class TAboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
-#endif  // APP_TABOUTBOX_H_
+#endif  // APP_DIALOGS_TABOUTBOX_H_

@@ -4,8 +4,8 @@
 //
 // The open command's dialog: a page written before, to take its settings.
 
-#ifndef APP_OPENPAGEDIALOG_H_
-#define APP_OPENPAGEDIALOG_H_
+#ifndef APP_DIALOGS_OPENPAGEDIALOG_H_
+#define APP_DIALOGS_OPENPAGEDIALOG_H_
 
 #include <QFileDialog>
 
@@ -22,4 +22,4 @@ class OpenPageDialog : public QFileDialog {
   void done(int result) override;
 };
 
-#endif  // APP_OPENPAGEDIALOG_H_
+#endif  // APP_DIALOGS_OPENPAGEDIALOG_H_

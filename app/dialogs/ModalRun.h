@@ -4,8 +4,8 @@
 //
 // A modal dialog run from a command, the keyboard given back afterwards.
 
-#ifndef APP_MODALRUN_H_
-#define APP_MODALRUN_H_
+#ifndef APP_DIALOGS_MODALRUN_H_
+#define APP_DIALOGS_MODALRUN_H_
 
 class QDialog;
 
@@ -16,4 +16,4 @@ class QDialog;
 // every window system passes it on, so the next key would go nowhere.
 int RunModal(QDialog& dialog);
 
-#endif  // APP_MODALRUN_H_
+#endif  // APP_DIALOGS_MODALRUN_H_

@@ -4,8 +4,8 @@
 //
 // The error box: how a failure that leaves an event handler reaches the user.
 
-#ifndef APP_ERRORBOX_H_
-#define APP_ERRORBOX_H_
+#ifndef APP_DIALOGS_ERRORBOX_H_
+#define APP_DIALOGS_ERRORBOX_H_
 
 #include <QFont>
 #include <QString>
@@ -52,4 +52,4 @@ class ErrorBox {
   }
 };
 
-#endif  // APP_ERRORBOX_H_
+#endif  // APP_DIALOGS_ERRORBOX_H_

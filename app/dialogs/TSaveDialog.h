@@ -5,8 +5,8 @@
 // The write command's save dialog, with its rows for the page's encoding and
 // form.
 
-#ifndef APP_TSAVEDIALOG_H_
-#define APP_TSAVEDIALOG_H_
+#ifndef APP_DIALOGS_TSAVEDIALOG_H_
+#define APP_DIALOGS_TSAVEDIALOG_H_
 
 #include <QFileDialog>
 
@@ -64,4 +64,4 @@ class TSaveDialog : public QFileDialog {
   bool following_ = false;           // the dialog itself is setting a row
 };
 
-#endif  // APP_TSAVEDIALOG_H_
+#endif  // APP_DIALOGS_TSAVEDIALOG_H_

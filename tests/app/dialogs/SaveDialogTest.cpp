@@ -15,8 +15,8 @@
 #include <QTreeView>
 
 #include "CaseName.h"
-#include "MainWindowFixture.h"
-#include "TSaveDialog.h"
+#include "app/MainWindowFixture.h"
+#include "dialogs/TSaveDialog.h"
 #include "page/MakePage.h"
 #include "runtime/WeekdayNames.h"
 

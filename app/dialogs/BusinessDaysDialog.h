@@ -4,8 +4,8 @@
 //
 // 書式 → 営業日: the dialog of the business days' rules.
 
-#ifndef APP_BUSINESSDAYSDIALOG_H_
-#define APP_BUSINESSDAYSDIALOG_H_
+#ifndef APP_DIALOGS_BUSINESSDAYSDIALOG_H_
+#define APP_DIALOGS_BUSINESSDAYSDIALOG_H_
 
 #include <QDialog>
 #include <array>
@@ -61,4 +61,4 @@ class BusinessDaysDialog : public QDialog {
   bool refreshing_ = false;
 };
 
-#endif  // APP_BUSINESSDAYSDIALOG_H_
+#endif  // APP_DIALOGS_BUSINESSDAYSDIALOG_H_
