@@ -9,8 +9,8 @@
 #include <string>
 
 #include "JapaneseNames.h"
-#include "OpenedPage.h"
 #include "SampleRequest.h"
+#include "files/OpenedPage.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
 #include "page/file/PageFile.h"
