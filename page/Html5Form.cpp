@@ -213,23 +213,6 @@ int BorderWidth(std::string_view borderText) {
   return error == std::errc{} && stop == end ? width : 0;
 }
 
-std::string CommentForWebEditors(std::string_view comment) {
-  constexpr std::string_view kOpen = "<!--", kClose = "-->";
-  const std::size_t end = comment.rfind(kClose);
-  if (!comment.starts_with(kOpen) || end == std::string_view::npos) return std::string(comment);
-  std::string out(kOpen);
-  for (const char c : comment.substr(kOpen.size(), end - kOpen.size())) {
-    if (c == '<') {
-      out.append("&lt;");
-    } else if (c == '>') {
-      out.append("&gt;");
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out.append(comment.substr(end));
-}
-
 void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
                        std::string_view borderText, MonthLayout layout) {
   const int borderWidth = BorderWidth(borderText);

@@ -26,11 +26,6 @@ namespace page {
 // as the HTML border attribute takes them; 0 when it names none.
 [[nodiscard]] int BorderWidth(std::string_view borderText);
 
-// Returns the rules' comment (from "<!--" to "-->") with the < and > of its
-// text as character references, which ReadRulesComment reads back: WordPress's
-// post filter ends a comment at the first > it holds and shows the rest.
-[[nodiscard]] std::string CommentForWebEditors(std::string_view comment);
-
 // Appends one table per month, each line ending in CR LF, with a legend line
 // after it when its cells have business marks: with kVertical one below
 // another, each placed as `alignment` says; with kHorizontal each month in a

@@ -5,11 +5,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "koyomi/BusinessDays.h"
+#include "koyomi/BusinessDaysError.h"
+#include "koyomi/DayStatus.h"
 #include "koyomi/Era.h"
 #include "koyomi/MonthStatuses.h"
 #include "page/CalendarPage.h"
 #include "page/PageText.h"
+#include "page/RulesComment.h"
 #include "page/encoding/EncodingError.h"
 #include "page/encoding/PageCharacters.h"
 
@@ -67,7 +69,7 @@ std::string DateLabel(const std::chrono::year_month_day date) {
 
 // The business days' texts: every name and note is checked, the month's
 // cells only show some of them but the comment holds them all.
-void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageTexts& texts) {
+void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageForm form, PageTexts& texts) {
   for (const koyomi::ClosurePeriod& period : rules.periods) {
     CheckRulesText("休業期間" + koyomi::QuotedText(period.name), period.name, texts.encoding);
   }
@@ -75,7 +77,7 @@ void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageTexts& texts) 
     CheckRulesText(DateLabel(date) + "のメモ" + koyomi::QuotedText(single.note), single.note,
                    texts.encoding);
   }
-  const std::string comment = koyomi::WriteRulesComment(rules);
+  const std::string comment = WriteRulesComment(rules, form);
   texts.rulesComment = PageText(comment, texts.encoding, false);
   texts.closedWord = FixedText(StyleOf(BusinessMark::kClosed).legendWord, texts.encoding);
   texts.openWord = FixedText(StyleOf(BusinessMark::kOpen).legendWord, texts.encoding);
@@ -110,7 +112,9 @@ PageTexts PrepareTexts(const PageRequest& request) {
       std::vector<std::string>(request.fullDayNames.begin(), request.fullDayNames.end()), encoding,
       false);
   std::copy(full.begin(), full.end(), texts.fullDayNames.begin());
-  if (request.choices.businessDays) PrepareBusinessTexts(request.choices.businessRules, texts);
+  if (request.choices.businessDays) {
+    PrepareBusinessTexts(request.choices.businessRules, request.choices.form, texts);
+  }
   return texts;
 }
 

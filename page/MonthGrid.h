@@ -68,8 +68,8 @@ struct PageTexts {
   // [0] = Sunday; the short names as the cells show them, the full ones unconverted.
   std::array<std::string, 7> dayNames, fullDayNames;
   std::array<std::string, 31> dayNumbers;  // [0] = "1", as the cells show them
-  // With business days: the legend's words and the rules' comment, the page's
-  // last lines; all empty without.
+  // With business days: the legend's words and the rules' comment in the
+  // request's form, the page's last lines; all empty without.
   std::string closedWord, openWord, rulesComment;
 };
 

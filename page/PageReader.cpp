@@ -13,9 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "koyomi/BusinessDays.h"
+#include "koyomi/BusinessDaysError.h"
+#include "koyomi/BusinessRules.h"
 #include "koyomi/Era.h"
 #include "page/MakePage.h"
+#include "page/RulesComment.h"
 #include "page/RulesMarkup.h"
 #include "page/encoding/PageCharacters.h"
 #include "page/encoding/ShiftJis.h"
@@ -28,8 +30,6 @@ using Lines = std::vector<std::string_view>;
 
 constexpr std::string_view kNewLine = "\r\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// What DecodeShiftJis gives for bytes it cannot read; no Shift_JIS character is it.
-constexpr std::string_view kUndecodable = "\uFFFD";
 
 // The first line of a month's table in each form, and the line that ends it.
 constexpr std::string_view kClassicHeading = "<P align=\"";
@@ -319,41 +319,20 @@ std::optional<Heading> ReadHeading(const std::string& text) {
   return std::nullopt;
 }
 
-// "「5月.htm」の営業日の注記を読めません（ファイルの72行目）。" and why.
-[[noreturn]] void CommentRefused(std::string_view fileName, std::size_t line,
-                                 const std::string& why) {
-  const std::string where =
-      line > 0 ? "（ファイルの" + std::to_string(line) + "行目）" : std::string();
-  throw PageReadError(Quoted(fileName) + "の営業日の注記を読めません" + where + "。" + why);
+// Where the page's comment stands, for its messages.
+CommentPlace PlaceOf(const PageParts& parts, std::string_view fileName) {
+  return CommentPlace{Quoted(fileName), true, parts.commentLine};
 }
 
 // The rules comment's reading, its fault naming the line of the file. Each
 // line is decoded whole, so that a byte Shift_JIS cannot read is refused
-// where it stands rather than read as U+FFFD, and meets the page's rule of
-// characters before the comment's own format is read.
+// where it stands.
 koyomi::BusinessRules ReadComment(const PageParts& parts, std::string_view fileName,
                                   PageEncoding encoding) {
-  std::string comment;
-  for (std::size_t i = 0; i < parts.comment.size(); ++i) {
-    const std::size_t fileLine = parts.commentLine + i;
-    const std::string line = Utf8Of(parts.comment[i], encoding);
-    if (encoding == PageEncoding::kShiftJis && line.find(kUndecodable) != std::string::npos) {
-      CommentRefused(fileName, fileLine, "Shift_JIS として読めないバイトがあります。");
-    }
-    if (const auto c = FirstUnwritableCharacter(Trimmed(line))) {
-      CommentRefused(fileName, fileLine, UnwritableCharacterMessage("この行", c->codePoint));
-    }
-    comment.append(line).append(kNewLine);
-  }
-  try {
-    return koyomi::ReadRulesComment(comment);
-  } catch (const koyomi::BusinessDaysError& error) {
-    // The file's line first: the comment's own message ends the text.
-    CommentRefused(
-        fileName,
-        error.Line() > 0 ? parts.commentLine + static_cast<std::size_t>(error.Line()) - 1 : 0,
-        error.what());
-  }
+  std::vector<std::string> lines;
+  lines.reserve(parts.comment.size());
+  for (const std::string_view line : parts.comment) lines.push_back(Utf8Of(line, encoding));
+  return ReadRulesComment(lines, encoding, PlaceOf(parts, fileName));
 }
 
 // `lines` without the blank lines at their end: an edit may have put some
@@ -479,7 +458,8 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
           } catch (const RulesTextEncodingError&) {
             NotAPage(fileName);
           } catch (const koyomi::BusinessDaysError& error) {
-            CommentRefused(fileName, 0, error.what());  // rules the comment cannot hold
+            throw CommentReadError(PlaceOf(parts, fileName), 0,
+                                   error.what());  // rules the comment cannot hold
           }
         }
       }
