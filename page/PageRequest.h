@@ -54,6 +54,10 @@ enum class MonthLayout { kVertical, kHorizontal };
 inline constexpr int kFirstPageYear = 1;
 inline constexpr int kLastPageYear = 9999;
 
+// 月数: the counts the 書式 menu offers; a page of any other count is none
+// the window wrote.
+inline constexpr std::array<int, 5> kMonthCounts{1, 2, 3, 6, 12};
+
 // The longest 充填文字, in characters (code points): more than a calendar cell
 // can show, and the page repeats it in every cell without a day. The window's
 // box holds no more, so a page with more is none it wrote.
