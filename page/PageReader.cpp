@@ -83,14 +83,6 @@ std::string_view Trimmed(std::string_view line) {
   return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
 
-// The rule by which the save dialog keeps an existing page's encoding.
-PageEncoding EncodingOf(std::string_view bytes) {
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char byte) {
-    return (static_cast<unsigned char>(byte) & 0x80) == 0;
-  });
-  return !ascii && IsValidUtf8(bytes) ? PageEncoding::kUtf8 : PageEncoding::kShiftJis;
-}
-
 // The page's bytes of a text as UTF-8. The texts are cut from whole lines
 // between fixed ASCII prefixes and suffixes before they are decoded: every
 // suffix starts with a byte below 0x40 ("<", "\""), which is never a Shift_JIS
@@ -335,7 +327,7 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   // An editor may have put a byte order mark before the page; it means nothing here.
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   const FileLines file = SplitLines(bytes);
-  const PageEncoding encoding = EncodingOf(bytes);
+  const PageEncoding encoding = EncodingOfPage(bytes);
   const PageParts parts = SplitComment(file.lines);
   // The markup is the program's own, CR LF and all; the comment is the hand's.
   if (!std::all_of(file.crLf.begin(),

@@ -17,10 +17,9 @@
 #include <string_view>
 
 #include "koyomi/BusinessDays.h"
+#include "page/encoding/PageEncoding.h"  // PageEncoding
 
 namespace page {
-
-enum class PageEncoding { kShiftJis, kUtf8 };
 
 // kClassic is the page of old (upper-case tags, align attributes); kHtml5 one
 // accessible <table> with a caption, header cells and CSS.
