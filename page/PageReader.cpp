@@ -20,6 +20,7 @@
 #include "page/Html5Form.h"
 #include "page/HtmlText.h"
 #include "page/MakePage.h"
+#include "page/PageLines.h"
 #include "page/PageTexts.h"
 #include "page/RulesComment.h"
 #include "page/RulesMarkup.h"
@@ -51,29 +52,6 @@ std::string Quoted(std::string_view fileName) {
   throw PageReadError(Quoted(fileName) +
                       "は Make Sorvane が書き出したページではないか、書き出した後に書き換えられて"
                       "います。設定を読み取れません。");
-}
-
-// The file's lines without their line ends, and whether each ended in CR LF.
-struct FileLines {
-  Lines lines;
-  std::vector<bool> crLf;
-};
-
-// Split at LF, a CR before it taken off; a last line without its end counts as
-// one (an editor may have dropped it).
-FileLines SplitLines(std::string_view bytes) {
-  FileLines file;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    const bool crLf = line.ends_with('\r') && end != std::string_view::npos;
-    if (crLf) line.remove_suffix(1);
-    file.lines.push_back(line);
-    file.crLf.push_back(crLf || end == std::string_view::npos);
-    if (end == std::string_view::npos) break;
-    bytes.remove_prefix(end + 1);
-  }
-  return file;
 }
 
 // `line` without the spaces and tabs around it.
@@ -326,7 +304,7 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   }
   // An editor may have put a byte order mark before the page; it means nothing here.
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const FileLines file = SplitLines(bytes);
+  const TextLines file = SplitLines(bytes);
   const PageEncoding encoding = EncodingOfPage(bytes);
   const PageParts parts = SplitComment(file.lines);
   // The markup is the program's own, CR LF and all; the comment is the hand's.

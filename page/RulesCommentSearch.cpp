@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "koyomi/RulesLines.h"
+#include "page/PageLines.h"
 #include "page/RulesComment.h"
 #include "page/encoding/ShiftJis.h"
 #include "page/encoding/Utf8.h"
@@ -164,19 +165,6 @@ std::optional<FoundComment> FindComment(std::string_view text) {
   return std::nullopt;
 }
 
-// The comment's lines, split at LF, each without its CR.
-std::vector<std::string> LinesOf(std::string_view comment) {
-  std::vector<std::string> lines;
-  for (;;) {
-    const std::size_t end = comment.find('\n');
-    std::string_view line = comment.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
-    if (end == std::string_view::npos) return lines;
-    comment.remove_prefix(end + 1);
-  }
-}
-
 }  // namespace
 
 std::optional<koyomi::BusinessRules> FindRulesComment(std::string_view bytes,
@@ -189,7 +177,8 @@ std::optional<koyomi::BusinessRules> FindRulesComment(std::string_view bytes,
   const bool file = source == RulesSource::kFile;
   const CommentPlace place{file ? "「" + std::string(fileName) + "」" : "貼り付けたページ", file,
                            found->line};
-  return ReadRulesComment(LinesOf(found->comment),
+  const std::vector<std::string_view> lines = SplitLines(found->comment).lines;
+  return ReadRulesComment(std::vector<std::string>(lines.begin(), lines.end()),
                           utf8 ? PageEncoding::kUtf8 : PageEncoding::kShiftJis, place);
 }
 
