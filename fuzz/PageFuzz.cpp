@@ -14,11 +14,13 @@
 
 #include "FuzzProperty.h"
 #include "FuzzedRules.h"
+#include "RulesOfComment.h"
 #include "SampleRequest.h"
 #include "koyomi/BusinessDays.h"
 #include "page/CalendarPage.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
+#include "page/RulesComment.h"
 #include "page/encoding/PageCharacters.h"
 #include "page/encoding/ShiftJis.h"
 
@@ -87,7 +89,7 @@ std::size_t CheckedComment(const std::string& made, const page::PageRequest& req
   }
   Check(dashes == 2 && comment.ends_with("-->\r\n"), "the comment holds no other --");
   if (request.choices.encoding == page::PageEncoding::kUtf8) {
-    const koyomi::BusinessRules read = koyomi::ReadRulesComment(comment);
+    const koyomi::BusinessRules read = sample::RulesOfComment(comment);
     const koyomi::BusinessRules& rules = request.choices.businessRules;
     const koyomi::BusinessRules normal = koyomi::Normalized(rules);
     Check(read.closedWeekdays == normal.closedWeekdays &&
@@ -188,7 +190,7 @@ void CheckRequest(FuzzedDataProvider& provider) {
   } catch (const koyomi::BusinessDaysError&) {
     bool refused = false;
     try {
-      static_cast<void>(koyomi::WriteRulesComment(choices.businessRules));
+      static_cast<void>(page::WriteRulesComment(choices.businessRules, choices.form));
     } catch (const koyomi::BusinessDaysError&) {
       refused = true;
     }

@@ -17,8 +17,10 @@ struct Era {
 // The eras from the Gregorian calendar's adoption on, latest last. 明治 began in
 // 1868, but its dates before 1873 were of the lunisolar calendar.
 constexpr std::array kEras{
-    Era{"明治", 1873y / January / 1, 1868},   Era{"大正", 1912y / July / 30, 1912},
-    Era{"昭和", 1926y / December / 25, 1926}, Era{"平成", 1989y / January / 8, 1989},
+    Era{"明治", year{kFirstEraYear} / January / 1, 1868},
+    Era{"大正", 1912y / July / 30, 1912},
+    Era{"昭和", 1926y / December / 25, 1926},
+    Era{"平成", 1989y / January / 8, 1989},
     Era{"令和", 2019y / May / 1, 2019},
 };
 

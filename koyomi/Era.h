@@ -14,6 +14,9 @@
 
 namespace koyomi {
 
+// The first year that has era years here: the Gregorian calendar's first.
+inline constexpr int kFirstEraYear = 1873;
+
 // Returns the era year of `date` in UTF-8 with ASCII digits: "令和6年", and
 // "令和元年" for an era's first year. Nothing before 1873-01-01 or for a date
 // that does not exist.

@@ -17,7 +17,7 @@
 #include <chrono>
 #include <vector>
 
-#include "koyomi/BusinessDays.h"
+#include "koyomi/DayStatus.h"
 
 namespace koyomi {
 

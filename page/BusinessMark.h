@@ -19,6 +19,9 @@ namespace page {
 // 臨時営業. An ordinary open day has none.
 enum class BusinessMark { kNone, kClosed, kOpen };
 
+// The CSS property of a mark's fill, inline in both forms.
+inline constexpr std::string_view kFillProperty = "background-color";
+
 struct BusinessStyle {
   std::string_view className, fill, legendWord;
 };

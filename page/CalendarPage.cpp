@@ -11,8 +11,8 @@
 namespace page {
 namespace {
 
-constexpr std::string_view kYearMark = "\x94\x4E";   // 年
-constexpr std::string_view kMonthMark = "\x8C\x8E";  // 月
+constexpr std::string_view kShiftJisYearMark = "\x94\x4E";   // 年
+constexpr std::string_view kShiftJisMonthMark = "\x8C\x8E";  // 月
 
 }  // namespace
 
@@ -30,7 +30,10 @@ std::string FormatPage(const PageSettings& settings, const CellTexts& cells) {
     }
   };
   std::string heading = settings.yearText;
-  heading.append(kYearMark).append(" ").append(settings.monthText).append(kMonthMark);
+  heading.append(kShiftJisYearMark)
+      .append(" ")
+      .append(settings.monthText)
+      .append(kShiftJisMonthMark);
 
   std::string page;
   page.reserve(4096);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "page/Html5Form.h"
+#include "page/HtmlText.h"
 #include "page/PageLines.h"
 
 namespace page {
@@ -45,7 +45,7 @@ std::string MarkAttributes(const GridCell& cell) {
   attributes.append(" style=\"");
   if (marked) attributes.append("color:").append(style.colour);
   if (marked && business) attributes.append("; ");
-  if (business) attributes.append("background-color:").append(businessStyle.fill);
+  if (business) attributes.append(kFillProperty).append(":").append(businessStyle.fill);
   attributes.append("\"");
   if (business) {
     attributes.append(" title=\"").append(EscapeHtml(cell.businessTitle)).append("\"");
@@ -62,35 +62,35 @@ void AppendLegend(std::string& page, const MonthGrid& grid, const AlignmentTexts
   const std::vector<LegendEntry> legend = LegendOf(grid);
   if (legend.empty()) return;
   std::string line;
-  line.append("<P align=\"").append(align.word).append("\">");
+  line.append(kClassicParagraph).append(align.word).append("\">");
   for (std::size_t i = 0; i < legend.size(); ++i) {
     if (i > 0) line.append(" ");
-    line.append("<SPAN style=\"background-color:").append(StyleOf(legend[i].mark).fill);
+    line.append(kClassicLegendSquare).append(StyleOf(legend[i].mark).fill);
     line.append("; border:1px solid #808080\">").append(kSquareSpace).append("</SPAN>");
     line.append(legend[i].word);
   }
-  AppendLine(page, line.append("</P>"));
+  AppendLine(page, line.append(kClassicParagraphEnd));
 }
 
 void AppendHeading(std::string& page, std::string_view heading, const AlignmentTexts& align) {
   std::string line;
-  line.append("<P align=\"").append(align.word).append("\">");
-  line.append(heading).append("</P>");
+  line.append(kClassicParagraph).append(align.word).append("\">");
+  line.append(heading).append(kClassicParagraphEnd);
   AppendLine(page, line);
 }
 
 void AppendTable(std::string& page, std::string_view borderText,
                  const ClassicCellWriter& appendCell) {
-  AppendLine(page, std::string("<TABLE border=\"").append(borderText).append("\">"));
+  AppendLine(page, std::string(kClassicTable).append(borderText).append("\">"));
   for (std::size_t row = 0; row < 7; ++row) {
     AppendLine(page, "  <TR>");
     for (std::size_t column = 0; column < 7; ++column) {
       appendCell(page, row, column);
-      AppendLine(page, "</TD>");
+      AppendLine(page, kClassicCellEnd);
     }
     AppendLine(page, "  </TR>");
   }
-  AppendLine(page, "</TABLE>");
+  AppendLine(page, kClassicTableEnd);
 }
 
 ClassicCellWriter GridCellWriter(const MonthGrid& grid) {
@@ -115,18 +115,14 @@ void AppendMonthsInARow(std::string& page, std::span<const MonthGrid> grids,
     AppendLine(page, "    </TD>");
   }
   AppendLine(page, "  </TR>");
-  AppendLine(page, "</TABLE>");
+  AppendLine(page, kClassicTableEnd);
   AppendLine(page, align.closing);
 }
 
 }  // namespace
 
 void AppendClassicCell(std::string& page, std::string_view attributes, std::string_view text) {
-  if (attributes.empty()) {
-    page.append("    <TD align=\"center\">");
-  } else {
-    page.append("    <TD align=\"center\"").append(attributes).append(">");
-  }
+  page.append(kClassicCell).append(attributes).append(">");
   page.append(text);
 }
 

@@ -19,6 +19,20 @@
 
 namespace page {
 
+// The classic form's fixed markup, as the writer writes it and the reader
+// (page/PageReader.h) and the mark comparer (page/RulesMarkup.h) find it.
+// A heading's or legend's paragraph: its alignment word, "\">" and its text.
+inline constexpr std::string_view kClassicParagraph = "<P align=\"";
+inline constexpr std::string_view kClassicParagraphEnd = "</P>";
+// A month's table: its border text, "\">"; its end, a line of its own.
+inline constexpr std::string_view kClassicTable = "<TABLE border=\"";
+inline constexpr std::string_view kClassicTableEnd = "</TABLE>";
+// A cell, its line's start: a mark's attributes or ">" follow, then its text.
+inline constexpr std::string_view kClassicCell = "    <TD align=\"center\"";
+inline constexpr std::string_view kClassicCellEnd = "</TD>";
+// The legend's first square, after its paragraph's "\">".
+inline constexpr std::string_view kClassicLegendSquare = "<SPAN style=\"background-color:";
+
 // Appends a cell's tag and text; the table writer closes it. `attributes`
 // follow align="center": empty, or the attributes of a mark.
 void AppendClassicCell(std::string& page, std::string_view attributes, std::string_view text);

@@ -2,22 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <utility>
 #include <vector>
 
+#include "page/BorderWidth.h"
+#include "page/HtmlText.h"
 #include "page/PageLines.h"
 
 namespace page {
 namespace {
-
-// What must not stand as itself in HTML text or a quoted attribute value.
-constexpr std::array<std::pair<char, std::string_view>, 4> kReferences{{
-    {'&', "&amp;"},
-    {'<', "&lt;"},
-    {'>', "&gt;"},
-    {'"', "&quot;"},
-}};
 
 // Text that screen readers read and nobody sees: a 1 px box that clips it,
 // taken out of the line by a float, as web editors' filters keep float and
@@ -52,7 +45,8 @@ std::vector<std::string> TableStyle(int borderWidth, const std::vector<std::stri
   std::vector<std::string> declarations;
   if (borderWidth > 0) {
     declarations.emplace_back("border-collapse: collapse");
-    declarations.push_back("border: " + std::to_string(borderWidth) + "px solid #808080");
+    declarations.push_back(std::string(kHtml5TableBorder) + std::to_string(borderWidth) +
+                           "px solid #808080");
   }
   declarations.insert(declarations.end(), placement.begin(), placement.end());
   declarations.emplace_back("text-align: center");
@@ -84,7 +78,8 @@ std::vector<std::string> CellStyle(const GridCell& cell, int borderWidth) {
     declarations.push_back("color: " + std::string(StyleOf(cell.mark).colour));
   }
   if (cell.business != BusinessMark::kNone) {
-    declarations.push_back("background-color: " + std::string(StyleOf(cell.business).fill));
+    declarations.push_back(std::string(kFillProperty) + ": " +
+                           std::string(StyleOf(cell.business).fill));
   }
   return declarations;
 }
@@ -120,15 +115,16 @@ void AppendHeaderCell(std::string& page, const GridCell& cell, int borderWidth) 
 }
 
 void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
-  page.append("      <td");
+  page.append(kHtml5Cell);
   if (cell.kind == CellKind::kFill) {
     // The fill text is decoration: screen readers skip it. The cell itself
     // stays, so that the days keep their columns' headers.
     page.append(StyleAttribute(CellStyle(cell, borderWidth))).append(">");
     if (!cell.text.empty()) {
-      page.append("<span aria-hidden=\"true\">").append(EscapeHtml(cell.text)).append("</span>");
+      page.append("<span ").append(kAriaHidden).append(">");
+      page.append(EscapeHtml(cell.text)).append(kSpanEnd);
     }
-    AppendLine(page, "</td>");
+    AppendLine(page, kHtml5CellEnd);
     return;
   }
   page.append(ClassAttribute(cell)).append(StyleAttribute(CellStyle(cell, borderWidth)));
@@ -141,17 +137,17 @@ void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
   page.append(EscapeHtml(cell.text)).append("</time>");
   if (!title.empty()) {
     // A title alone is not read everywhere: the name is also the cell's text.
-    page.append("<span class=\"sorvane-hidden\" style=\"").append(kVisuallyHidden).append("\"> ");
-    page.append(title).append("</span>");
+    page.append(kHtml5HiddenReason).append(" style=\"").append(kVisuallyHidden).append("\"> ");
+    page.append(title).append(kSpanEnd);
   }
-  AppendLine(page, "</td>");
+  AppendLine(page, kHtml5CellEnd);
 }
 
 void AppendMonth(std::string& page, const MonthGrid& grid, int borderWidth,
                  const std::vector<std::string>& tableStyle) {
+  AppendLine(page, std::string(kHtml5Table) + StyleAttribute(tableStyle) + ">");
   AppendLine(page,
-             "<table lang=\"ja\" class=\"sorvane-calendar\"" + StyleAttribute(tableStyle) + ">");
-  AppendLine(page, "  <caption>" + EscapeHtml(grid.heading) + "</caption>");
+             std::string(kHtml5Caption) + EscapeHtml(grid.heading) + std::string(kHtml5CaptionEnd));
   AppendLine(page, "  <thead>");
   AppendLine(page, "    <tr>");
   for (const GridCell& cell : grid.cells[0]) AppendHeaderCell(page, cell, borderWidth);
@@ -164,7 +160,7 @@ void AppendMonth(std::string& page, const MonthGrid& grid, int borderWidth,
     AppendLine(page, "    </tr>");
   }
   AppendLine(page, "  </tbody>");
-  AppendLine(page, "</table>");
+  AppendLine(page, kHtml5TableEnd);
 }
 
 // The legend after the table when the month's cells have business marks,
@@ -178,57 +174,18 @@ void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment)
   std::vector<std::string> declarations;
   if (alignment == Alignment::kCentre) declarations.emplace_back("text-align: center");
   if (alignment == Alignment::kRight) declarations.emplace_back("text-align: end");
-  std::string line = "<p lang=\"ja\" class=\"sorvane-legend\"" + StyleAttribute(declarations) + ">";
+  std::string line = std::string(kHtml5Legend) + StyleAttribute(declarations) + ">";
   for (std::size_t i = 0; i < legend.size(); ++i) {
     if (i > 0) line.append(" ");
-    line.append("<span aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: ");
-    line.append(StyleOf(legend[i].mark).fill).append("\">&#12288;</span>");
+    line.append("<span ").append(kAriaHidden).append(" style=\"border: 1px solid #808080; ");
+    line.append(kFillProperty).append(": ").append(StyleOf(legend[i].mark).fill);
+    line.append("\">&#12288;").append(kSpanEnd);
     line.append(EscapeHtml(legend[i].word));
   }
   AppendLine(page, line.append("</p>"));
 }
 
 }  // namespace
-
-std::string EscapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto* reference = std::find_if(kReferences.begin(), kReferences.end(),
-                                         [c](const auto& entry) { return entry.first == c; });
-    if (reference != kReferences.end()) {
-      out.append(reference->second);
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
-
-int BorderWidth(std::string_view borderText) {
-  int width = 0;
-  const char* const end = borderText.data() + borderText.size();
-  if (borderText.empty() || borderText.front() < '0' || borderText.front() > '9') return 0;
-  const auto [stop, error] = std::from_chars(borderText.data(), end, width);
-  return error == std::errc{} && stop == end ? width : 0;
-}
-
-std::string CommentForWebEditors(std::string_view comment) {
-  constexpr std::string_view kOpen = "<!--", kClose = "-->";
-  const std::size_t end = comment.rfind(kClose);
-  if (!comment.starts_with(kOpen) || end == std::string_view::npos) return std::string(comment);
-  std::string out(kOpen);
-  for (const char c : comment.substr(kOpen.size(), end - kOpen.size())) {
-    if (c == '<') {
-      out.append("&lt;");
-    } else if (c == '>') {
-      out.append("&gt;");
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out.append(comment.substr(end));
-}
 
 void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, Alignment alignment,
                        std::string_view borderText, MonthLayout layout) {
@@ -241,7 +198,7 @@ void AppendHtml5Months(std::string& page, std::span<const MonthGrid> grids, Alig
     }
     return;
   }
-  AppendLine(page, "<div class=\"sorvane-months\"" + StyleAttribute(RowStyle(alignment)) + ">");
+  AppendLine(page, std::string(kHtml5Row) + StyleAttribute(RowStyle(alignment)) + ">");
   const std::vector<std::string> tableStyle = TableStyle(borderWidth, {});
   for (const MonthGrid& grid : grids) {
     AppendLine(page, "<div class=\"sorvane-month\"" + StyleAttribute(InARow()) + ">");

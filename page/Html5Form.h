@@ -18,18 +18,28 @@
 
 namespace page {
 
-// Returns `text` with & < > " as character references. Works on the bytes of
-// Shift_JIS as of UTF-8: none of the four is ever a trail byte.
-[[nodiscard]] std::string EscapeHtml(std::string_view text);
-
-// Returns the border width in px that `borderText` names: ASCII digits only,
-// as the HTML border attribute takes them; 0 when it names none.
-[[nodiscard]] int BorderWidth(std::string_view borderText);
-
-// Returns the rules' comment (from "<!--" to "-->") with the < and > of its
-// text as character references, which ReadRulesComment reads back: WordPress's
-// post filter ends a comment at the first > it holds and shows the rest.
-[[nodiscard]] std::string CommentForWebEditors(std::string_view comment);
+// The HTML5 form's fixed markup, as the writer writes it and the reader
+// (page/PageReader.h) and the mark comparer (page/RulesMarkup.h) find it.
+// A month's table, its style and ">" after; its end, a line of its own.
+inline constexpr std::string_view kHtml5Table = "<table lang=\"ja\" class=\"sorvane-calendar\"";
+inline constexpr std::string_view kHtml5TableEnd = "</table>";
+// The table's border declaration in its style: a width in px follows.
+inline constexpr std::string_view kHtml5TableBorder = "border: ";
+// The block that holds the months side by side, the page's first line then.
+inline constexpr std::string_view kHtml5Row = "<div class=\"sorvane-months\"";
+// The caption's line around the month's heading.
+inline constexpr std::string_view kHtml5Caption = "  <caption>";
+inline constexpr std::string_view kHtml5CaptionEnd = "</caption>";
+// A cell's line: attributes and ">" follow, then its content and the end.
+inline constexpr std::string_view kHtml5Cell = "      <td";
+inline constexpr std::string_view kHtml5CellEnd = "</td>";
+// What screen readers skip: a fill text, a legend's square.
+inline constexpr std::string_view kAriaHidden = "aria-hidden=\"true\"";
+inline constexpr std::string_view kSpanEnd = "</span>";
+// The reason after a marked date that only screen readers read.
+inline constexpr std::string_view kHtml5HiddenReason = "<span class=\"sorvane-hidden\"";
+// A legend's line.
+inline constexpr std::string_view kHtml5Legend = "<p lang=\"ja\" class=\"sorvane-legend\"";
 
 // Appends one table per month, each line ending in CR LF, with a legend line
 // after it when its cells have business marks: with kVertical one below

@@ -33,8 +33,7 @@ std::string MakePage(const PageRequest& request) {
     AppendClassicMonths(page, grids, alignment, texts.borderText, request.choices.layout);
   }
   // Empty unless the page shows business days.
-  page.append(request.choices.form == PageForm::kHtml5 ? CommentForWebEditors(texts.rulesComment)
-                                                       : texts.rulesComment);
+  page.append(texts.rulesComment);
   return page;
 }
 

@@ -25,7 +25,7 @@ namespace page {
 // koyomi::BusinessDaysError for rules whose comment cannot be written;
 // std::out_of_range for a month or a month count outside 1-12, or months
 // outside the years 1-9999. With businessDays the page ends with the rules'
-// comment (koyomi::WriteRulesComment).
+// comment in the chosen form (page/RulesComment.h).
 [[nodiscard]] std::string MakePage(const PageRequest& request);
 
 }  // namespace page

@@ -3,7 +3,8 @@
 // -----------------------------------------------------------------------------
 //
 // One month of the page, prepared for either form: its heading and its 7 x 7
-// cells with their texts in the page's encoding, their dates and their marks.
+// cells with their texts in the page's encoding (page/PageTexts.h), their
+// dates and their marks.
 // Internal to the page library, but for the page's model (page/PageModel.h).
 
 #ifndef PAGE_MONTHGRID_H_
@@ -18,6 +19,7 @@
 #include "page/BusinessMark.h"
 #include "page/DayMark.h"
 #include "page/PageRequest.h"
+#include "page/PageTexts.h"
 
 namespace page {
 
@@ -58,26 +60,6 @@ struct LegendEntry {
 // The legend of `grid` in the order both forms show it: the marks its cells
 // have, each with its word; empty when the month has no business marks.
 [[nodiscard]] std::vector<LegendEntry> LegendOf(const MonthGrid& grid);
-
-// The request's texts in the page's encoding, checked and converted once.
-struct PageTexts {
-  PageEncoding encoding = PageEncoding::kShiftJis;
-  std::string yearText, monthText, fillText;  // the fill text full-width when chosen
-  std::string borderText;
-  std::string yearMark, monthMark;  // 年 and 月
-  // [0] = Sunday; the short names as the cells show them, the full ones unconverted.
-  std::array<std::string, 7> dayNames, fullDayNames;
-  std::array<std::string, 31> dayNumbers;  // [0] = "1", as the cells show them
-  // With business days: the legend's words and the rules' comment, the page's
-  // last lines; all empty without.
-  std::string closedWord, openWord, rulesComment;
-};
-
-// Returns the prepared texts of `request`. Throws BoxEncodingError for the
-// first box whose text cannot be written, then with business days
-// koyomi::BusinessDaysError for rules that cannot be written and
-// RulesTextEncodingError for the first name or note the encoding cannot hold.
-[[nodiscard]] PageTexts PrepareTexts(const PageRequest& request);
 
 // Returns the grid of the `index`-th month of `request` (0 = the chosen one).
 // The first heading holds the boxes' texts; later ones their own numbers.

@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "page/Html5Form.h"
+#include "page/BorderWidth.h"
 
 namespace page {
 namespace {

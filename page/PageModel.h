@@ -24,7 +24,7 @@ struct PageModel {
   MonthLayout layout = MonthLayout::kVertical;  // 並べ方
   // The width in px of the table's own border: the classic table's border
   // attribute as a browser reads it (ClassicBorderWidth), the HTML5 table's
-  // CSS border (BorderWidth in page/Html5Form.h). 0: no lines at all.
+  // CSS border (BorderWidth in page/BorderWidth.h). 0: no lines at all.
   int tableBorder = 0;
   std::vector<MonthGrid> months;  // texts in UTF-8, as the page shows them
 

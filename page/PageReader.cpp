@@ -13,9 +13,16 @@
 #include <utility>
 #include <vector>
 
-#include "koyomi/BusinessDays.h"
+#include "koyomi/BusinessDaysError.h"
+#include "koyomi/BusinessRules.h"
 #include "koyomi/Era.h"
+#include "page/ClassicForm.h"
+#include "page/Html5Form.h"
+#include "page/HtmlText.h"
 #include "page/MakePage.h"
+#include "page/PageLines.h"
+#include "page/PageTexts.h"
+#include "page/RulesComment.h"
 #include "page/RulesMarkup.h"
 #include "page/encoding/PageCharacters.h"
 #include "page/encoding/ShiftJis.h"
@@ -26,25 +33,7 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-constexpr std::string_view kNewLine = "\r\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// What DecodeShiftJis gives for bytes it cannot read; no Shift_JIS character is it.
-constexpr std::string_view kUndecodable = "\uFFFD";
-
-// The first line of a month's table in each form, and the line that ends it.
-constexpr std::string_view kClassicHeading = "<P align=\"";
-constexpr std::string_view kClassicEnd = "</TABLE>";
-constexpr std::string_view kClassicTable = "<TABLE border=\"";
-constexpr std::string_view kHtml5Table = "<table lang=\"ja\" class=\"sorvane-calendar\"";
-constexpr std::string_view kHtml5Row = "<div class=\"sorvane-months\"";
-constexpr std::string_view kHtml5End = "</table>";
-constexpr std::string_view kCommentStart = "<!--";
-
-// The 月数 menu's counts: a page of any other count is none the window writes.
-constexpr std::array<int, 5> kMonthCounts{1, 2, 3, 6, 12};
-
-// Japanese era years start in 1873; the year box holds four digits.
-constexpr int kFirstEraYear = 1873;
 
 // The characters (code points) of `utf8`; a byte of no sequence counts as one.
 std::size_t Utf8Length(std::string_view utf8) {
@@ -65,42 +54,11 @@ std::string Quoted(std::string_view fileName) {
                       "います。設定を読み取れません。");
 }
 
-// The file's lines without their line ends, and whether each ended in CR LF.
-struct FileLines {
-  Lines lines;
-  std::vector<bool> crLf;
-};
-
-// Split at LF, a CR before it taken off; a last line without its end counts as
-// one (an editor may have dropped it).
-FileLines SplitLines(std::string_view bytes) {
-  FileLines file;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    const bool crLf = line.ends_with('\r') && end != std::string_view::npos;
-    if (crLf) line.remove_suffix(1);
-    file.lines.push_back(line);
-    file.crLf.push_back(crLf || end == std::string_view::npos);
-    if (end == std::string_view::npos) break;
-    bytes.remove_prefix(end + 1);
-  }
-  return file;
-}
-
 // `line` without the spaces and tabs around it.
 std::string_view Trimmed(std::string_view line) {
   const std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return line.substr(first, line.find_last_not_of(" \t") - first + 1);
-}
-
-// The rule by which the save dialog keeps an existing page's encoding.
-PageEncoding EncodingOf(std::string_view bytes) {
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char byte) {
-    return (static_cast<unsigned char>(byte) & 0x80) == 0;
-  });
-  return !ascii && IsValidUtf8(bytes) ? PageEncoding::kUtf8 : PageEncoding::kShiftJis;
 }
 
 // The page's bytes of a text as UTF-8. The texts are cut from whole lines
@@ -109,31 +67,6 @@ PageEncoding EncodingOf(std::string_view bytes) {
 // trail byte, so it cannot be the end of a text's double-byte character.
 std::string Utf8Of(std::string_view text, PageEncoding encoding) {
   return encoding == PageEncoding::kShiftJis ? DecodeShiftJis(text) : std::string(text);
-}
-
-// The four references the HTML5 form writes, back to their characters.
-std::string Unescaped(std::string_view text) {
-  constexpr std::array<std::pair<std::string_view, char>, 4> kReferences{{
-      {"&amp;", '&'},
-      {"&lt;", '<'},
-      {"&gt;", '>'},
-      {"&quot;", '"'},
-  }};
-  std::string out;
-  out.reserve(text.size());
-  while (!text.empty()) {
-    const auto* reference =
-        std::find_if(kReferences.begin(), kReferences.end(),
-                     [text](const auto& entry) { return text.starts_with(entry.first); });
-    if (reference != kReferences.end()) {
-      out.push_back(reference->second);
-      text.remove_prefix(reference->first.size());
-    } else {
-      out.push_back(text.front());
-      text.remove_prefix(1);
-    }
-  }
-  return out;
 }
 
 // `line` without `prefix` and `suffix`, or nothing when it lacks either.
@@ -169,7 +102,7 @@ struct PageParts {
 PageParts SplitComment(const Lines& lines) {
   std::size_t lastEnd = lines.size();
   for (std::size_t i = lines.size(); i-- > 0;) {
-    if (lines[i] == kClassicEnd || lines[i] == kHtml5End) {
+    if (lines[i] == kClassicTableEnd || lines[i] == kHtml5TableEnd) {
       lastEnd = i;
       break;
     }
@@ -177,9 +110,9 @@ PageParts SplitComment(const Lines& lines) {
   PageParts parts;
   std::size_t start = lines.size();
   if (lastEnd < lines.size()) {
-    const auto found = std::find_if(
-        lines.begin() + static_cast<std::ptrdiff_t>(lastEnd), lines.end(),
-        [](std::string_view line) { return Trimmed(line).starts_with(kCommentStart); });
+    const auto found =
+        std::find_if(lines.begin() + static_cast<std::ptrdiff_t>(lastEnd), lines.end(),
+                     [](std::string_view line) { return Trimmed(line).starts_with(kCommentOpen); });
     start = static_cast<std::size_t>(found - lines.begin());
   }
   parts.markup.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(start));
@@ -215,16 +148,16 @@ Lines::const_iterator FirstStarting(const Lines& lines, Lines::const_iterator fr
 std::optional<MarkupTexts> ClassicTexts(const Lines& lines) {
   MarkupTexts texts;
   texts.form = PageForm::kClassic;
-  const auto headingLine = FirstStarting(lines, lines.begin(), kClassicHeading);
+  const auto headingLine = FirstStarting(lines, lines.begin(), kClassicParagraph);
   const auto tableLine = FirstStarting(lines, headingLine, kClassicTable);
-  const auto end = std::find(tableLine, lines.end(), kClassicEnd);
+  const auto end = std::find(tableLine, lines.end(), kClassicTableEnd);
   if (end == lines.end() || end - tableLine < 3) return std::nullopt;
   texts.layout = headingLine == lines.begin() ? MonthLayout::kVertical : MonthLayout::kHorizontal;
-  const auto heading = Between(*headingLine, kClassicHeading, "</P>");
+  const auto heading = Between(*headingLine, kClassicParagraph, kClassicParagraphEnd);
   const auto border = Between(*tableLine, kClassicTable, "\">");
   // The last cell is a fill cell in every month: six weeks hold 42 cells, a
   // month at most 31 days from the week's seventh.
-  const auto fill = Between(*(end - 2), "    <TD align=\"center\">", "</TD>");
+  const auto fill = Between(*(end - 2), std::string(kClassicCell) + ">", kClassicCellEnd);
   if (!heading || !border || !fill) return std::nullopt;
   const std::size_t quote = heading->find("\">");
   if (quote == std::string_view::npos) return std::nullopt;
@@ -247,17 +180,17 @@ std::optional<MarkupTexts> Html5Texts(const Lines& lines) {
   texts.layout =
       lines.front().starts_with(kHtml5Row) ? MonthLayout::kHorizontal : MonthLayout::kVertical;
   const auto tableLine = FirstStarting(lines, lines.begin(), kHtml5Table);
-  const auto end = std::find(tableLine, lines.end(), kHtml5End);
+  const auto end = std::find(tableLine, lines.end(), kHtml5TableEnd);
   if (end == lines.end() || end - tableLine < 5) return std::nullopt;
-  const auto heading = Between(*(tableLine + 1), "  <caption>", "</caption>");
+  const auto heading = Between(*(tableLine + 1), kHtml5Caption, kHtml5CaptionEnd);
   // The last cell, as in the classic form; its own style has no ">".
-  const auto cell = Between(*(end - 4), "      <td", "</td>");
+  const auto cell = Between(*(end - 4), kHtml5Cell, kHtml5CellEnd);
   if (!heading || !cell) return std::nullopt;
   const std::size_t open = cell->find('>');
   if (open == std::string_view::npos) return std::nullopt;
   std::string_view fill = cell->substr(open + 1);
   if (!fill.empty()) {
-    const auto hidden = Between(fill, "<span aria-hidden=\"true\">", "</span>");
+    const auto hidden = Between(fill, "<span " + std::string(kAriaHidden) + ">", kSpanEnd);
     if (!hidden) return std::nullopt;
     fill = *hidden;
   }
@@ -266,15 +199,14 @@ std::optional<MarkupTexts> Html5Texts(const Lines& lines) {
   texts.headingLine = LineNumber(lines, tableLine + 1);
   texts.fillLine = LineNumber(lines, end - 4);
   // "border: 3px solid" in the table's style; none when it was no width.
-  constexpr std::string_view kBorder = "border: ";
   const std::string_view table = *tableLine;
-  const std::size_t at = table.find(kBorder);
+  const std::size_t at = table.find(kHtml5TableBorder);
   texts.hasBorder = at != std::string_view::npos;
   if (texts.hasBorder) {
-    const std::string_view rest = table.substr(at + kBorder.size());
+    const std::string_view rest = table.substr(at + kHtml5TableBorder.size());
     texts.border = rest.substr(0, rest.find("px"));
   }
-  texts.monthCount = static_cast<int>(std::count(lines.begin(), lines.end(), kHtml5End));
+  texts.monthCount = static_cast<int>(std::count(lines.begin(), lines.end(), kHtml5TableEnd));
   return texts;
 }
 
@@ -286,8 +218,6 @@ struct Heading {
 };
 
 std::optional<Heading> ReadHeading(const std::string& text) {
-  constexpr std::string_view kYearMark = "年";
-  constexpr std::string_view kMonthMark = "月";
   const std::size_t space = text.find(' ');
   if (space == std::string::npos) return std::nullopt;
   const auto yearPart = Between(std::string_view(text).substr(0, space), "", kYearMark);
@@ -305,7 +235,7 @@ std::optional<Heading> ReadHeading(const std::string& text) {
   }
   // An era year: the Gregorian year whose month the era names so.
   const std::string eraText = text.substr(0, space);
-  for (int year = kFirstEraYear; year <= kLastPageYear; ++year) {
+  for (int year = koyomi::kFirstEraYear; year <= kLastPageYear; ++year) {
     using namespace std::chrono;
     const auto era =
         koyomi::EraYearText(std::chrono::year{year} / static_cast<unsigned>(*month) / 1);
@@ -319,41 +249,20 @@ std::optional<Heading> ReadHeading(const std::string& text) {
   return std::nullopt;
 }
 
-// "「5月.htm」の営業日の注記を読めません（ファイルの72行目）。" and why.
-[[noreturn]] void CommentRefused(std::string_view fileName, std::size_t line,
-                                 const std::string& why) {
-  const std::string where =
-      line > 0 ? "（ファイルの" + std::to_string(line) + "行目）" : std::string();
-  throw PageReadError(Quoted(fileName) + "の営業日の注記を読めません" + where + "。" + why);
+// Where the page's comment stands, for its messages.
+CommentPlace PlaceOf(const PageParts& parts, std::string_view fileName) {
+  return CommentPlace{Quoted(fileName), true, parts.commentLine};
 }
 
 // The rules comment's reading, its fault naming the line of the file. Each
 // line is decoded whole, so that a byte Shift_JIS cannot read is refused
-// where it stands rather than read as U+FFFD, and meets the page's rule of
-// characters before the comment's own format is read.
+// where it stands.
 koyomi::BusinessRules ReadComment(const PageParts& parts, std::string_view fileName,
                                   PageEncoding encoding) {
-  std::string comment;
-  for (std::size_t i = 0; i < parts.comment.size(); ++i) {
-    const std::size_t fileLine = parts.commentLine + i;
-    const std::string line = Utf8Of(parts.comment[i], encoding);
-    if (encoding == PageEncoding::kShiftJis && line.find(kUndecodable) != std::string::npos) {
-      CommentRefused(fileName, fileLine, "Shift_JIS として読めないバイトがあります。");
-    }
-    if (const auto c = FirstUnwritableCharacter(Trimmed(line))) {
-      CommentRefused(fileName, fileLine, UnwritableCharacterMessage("この行", c->codePoint));
-    }
-    comment.append(line).append(kNewLine);
-  }
-  try {
-    return koyomi::ReadRulesComment(comment);
-  } catch (const koyomi::BusinessDaysError& error) {
-    // The file's line first: the comment's own message ends the text.
-    CommentRefused(
-        fileName,
-        error.Line() > 0 ? parts.commentLine + static_cast<std::size_t>(error.Line()) - 1 : 0,
-        error.what());
-  }
+  std::vector<std::string> lines;
+  lines.reserve(parts.comment.size());
+  for (const std::string_view line : parts.comment) lines.push_back(Utf8Of(line, encoding));
+  return ReadRulesComment(lines, encoding, PlaceOf(parts, fileName));
 }
 
 // `lines` without the blank lines at their end: an edit may have put some
@@ -395,8 +304,8 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   }
   // An editor may have put a byte order mark before the page; it means nothing here.
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const FileLines file = SplitLines(bytes);
-  const PageEncoding encoding = EncodingOf(bytes);
+  const TextLines file = SplitLines(bytes);
+  const PageEncoding encoding = EncodingOfPage(bytes);
   const PageParts parts = SplitComment(file.lines);
   // The markup is the program's own, CR LF and all; the comment is the hand's.
   if (!std::all_of(file.crLf.begin(),
@@ -417,7 +326,7 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
   const bool html5 = texts->form == PageForm::kHtml5;
   const auto text = [&](std::string_view part) {
     const std::string utf8 = Utf8Of(part, encoding);
-    return html5 ? Unescaped(utf8) : utf8;
+    return html5 ? UnescapeHtml(utf8) : utf8;
   };
   const std::optional<Heading> heading = ReadHeading(text(texts->heading));
   if (!heading) NotAPage(fileName);
@@ -479,7 +388,8 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
           } catch (const RulesTextEncodingError&) {
             NotAPage(fileName);
           } catch (const koyomi::BusinessDaysError& error) {
-            CommentRefused(fileName, 0, error.what());  // rules the comment cannot hold
+            throw CommentReadError(PlaceOf(parts, fileName), 0,
+                                   error.what());  // rules the comment cannot hold
           }
         }
       }

@@ -23,12 +23,9 @@
 #include <string_view>
 
 #include "page/PageRequest.h"
+#include "page/encoding/PageEncoding.h"  // kLargestPage
 
 namespace page {
-
-// The largest file taken for a page: twelve months of the longest texts fit
-// many times over.
-inline constexpr std::size_t kLargestPage = std::size_t{1} << 20;
 
 // A file that is no page of this program, or whose settings cannot be read.
 // The message (UTF-8) names the file and says why.

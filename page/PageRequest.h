@@ -17,10 +17,9 @@
 #include <string_view>
 
 #include "koyomi/BusinessDays.h"
+#include "page/encoding/PageEncoding.h"  // PageEncoding
 
 namespace page {
-
-enum class PageEncoding { kShiftJis, kUtf8 };
 
 // kClassic is the page of old (upper-case tags, align attributes); kHtml5 one
 // accessible <table> with a caption, header cells and CSS.
@@ -53,6 +52,10 @@ enum class MonthLayout { kVertical, kHorizontal };
 // have them, from the first year of the calendar on.
 inline constexpr int kFirstPageYear = 1;
 inline constexpr int kLastPageYear = 9999;
+
+// 月数: the counts the 書式 menu offers; a page of any other count is none
+// the window wrote.
+inline constexpr std::array<int, 5> kMonthCounts{1, 2, 3, 6, 12};
 
 // The longest 充填文字, in characters (code points): more than a calendar cell
 // can show, and the page repeats it in every cell without a day. The window's

@@ -8,17 +8,22 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <vector>
 
-#include "page/PageReader.h"
+#include "koyomi/RulesLines.h"
+#include "page/PageLines.h"
+#include "page/RulesComment.h"
 #include "page/encoding/ShiftJis.h"
 #include "page/encoding/Utf8.h"
 
 namespace page {
 namespace {
 
-constexpr std::string_view kMarker = " makesorvane 営業日";
-constexpr std::string_view kOpen = "<!--";
-constexpr std::string_view kClose = "-->";
+// The opening of the rules' comment after `open`, the comment's start as it stands.
+std::string Opening(std::string_view open) {
+  return std::string(open) + " " + std::string(koyomi::kRulesHeading);
+}
+
 // The escaped comment's ends: as pasted, and as WordPress shows it, its "--"
 // made an en dash (as a reference or as the character).
 constexpr std::array<std::string_view, 3> kEscapedOpens{"&lt;!--", "&lt;!&#8211;", "&lt;!–"};
@@ -78,7 +83,7 @@ std::string WithCommentReferences(std::string_view comment) {
 
 // An escaped comment as it was pasted: a tag (the editor's <br />, <p>) is a
 // line break unless one follows it; one level of references is undone.
-std::string Unescaped(std::string_view text) {
+std::string PastedText(std::string_view text) {
   constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNamed{{
       {"&lt;", "<"},
       {"&gt;", ">"},
@@ -141,19 +146,20 @@ std::size_t LineAt(std::string_view text, std::size_t at) {
 }
 
 std::optional<FoundComment> FindComment(std::string_view text) {
-  const std::string kept = std::string(kOpen) + std::string(kMarker);
+  const std::string kept = Opening(kCommentOpen);
   if (const std::size_t at = text.find(kept); at != std::string_view::npos) {
-    const std::size_t close = text.find(kClose, at + kOpen.size());
-    const std::size_t end = close == std::string_view::npos ? text.size() : close + kClose.size();
+    const std::size_t close = text.find(kCommentClose, at + kCommentOpen.size());
+    const std::size_t end =
+        close == std::string_view::npos ? text.size() : close + kCommentClose.size();
     return FoundComment{WithCommentReferences(text.substr(at, end - at)), LineAt(text, at)};
   }
   for (const std::string_view open : kEscapedOpens) {
-    const std::size_t at = text.find(std::string(open) + std::string(kMarker));
+    const std::size_t at = text.find(Opening(open));
     if (at == std::string_view::npos) continue;
     const std::size_t body = at + open.size();
     const std::size_t close = FirstOf(text, kEscapedCloses, body);
-    std::string comment = std::string(kOpen) + Unescaped(text.substr(body, close - body));
-    if (close != std::string_view::npos) comment.append(kClose);
+    std::string comment = std::string(kCommentOpen) + PastedText(text.substr(body, close - body));
+    if (close != std::string_view::npos) comment.append(kCommentClose);
     return FoundComment{WithCommentReferences(comment), LineAt(text, at)};
   }
   return std::nullopt;
@@ -164,22 +170,16 @@ std::optional<FoundComment> FindComment(std::string_view text) {
 std::optional<koyomi::BusinessRules> FindRulesComment(std::string_view bytes,
                                                       const RulesSource source,
                                                       const std::string_view fileName) {
-  const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : DecodeShiftJis(bytes);
+  const bool utf8 = IsValidUtf8(bytes);
+  const std::string text = utf8 ? std::string(bytes) : DecodeShiftJis(bytes);
   const std::optional<FoundComment> found = FindComment(text);
   if (!found) return std::nullopt;
-  try {
-    return koyomi::ReadRulesComment(found->comment);
-  } catch (const koyomi::BusinessDaysError& error) {
-    const bool file = source == RulesSource::kFile;
-    const std::string line =
-        error.Line() > 0
-            ? "（" + std::string(file ? "ファイルの" : "") +
-                  std::to_string(found->line + static_cast<std::size_t>(error.Line()) - 1) +
-                  "行目）"
-            : std::string();
-    const std::string subject = file ? "「" + std::string(fileName) + "」" : "貼り付けたページ";
-    throw PageReadError(subject + "の営業日の注記を読めません" + line + "。" + error.what());
-  }
+  const bool file = source == RulesSource::kFile;
+  const CommentPlace place{file ? "「" + std::string(fileName) + "」" : "貼り付けたページ", file,
+                           found->line};
+  const std::vector<std::string_view> lines = SplitLines(found->comment).lines;
+  return ReadRulesComment(std::vector<std::string>(lines.begin(), lines.end()),
+                          utf8 ? PageEncoding::kUtf8 : PageEncoding::kShiftJis, place);
 }
 
 }  // namespace page

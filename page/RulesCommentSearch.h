@@ -26,7 +26,7 @@
 #include <optional>
 #include <string_view>
 
-#include "koyomi/BusinessDays.h"
+#include "koyomi/BusinessRules.h"
 
 namespace page {
 

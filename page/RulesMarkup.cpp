@@ -4,18 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "page/BusinessMark.h"
+#include "page/ClassicForm.h"
+#include "page/Html5Form.h"
+
 namespace page {
 namespace {
 
-// The day cells' openings in each form, and the classes of a business mark.
-constexpr std::string_view kClassicCell = "    <TD align=\"center\"";
-constexpr std::string_view kHtml5Cell = "      <td";
-constexpr std::string_view kClosedClass = "closed";
-constexpr std::string_view kOpenClass = "open";
-constexpr std::string_view kFill = "background-color:";
-// The reason after the date that only screen readers read (HTML5).
-constexpr std::string_view kHiddenReason = "<span class=\"sorvane-hidden\"";
-constexpr std::string_view kSpanEnd = "</span>";
+// The classes of a business mark.
+constexpr std::string_view kClosedClass = StyleOf(BusinessMark::kClosed).className;
+constexpr std::string_view kOpenClass = StyleOf(BusinessMark::kOpen).className;
+
+// Whether `declaration` sets a mark's fill, as either form writes it.
+bool IsFill(std::string_view declaration) {
+  return declaration.starts_with(kFillProperty) &&
+         declaration.substr(kFillProperty.size()).starts_with(':');
+}
 
 struct Attribute {
   std::string_view name, value;
@@ -95,7 +99,7 @@ std::string WithoutMark(const CellLine& cell) {
       line.append(" class=\"").append(Joined(kept, " ")).append("\"");
     } else if (attribute.name == "style") {
       for (const std::string_view declaration : Split(attribute.value, "; ")) {
-        if (!declaration.starts_with(kFill)) {
+        if (!IsFill(declaration)) {
           kept.push_back(declaration);
         }
       }
@@ -106,7 +110,7 @@ std::string WithoutMark(const CellLine& cell) {
     }
   }
   std::string_view rest = cell.rest;
-  const std::size_t hidden = rest.find(kHiddenReason);
+  const std::size_t hidden = rest.find(kHtml5HiddenReason);
   if (hidden != std::string_view::npos) {
     const std::size_t end = rest.find(kSpanEnd, hidden);
     if (end != std::string_view::npos) {
@@ -119,11 +123,11 @@ std::string WithoutMark(const CellLine& cell) {
 }  // namespace
 
 bool IsLegendLine(std::string_view line) {
-  if (line.starts_with("<p lang=\"ja\" class=\"sorvane-legend\"")) return true;
-  if (!line.starts_with("<P align=\"")) return false;
+  if (line.starts_with(kHtml5Legend)) return true;
+  if (!line.starts_with(kClassicParagraph)) return false;
   const std::size_t tagEnd = line.find("\">");
   return tagEnd != std::string_view::npos &&
-         line.substr(tagEnd + 2).starts_with("<SPAN style=\"background-color:");
+         line.substr(tagEnd + 2).starts_with(kClassicLegendSquare);
 }
 
 bool SameButBusinessMark(std::string_view pageLine, std::string_view madeLine) {

@@ -12,15 +12,12 @@
 #include <QString>
 #include <optional>
 
-#include "page/PageRequest.h"
+#include "page/encoding/PageEncoding.h"
 
-// UTF-8 when `bytes` are valid UTF-8 and hold at least one non-ASCII byte;
-// Shift_JIS otherwise (plain ASCII reads the same in both). With `cut` the
-// bytes are the start of a longer file, and a sequence cut at their end is no
-// fault.
+// page::EncodingOfPage (page/encoding/PageEncoding.h) of Qt's bytes.
 [[nodiscard]] page::PageEncoding EncodingOfPage(QByteArrayView bytes, bool cut = false);
 
-// The encoding of the file at `path` by its first megabyte, or nothing when
+// The encoding of the file at `path` by its first page::kLargestPage bytes, or nothing when
 // no regular file can be read there.
 [[nodiscard]] std::optional<page::PageEncoding> EncodingOfFile(const QString& path);
 

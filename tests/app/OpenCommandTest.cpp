@@ -40,6 +40,7 @@
 #include "koyomi/BusinessDays.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
+#include "page/RulesComment.h"
 
 namespace {
 
@@ -383,7 +384,8 @@ koyomi::BusinessRules WordPressRules() {
 // The comment as WordPress's filter and paragraphs give it back: "&#045;",
 // LF line ends, a paragraph around it.
 QByteArray FilteredComment() {
-  QByteArray comment = QByteArray::fromStdString(koyomi::WriteRulesComment(WordPressRules()));
+  QByteArray comment = QByteArray::fromStdString(
+      page::WriteRulesComment(WordPressRules(), page::PageForm::kClassic));
   comment.replace("\r\n", "\n").replace("&#45;", "&#045;");
   comment.chop(1);
   return "<p>" + comment + "</p>\n";
@@ -435,7 +437,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The post's HTML copied from a visual editor that took the page as text.
 TEST_F(OpenCommandTest, EscapedCommentOnTheClipboardGivesTheRules) {
-  QString escaped = QString::fromStdString(koyomi::WriteRulesComment(WordPressRules()));
+  QString escaped =
+      QString::fromStdString(page::WriteRulesComment(WordPressRules(), page::PageForm::kClassic));
   escaped.replace("&", "&amp;")
       .replace("<", "&lt;")
       .replace(">", "&gt;")

@@ -379,20 +379,41 @@ TEST(NoteTest, TakesTwentyCharactersAtMost) {
   EXPECT_THROW(koyomi::CheckNote("\xE5\x8D"), BusinessDaysError);  // cut short
 }
 
-// ---- the comment ----
+// ---- the rules' lines ----
 
-constexpr const char* kShopComment =
-    "<!-- makesorvane 営業日 1\r\n"
+// The lines, each ending in CR LF here so that a case reads as one text.
+constexpr const char* kShopLines =
+    "makesorvane 営業日 1\r\n"
     "定休日: 水 日\r\n"
     "第n定休日: 第2火 第4火\r\n"
     "祝日: 休み\r\n"
     "休業期間: 12/29-1/3 年末年始休業\r\n"
     "臨時休業: 2024-05-10 棚卸し\r\n"
-    "臨時営業: 2024-05-26\r\n"
-    "-->\r\n";
+    "臨時営業: 2024-05-26\r\n";
 
-TEST(RulesCommentTest, WritesTheShopAsTheIssueShows) {
-  EXPECT_EQ(koyomi::WriteRulesComment(ShopRules()), kShopComment);
+// `text` cut into its lines at LF, each without its CR; a last line end ends
+// the last line.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+TEST(RulesLinesTest, WritesTheShopAsTheIssueShows) {
+  EXPECT_EQ(Joined(koyomi::WriteRulesLines(ShopRules())), kShopLines);
 }
 
 BusinessRules NthOutOfOrder() {
@@ -422,74 +443,91 @@ BusinessRules NamesWithMarks() {
   return rules;
 }
 
-struct CommentCase : NamedCase {
+struct LinesCase : NamedCase {
   BusinessRules rules;
-  std::string comment;
+  std::string lines;
 };
 
-class RulesCommentTest : public testing::TestWithParam<CommentCase> {};
+class RulesLinesTest : public testing::TestWithParam<LinesCase> {};
 
-TEST_P(RulesCommentTest, WritesTheLinesAndReadsThemBack) {
-  const CommentCase& c = GetParam();
-  const std::string comment = koyomi::WriteRulesComment(c.rules);
-  EXPECT_EQ(comment, c.comment);
-  EXPECT_EQ(koyomi::ReadRulesComment(comment), koyomi::Normalized(c.rules));
-  // "--" only in the comment's own start and end.
-  std::size_t dashes = 0;
-  for (std::size_t at = comment.find("--"); at != std::string::npos;
-       at = comment.find("--", at + 2)) {
-    ++dashes;
-  }
-  EXPECT_EQ(dashes, 2u);
+TEST_P(RulesLinesTest, WritesTheLinesAndReadsThemBack) {
+  const LinesCase& c = GetParam();
+  const std::vector<std::string> lines = koyomi::WriteRulesLines(c.rules);
+  EXPECT_EQ(Joined(lines), c.lines);
+  EXPECT_EQ(koyomi::ReadRulesLines(lines), koyomi::Normalized(c.rules));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Comments, RulesCommentTest,
-    testing::Values(
-        CommentCase{{"Shop"}, ShopRules(), kShopComment},
-        CommentCase{
-            {"NoRules"}, BusinessRules{}, "<!-- makesorvane 営業日 1\r\n祝日: 営業\r\n-->\r\n"},
-        CommentCase{{"NthByWeekdayThenN"},
-                    NthOutOfOrder(),
-                    "<!-- makesorvane 営業日 1\r\n第n定休日: 第5月 第2火 第4火 第1金 第3日\r\n"
-                    "祝日: 営業\r\n-->\r\n"},
-        CommentCase{{"WeeklyBoxDropsItsNth"},
-                    EveryTuesdayAndSecond(),
-                    "<!-- makesorvane 営業日 1\r\n定休日: 火\r\n祝日: 営業\r\n-->\r\n"},
-        CommentCase{{"EveryWeekdayPeriodsInTheirOrderDaysInDateOrder"},
-                    EveryWeekdayAndMore(),
-                    "<!-- makesorvane 営業日 1\r\n"
-                    "定休日: 月 火 水 木 金 土 日\r\n"
-                    "祝日: 営業\r\n"
-                    "休業期間: 8/13-8/16 夏季休業\r\n"
-                    "休業期間: 5/19 創立記念日\r\n"
-                    "臨時休業: 2024-05-26\r\n"
-                    "臨時営業: 2023-01-09\r\n"
-                    "臨時営業: 2031-03-02 午前のみ\r\n"
-                    "-->\r\n"},
-        CommentCase{{"AmpersandsAndHyphensEscaped"},
-                    NamesWithMarks(),
-                    "<!-- makesorvane 営業日 1\r\n"
-                    "祝日: 営業\r\n"
-                    "休業期間: 2/29 A&amp;B&#45;C&#45;&#45;D &#45;&#45;>\r\n"
-                    "臨時休業: 2024-05-10 &amp;amp; <!&#45;&#45; x\r\n"
-                    "-->\r\n"}),
+    Lines, RulesLinesTest,
+    testing::Values(LinesCase{{"Shop"}, ShopRules(), kShopLines},
+                    LinesCase{
+                        {"NoRules"}, BusinessRules{}, "makesorvane 営業日 1\r\n祝日: 営業\r\n"},
+                    LinesCase{{"NthByWeekdayThenN"},
+                              NthOutOfOrder(),
+                              "makesorvane 営業日 1\r\n第n定休日: 第5月 第2火 第4火 第1金 第3日\r\n"
+                              "祝日: 営業\r\n"},
+                    LinesCase{{"WeeklyBoxDropsItsNth"},
+                              EveryTuesdayAndSecond(),
+                              "makesorvane 営業日 1\r\n定休日: 火\r\n祝日: 営業\r\n"},
+                    LinesCase{{"EveryWeekdayPeriodsInTheirOrderDaysInDateOrder"},
+                              EveryWeekdayAndMore(),
+                              "makesorvane 営業日 1\r\n"
+                              "定休日: 月 火 水 木 金 土 日\r\n"
+                              "祝日: 営業\r\n"
+                              "休業期間: 8/13-8/16 夏季休業\r\n"
+                              "休業期間: 5/19 創立記念日\r\n"
+                              "臨時休業: 2024-05-26\r\n"
+                              "臨時営業: 2023-01-09\r\n"
+                              "臨時営業: 2031-03-02 午前のみ\r\n"},
+                    LinesCase{{"NamesAndNotesAsTheyAre"},
+                              NamesWithMarks(),
+                              "makesorvane 営業日 1\r\n"
+                              "祝日: 営業\r\n"
+                              "休業期間: 2/29 A&B-C--D -->\r\n"
+                              "臨時休業: 2024-05-10 &amp; <!-- x\r\n"}),
     CaseName{});
 
-TEST(RulesCommentTest, ReadsLineFeedsAndSpaceAroundIt) {
-  std::string comment = kShopComment;
-  for (std::size_t at; (at = comment.find("\r\n")) != std::string::npos;) comment.erase(at, 1);
-  EXPECT_EQ(koyomi::ReadRulesComment("\r\n  " + comment + "\n\n"), ShopRules());
+// What holds the lines writes their free texts its own way, and only those:
+// the dates and keys stay as they are.
+std::string Bracketed(const std::string_view text) {
+  return "[" + std::string{text} + "]";
+}
+
+std::string Unbracketed(const std::string_view text) {
+  return text.starts_with('[') && text.ends_with(']') ? std::string{text.substr(1, text.size() - 2)}
+                                                      : "unbracketed " + std::string{text};
+}
+
+TEST(RulesLinesTest, FreeTextsGoThroughTheirCodingBothWays) {
+  BusinessRules rules = NamesWithMarks();
+  rules.singleDays[2024y / May / 26] = {SingleDayKind::kOpen, ""};
+  const std::vector<std::string> lines = koyomi::WriteRulesLines(rules, Bracketed);
+  EXPECT_EQ(Joined(lines),
+            "makesorvane 営業日 1\r\n"
+            "祝日: 営業\r\n"
+            "休業期間: 2/29 [A&B-C--D -->]\r\n"
+            "臨時休業: 2024-05-10 [&amp; <!-- x]\r\n"
+            "臨時営業: 2024-05-26\r\n");
+  EXPECT_EQ(koyomi::ReadRulesLines(lines, Unbracketed), rules);
+}
+
+TEST(RulesLinesTest, ReadsBlankLinesAndSpaceAroundThem) {
+  std::vector<std::string> lines = Lines(kShopLines);
+  for (std::string& line : lines) line = "  " + line + "\t";
+  lines.insert(lines.begin(), "");
+  lines.insert(lines.begin() + 3, " ");
+  lines.push_back("");
+  EXPECT_EQ(koyomi::ReadRulesLines(lines), ShopRules());
 }
 
 struct WriteErrorCase : NamedCase {
   BusinessRules rules;
 };
 
-class RulesCommentWriteErrorTest : public testing::TestWithParam<WriteErrorCase> {};
+class RulesLinesWriteErrorTest : public testing::TestWithParam<WriteErrorCase> {};
 
-TEST_P(RulesCommentWriteErrorTest, RefusesWhatCannotBeReadBack) {
-  EXPECT_THROW(static_cast<void>(koyomi::WriteRulesComment(GetParam().rules)), BusinessDaysError);
+TEST_P(RulesLinesWriteErrorTest, RefusesWhatCannotBeReadBack) {
+  EXPECT_THROW(static_cast<void>(koyomi::WriteRulesLines(GetParam().rules)), BusinessDaysError);
 }
 
 BusinessRules WithNote(const std::string& note) {
@@ -499,7 +537,7 @@ BusinessRules WithNote(const std::string& note) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Comments, RulesCommentWriteErrorTest,
+    Lines, RulesLinesWriteErrorTest,
     testing::Values(
         WriteErrorCase{{"NoteTooLong"}, WithNote("一二三四五六七八九十一二三四五六七八九十一")},
         WriteErrorCase{{"NoteWithALineBreak"}, WithNote("午前\r\n-->")},
@@ -513,12 +551,12 @@ struct DamagedCase : NamedCase {
   std::string message;
 };
 
-class DamagedCommentTest : public testing::TestWithParam<DamagedCase> {};
+class DamagedLinesTest : public testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedCommentTest, NamesTheLineAndTheFault) {
+TEST_P(DamagedLinesTest, NamesTheLineAndTheFault) {
   const DamagedCase& c = GetParam();
   try {
-    static_cast<void>(koyomi::ReadRulesComment(c.comment));
+    static_cast<void>(koyomi::ReadRulesLines(Lines(c.comment)));
     ADD_FAILURE() << "no error";
   } catch (const BusinessDaysError& error) {
     EXPECT_EQ(error.Line(), c.line);
@@ -526,118 +564,106 @@ TEST_P(DamagedCommentTest, NamesTheLineAndTheFault) {
   }
 }
 
-// The shop's comment with its line `line` (1: the first) put in place of what
+// The shop's lines with its line `line` (1: the first) put in place of what
 // was there, or put before it with `insert`.
-std::string ShopCommentWith(const std::size_t line, const std::string& text, bool insert = false) {
-  std::vector<std::string> lines;
-  const std::string comment = kShopComment;
-  for (std::size_t start = 0, end; (end = comment.find("\r\n", start)) != std::string::npos;
-       start = end + 2) {
-    lines.push_back(comment.substr(start, end - start));
-  }
+std::string ShopLinesWith(const std::size_t line, const std::string& text, bool insert = false) {
+  std::vector<std::string> lines = Lines(kShopLines);
   if (insert) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line - 1), text);
   } else {
     lines[line - 1] = text;
   }
-  std::string joined;
-  for (const std::string& each : lines) joined += each + "\r\n";
-  return joined;
+  return Joined(lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Comments, DamagedCommentTest,
+    Lines, DamagedLinesTest,
     testing::Values(
         DamagedCase{{"UnknownKey"},
-                    ShopCommentWith(3, "色: 赤"),
+                    ShopLinesWith(3, "色: 赤"),
                     3,
                     "営業日の注記の3行目: 「色」という項目はありません。"},
         DamagedCase{{"NoSuchSingleDay"},
-                    ShopCommentWith(6, "臨時休業: 2023-02-29 棚卸し"),
+                    ShopLinesWith(6, "臨時休業: 2023-02-29 棚卸し"),
                     6,
                     "営業日の注記の6行目: 「2023-02-29」という日はありません。"},
         DamagedCase{{"UnreadableSingleDay"},
-                    ShopCommentWith(7, "臨時営業: 2024/05/26"),
+                    ShopLinesWith(7, "臨時営業: 2024/05/26"),
                     7,
                     "営業日の注記の7行目: 日付「2024/05/26」が読めません（YYYY-MM-DD）。"},
         DamagedCase{{"NoSuchPeriodDay"},
-                    ShopCommentWith(5, "休業期間: 12/29-1/32 年末年始休業"),
+                    ShopLinesWith(5, "休業期間: 12/29-1/32 年末年始休業"),
                     5,
                     "営業日の注記の5行目: 「1/32」という日はありません。"},
         DamagedCase{{"UnreadablePeriod"},
-                    ShopCommentWith(5, "休業期間: 年末年始休業"),
+                    ShopLinesWith(5, "休業期間: 年末年始休業"),
                     5,
                     "営業日の注記の5行目: 休業期間「年末年始休業」が読めません。"},
         DamagedCase{{"PeriodWithoutAName"},
-                    ShopCommentWith(5, "休業期間: 12/29-1/3"),
+                    ShopLinesWith(5, "休業期間: 12/29-1/3"),
                     5,
                     "営業日の注記の5行目: 休業期間の名前がありません。"},
         DamagedCase{
             {"NoKey"},
-            ShopCommentWith(2, "水 日"),
+            ShopLinesWith(2, "水 日"),
             2,
             "営業日の注記の2行目: 「水 日」が読めません（「項目: 値」の形ではありません）。"},
         DamagedCase{{"NoWeekday"},
-                    ShopCommentWith(2, "定休日: 水 祝"),
+                    ShopLinesWith(2, "定休日: 水 祝"),
                     2,
                     "営業日の注記の2行目: 「祝」は曜日ではありません。"},
         DamagedCase{{"SixthTuesday"},
-                    ShopCommentWith(3, "第n定休日: 第2火 第6火"),
+                    ShopLinesWith(3, "第n定休日: 第2火 第6火"),
                     3,
                     "営業日の注記の3行目: 「第6火」が読めません（第1月 から 第5日 まで）。"},
         DamagedCase{{"HolidaysNeither"},
-                    ShopCommentWith(4, "祝日: 半日"),
+                    ShopLinesWith(4, "祝日: 半日"),
                     4,
                     "営業日の注記の4行目: 祝日は「休み」か「営業」です（「半日」）。"},
         DamagedCase{
             {"NoteTooLong"},
-            ShopCommentWith(6, "臨時休業: 2024-05-10 一二三四五六七八九十一二三四五六七八九十一"),
+            ShopLinesWith(6, "臨時休業: 2024-05-10 一二三四五六七八九十一二三四五六七八九十一"),
             6,
             "営業日の注記の6行目: メモ「一二三四五六七八九十一二三四五六七八九十一」は20文字までで"
             "す（21文字）。"},
         DamagedCase{{"DayTwice"},
-                    ShopCommentWith(7, "臨時営業: 2024-05-10", true),
+                    ShopLinesWith(7, "臨時営業: 2024-05-10", true),
                     7,
                     "営業日の注記の7行目: 2024-05-10 が二度書かれています。"},
         DamagedCase{{"OtherVersion"},
-                    ShopCommentWith(1, "<!-- makesorvane 営業日 2"),
+                    ShopLinesWith(1, "makesorvane 営業日 2"),
                     1,
                     "営業日の注記の1行目: この版（2）の営業日の注記は読めません。"},
-        DamagedCase{{"NoComment"},
-                    ShopCommentWith(1, "<!-- 営業日"),
+        DamagedCase{{"NoHeader"},
+                    ShopLinesWith(1, "営業日"),
                     1,
-                    "営業日の注記の1行目: 営業日の注記ではありません（「<!-- makesorvane 営業日 "
+                    "営業日の注記の1行目: 営業日の注記ではありません（「makesorvane 営業日 "
                     "1」で始まりません）。"},
-        DamagedCase{
-            {"NoEnd"}, ShopCommentWith(8, ""), 0, "営業日の注記が「-->」で終わっていません。"},
-        DamagedCase{{"CutShort"},
-                    "<!-- makesorvane 営業日 1\r\n祝日: 休み",
-                    0,
-                    "営業日の注記が「-->」で終わっていません。"},
-        DamagedCase{{"TextAfterTheEnd"},
-                    std::string{kShopComment} + "<p>",
-                    9,
-                    "営業日の注記の9行目: 「-->」のあとに「<p>」があります。"},
+        DamagedCase{{"HeaderAfterBlankLines"},
+                    "\r\n \r\n" + ShopLinesWith(1, "makesorvane 営業日"),
+                    3,
+                    "営業日の注記の3行目: 営業日の注記ではありません（「makesorvane 営業日 "
+                    "1」で始まりません）。"},
         DamagedCase{{"Nothing"}, " \r\n", 0, "営業日の注記がありません。"},
         DamagedCase{{"HolidaysTwice"},
-                    ShopCommentWith(5, "祝日: 営業", true),
+                    ShopLinesWith(5, "祝日: 営業", true),
                     5,
                     "営業日の注記の5行目: 「祝日」が二度書かれています。"},
         DamagedCase{{"WeekdaysTwice"},
-                    ShopCommentWith(3, "定休日: 月", true),
+                    ShopLinesWith(3, "定休日: 月", true),
                     3,
                     "営業日の注記の3行目: 「定休日」が二度書かれています。"},
         DamagedCase{{"PeriodNamedBySpacesAlone"},
-                    ShopCommentWith(5, "休業期間: 12/29-1/3 　 "),
+                    ShopLinesWith(5, "休業期間: 12/29-1/3 　 "),
                     5,
                     "営業日の注記の5行目: 休業期間の名前がありません。"},
         DamagedCase{{"LongLineQuotedCut"},
-                    ShopCommentWith(2, std::string(100000, 'x')),
+                    ShopLinesWith(2, std::string(100000, 'x')),
                     2,
                     "営業日の注記の2行目: 「" + std::string(koyomi::kLongestQuote, 'x') +
                         "…」が読めません（「項目: 値」の形ではありません）。"},
         DamagedCase{{"LongWeekdayQuotedCutAtACharacter"},
-                    ShopCommentWith(
+                    ShopLinesWith(
                         2, "定休日: 水 " +
                                [] {
                                  std::string many;
@@ -654,20 +680,20 @@ INSTANTIATE_TEST_SUITE_P(
                         "…」は曜日ではありません。"}),
     CaseName{});
 
-// What an editor's hand may leave around the comment's lines means nothing:
+// What an editor's hand may leave around the lines means nothing:
 // each of these reads as the comment it was.
 struct HandEditCase : NamedCase {
   std::string comment;
 };
 
-class HandEditedCommentTest : public testing::TestWithParam<HandEditCase> {};
+class HandEditedLinesTest : public testing::TestWithParam<HandEditCase> {};
 
-TEST_P(HandEditedCommentTest, ReadsAsTheCommentItWas) {
-  EXPECT_EQ(koyomi::ReadRulesComment(GetParam().comment), ShopRules());
+TEST_P(HandEditedLinesTest, ReadsAsTheLinesTheyWere) {
+  EXPECT_EQ(koyomi::ReadRulesLines(Lines(GetParam().comment)), ShopRules());
 }
 
 std::string EachShopLine(const std::string& before, const std::string& after) {
-  std::string comment = kShopComment, out;
+  std::string comment = kShopLines, out;
   for (std::size_t start = 0, end; (end = comment.find("\r\n", start)) != std::string::npos;
        start = end + 2) {
     out += before + comment.substr(start, end - start) + after + "\r\n";
@@ -676,14 +702,14 @@ std::string EachShopLine(const std::string& before, const std::string& after) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Comments, HandEditedCommentTest,
+    Lines, HandEditedLinesTest,
     testing::Values(HandEditCase{{"IndentedBySpaces"}, EachShopLine("  ", "")},
                     HandEditCase{{"IndentedByTabs"}, EachShopLine("\t", "")},
                     HandEditCase{{"SpacesAfterEachValue"}, EachShopLine("", "  ")},
                     HandEditCase{{"IdeographicSpaceAfterTheHolidays"},
-                                 ShopCommentWith(4, "祝日: 休み\u3000")},
+                                 ShopLinesWith(4, "祝日: 休み\u3000")},
                     HandEditCase{{"SpacesBeforeAPeriodsName"},
-                                 ShopCommentWith(5, "休業期間: 12/29-1/3   年末年始休業")}),
+                                 ShopLinesWith(5, "休業期間: 12/29-1/3   年末年始休業")}),
     CaseName{});
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "CaseName.h"
 #include "CrLfLines.h"
+#include "RulesOfComment.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "koyomi/BusinessDays.h"
@@ -379,7 +380,7 @@ TEST(LegendTest, NoneForAMonthWithoutMarks) {
   request.choices.businessRules = {};
   const std::string made = MakePage(request);
   // The page of old, then the rules' comment.
-  const std::string comment = page::EncodeShiftJis(koyomi::WriteRulesComment({}));
+  const std::string comment = page::EncodeShiftJis(page::WriteRulesComment({}, PageForm::kClassic));
   EXPECT_EQ(made, sample::FormatPageOf(request) + comment);
 }
 
@@ -410,7 +411,7 @@ TEST(RulesTextTest, TitlesAreEscaped) {
     // The HTML5 page's comment holds no < or >, which web editors' filters misread.
     const std::string note = form == PageForm::kHtml5 ? "&lt;b&gt;&amp;\"x\"" : "<b>&amp;\"x\"";
     EXPECT_NE(made.find("臨時休業: 2024-05-16 " + note + "\r\n"), std::string::npos);
-    EXPECT_EQ(koyomi::ReadRulesComment(made.substr(made.find("<!-- makesorvane"))),
+    EXPECT_EQ(sample::RulesOfComment(made.substr(made.find("<!-- makesorvane"))),
               request.choices.businessRules)
         << "it reads back";
   }
@@ -444,7 +445,7 @@ TEST_P(RulesTextEncodingTest, Utf8KeepsItInTheComment) {
   const std::string made = MakePage(request);
   const std::size_t comment = made.find("<!-- makesorvane");
   ASSERT_NE(comment, std::string::npos);
-  EXPECT_EQ(koyomi::ReadRulesComment(made.substr(comment)), GetParam().rules);
+  EXPECT_EQ(sample::RulesOfComment(made.substr(comment)), GetParam().rules);
 }
 
 koyomi::BusinessRules WithPeriod(const std::string& name) {

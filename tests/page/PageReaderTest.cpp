@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CaseName.h"
+#include "RulesOfComment.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "page/MakePage.h"
@@ -310,7 +311,7 @@ TEST_P(EditedCommentTest, TakesTheRulesFromTheCommentAlone) {
   EXPECT_TRUE(read.choices.businessDays);
   EXPECT_EQ(read.choices.markDays, written.choices.markDays);
   EXPECT_EQ(read.choices.form, written.choices.form);
-  EXPECT_EQ(read.choices.businessRules, koyomi::ReadRulesComment(c.comment));
+  EXPECT_EQ(read.choices.businessRules, sample::RulesOfComment(c.comment));
   EXPECT_EQ(koyomi::StatusOf(read.choices.businessRules, c.date).kind, c.kind);
 }
 

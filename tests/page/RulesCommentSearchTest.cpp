@@ -12,6 +12,7 @@
 #include "SampleRules.h"
 #include "koyomi/BusinessDays.h"
 #include "page/PageReader.h"
+#include "page/RulesComment.h"
 #include "page/RulesCommentSearch.h"
 #include "page/encoding/ShiftJis.h"
 
@@ -38,7 +39,7 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 
 // The comment with LF line ends, as WordPress stores and shows it.
 std::string LfComment() {
-  return Replaced(koyomi::WriteRulesComment(Rules()), "\r\n", "\n");
+  return Replaced(page::WriteRulesComment(Rules(), page::PageForm::kClassic), "\r\n", "\n");
 }
 
 // The comment as text in a visual editor's paragraph.
@@ -75,12 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         FoundCase{{"PostFilterWritesItsReferencesItsWay"},
                   [] {
                     return "<table></table>\r\n" +
-                           Replaced(koyomi::WriteRulesComment(Rules()), "&#45;", "&#045;");
+                           Replaced(page::WriteRulesComment(Rules(), page::PageForm::kClassic),
+                                    "&#45;", "&#045;");
                   }},
         FoundCase{{"HexadecimalReferences"},
                   [] {
-                    return Replaced(Replaced(koyomi::WriteRulesComment(Rules()), "&#45;", "&#x2D;"),
-                                    "&amp;", "&#x26;");
+                    return Replaced(
+                        Replaced(page::WriteRulesComment(Rules(), page::PageForm::kClassic),
+                                 "&#45;", "&#x2D;"),
+                        "&amp;", "&#x26;");
                   }},
         FoundCase{{"ClassicEditorsParagraph"},
                   [] {
@@ -103,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         FoundCase{{"ShiftJisPage"},
                   [] {
-                    return page::EncodeShiftJis("<P align=\"left\">2024年 5月</P>\r\n<html>\r\n" +
-                                                koyomi::WriteRulesComment(Rules()));
+                    return page::EncodeShiftJis(
+                        "<P align=\"left\">2024年 5月</P>\r\n<html>\r\n" +
+                        page::WriteRulesComment(Rules(), page::PageForm::kClassic));
                   }}),
     CaseName());
 
@@ -144,7 +149,28 @@ INSTANTIATE_TEST_SUITE_P(
                     RulesSource::kClipboard,
                     "<p>&lt;!-- makesorvane 営業日 1<br />\n臨時休業: 2024-02-30<br />\n--&gt;</p>",
                     "貼り付けたページの営業日の注記を読めません（2行目）。"
-                    "営業日の注記の2行目: 「2024-02-30」という日はありません。"}),
+                    "営業日の注記の2行目: 「2024-02-30」という日はありません。"},
+        // The window takes no character from a comment that no page may hold,
+        // nor a byte that Shift_JIS cannot read, wherever the comment came from.
+        DamagedCase{{"FilteredPageWithANoncharacterInANote"},
+                    RulesSource::kFile,
+                    "<table></table>\n<p><!-- makesorvane 営業日 1\n祝日: 休み\n"
+                    "臨時休業: 2024-05-10 棚\uFFFF卸し\n--></p>\n",
+                    "「/site/5月.html」の営業日の注記を読めません（ファイルの4行目）。"
+                    "この行の U+FFFF は文字ではないので、ページに書き出せません。消してください。"},
+        DamagedCase{{"PastedTextWithAControlCharacterByReference"},
+                    RulesSource::kClipboard,
+                    "<p>&lt;!-- makesorvane 営業日 1<br />\n臨時休業: 2024-05-10 &#27;<br />\n"
+                    "--&gt;</p>",
+                    "貼り付けたページの営業日の注記を読めません（2行目）。"
+                    "この行の制御文字 U+001B はページに書き出せません。消してください。"},
+        DamagedCase{{"ShiftJisFileWithAStrayByteInANote"},
+                    RulesSource::kFile,
+                    page::EncodeShiftJis("<P align=\"left\">2024年 5月</P>\r\n<!-- makesorvane "
+                                         "営業日 1\r\n祝日: 営業\r\n臨時休業: 2024-05-10 棚") +
+                        "\x80" + page::EncodeShiftJis("卸し\r\n-->\r\n"),
+                    "「/site/5月.html」の営業日の注記を読めません（ファイルの4行目）。"
+                    "Shift_JIS として読めないバイトがあります。"}),
     CaseName());
 
 }  // namespace

@@ -1,0 +1,260 @@
+#include "koyomi/RulesLines.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "koyomi/RulesText.h"
+
+namespace koyomi {
+namespace {
+
+using namespace std::chrono;
+using rules_text::IsoDate;
+using rules_text::TrimSpaces;
+
+// The weekdays' letters by c_encoding, and the order the lines list them in.
+constexpr std::array<std::string_view, 7> kWeekdayLetters{"日", "月", "火", "水", "木", "金", "土"};
+constexpr std::array<unsigned, 7> kMondayFirst{1, 2, 3, 4, 5, 6, 0};
+
+// The keys, in the order they are written.
+constexpr std::string_view kWeekdayKey = "定休日";
+constexpr std::string_view kNthKey = "第n定休日";
+constexpr std::string_view kHolidayKey = "祝日";
+constexpr std::string_view kPeriodKey = "休業期間";
+constexpr std::string_view kClosedDayKey = "臨時休業";
+constexpr std::string_view kOpenDayKey = "臨時営業";
+
+// The keys of one value each, which a second line would contradict.
+constexpr std::array<std::string_view, 3> kOnceKeys{kWeekdayKey, kNthKey, kHolidayKey};
+
+constexpr std::string_view kClosed = "休み";
+constexpr std::string_view kOpen = "営業";
+
+std::string Coded(const FreeTextCoding coding, const std::string_view text) {
+  return coding == nullptr ? std::string{text} : coding(text);
+}
+
+[[noreturn]] void LineFault(const int line, const std::string& what) {
+  throw RulesLineError(line, what);
+}
+
+// An ASCII number of 1 to `maxDigits` digits, the whole of `text`.
+std::optional<unsigned> AsciiNumber(const std::string_view text, const std::size_t maxDigits) {
+  if (text.empty() || text.size() > maxDigits) return std::nullopt;
+  unsigned value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value;
+}
+
+std::optional<month_day> LineMonthDay(const std::string_view text, const int line) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const std::optional<unsigned> m = AsciiNumber(text.substr(0, slash), 2);
+  const std::optional<unsigned> d = AsciiNumber(text.substr(slash + 1), 2);
+  if (!m || !d) return std::nullopt;
+  const month_day date{month{*m}, day{*d}};
+  if (!date.ok()) LineFault(line, QuotedText(text) + "という日はありません。");
+  return date;
+}
+
+// "M/D-M/D NAME" or "M/D NAME".
+ClosurePeriod LinePeriod(const std::string_view value, const int line, const FreeTextCoding read) {
+  const std::size_t space = value.find(' ');
+  const std::string_view dates = value.substr(0, space);
+  // A name of spaces alone is none: the dialog trims names as well.
+  const std::string name = space == std::string_view::npos
+                               ? std::string{}
+                               : Coded(read, TrimSpaces(value.substr(space + 1)));
+  const std::size_t dash = dates.find('-');
+  const std::optional<month_day> first = LineMonthDay(dates.substr(0, dash), line);
+  const std::optional<month_day> last =
+      dash == std::string_view::npos ? first : LineMonthDay(dates.substr(dash + 1), line);
+  if (!first || !last) {
+    LineFault(line, "休業期間" + QuotedText(value) + "が読めません。");
+  }
+  try {
+    rules_text::CheckName(name, 0);
+  } catch (const BusinessDaysError& error) {
+    LineFault(line, error.what());
+  }
+  return ClosurePeriod{*first, *last, name};
+}
+
+// "YYYY-MM-DD" or "YYYY-MM-DD NOTE".
+std::pair<year_month_day, std::string> LineSingleDay(const std::string_view value, const int line,
+                                                     const FreeTextCoding read) {
+  const std::size_t space = value.find(' ');
+  const std::string_view dateText = value.substr(0, space);
+  const std::optional<unsigned> y = AsciiNumber(dateText.substr(0, 4), 4);
+  const std::optional<unsigned> m =
+      dateText.size() == 10 ? AsciiNumber(dateText.substr(5, 2), 2) : std::nullopt;
+  const std::optional<unsigned> d =
+      dateText.size() == 10 ? AsciiNumber(dateText.substr(8, 2), 2) : std::nullopt;
+  if (!y || !m || !d || dateText[4] != '-' || dateText[7] != '-') {
+    LineFault(line, "日付" + QuotedText(dateText) + "が読めません（YYYY-MM-DD）。");
+  }
+  const year_month_day date{year{static_cast<int>(*y)}, month{*m}, day{*d}};
+  if (!date.ok() || *y == 0) {
+    LineFault(line, QuotedText(dateText) + "という日はありません。");
+  }
+  std::string note =
+      space == std::string_view::npos ? std::string{} : Coded(read, value.substr(space + 1));
+  try {
+    rules_text::CheckNoteOn(note, 0);
+  } catch (const BusinessDaysError& error) {
+    LineFault(line, error.what());
+  }
+  return {date, std::move(note)};
+}
+
+std::vector<std::string_view> Words(const std::string_view value) {
+  std::vector<std::string_view> words;
+  for (std::size_t start = 0; start <= value.size();) {
+    const std::size_t end = std::min(value.find(' ', start), value.size());
+    if (end > start) words.push_back(value.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+std::optional<unsigned> WeekdayOfLetter(const std::string_view letter) {
+  const auto found = std::find(kWeekdayLetters.begin(), kWeekdayLetters.end(), letter);
+  if (found == kWeekdayLetters.end()) return std::nullopt;
+  return static_cast<unsigned>(found - kWeekdayLetters.begin());
+}
+
+// One "KEY: VALUE" line, spaces around it taken off, into `rules`; `seen`
+// holds the keys of one value that came before.
+void ReadKeyLine(const std::string_view text, const int line, const FreeTextCoding read,
+                 BusinessRules& rules, std::vector<std::string_view>& seen) {
+  const std::size_t colon = text.find(": ");
+  if (colon == std::string_view::npos) {
+    LineFault(line, QuotedText(text) + "が読めません（「項目: 値」の形ではありません）。");
+  }
+  const std::string_view key = text.substr(0, colon);
+  const std::string_view value = text.substr(colon + 2);
+  if (std::find(kOnceKeys.begin(), kOnceKeys.end(), key) != kOnceKeys.end()) {
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+      LineFault(line, QuotedText(key) + "が二度書かれています。");
+    }
+    seen.push_back(key);
+  }
+  if (key == kWeekdayKey) {
+    for (const std::string_view word : Words(value)) {
+      const std::optional<unsigned> w = WeekdayOfLetter(word);
+      if (!w) LineFault(line, QuotedText(word) + "は曜日ではありません。");
+      rules.closedWeekdays[*w] = true;
+    }
+  } else if (key == kNthKey) {
+    for (const std::string_view word : Words(value)) {
+      constexpr std::string_view kNth = "第";
+      const std::optional<unsigned> n = word.starts_with(kNth) && word.size() > kNth.size()
+                                            ? AsciiNumber(word.substr(kNth.size(), 1), 1)
+                                            : std::nullopt;
+      const std::optional<unsigned> w =
+          n ? WeekdayOfLetter(word.substr(kNth.size() + 1)) : std::nullopt;
+      if (!n || !w || *n < 1 || *n > 5) {
+        LineFault(line, QuotedText(word) + "が読めません（第1月 から 第5日 まで）。");
+      }
+      rules.closedNthWeekdays[*w][*n - 1] = true;
+    }
+  } else if (key == kHolidayKey) {
+    if (value != kClosed && value != kOpen) {
+      LineFault(line, "祝日は「休み」か「営業」です（" + QuotedText(value) + "）。");
+    }
+    rules.holidaysClosed = value == kClosed;
+  } else if (key == kPeriodKey) {
+    rules.periods.push_back(LinePeriod(value, line, read));
+  } else if (key == kClosedDayKey || key == kOpenDayKey) {
+    auto [date, note] = LineSingleDay(value, line, read);
+    const SingleDay single{key == kClosedDayKey ? SingleDayKind::kClosed : SingleDayKind::kOpen,
+                           std::move(note)};
+    if (!rules.singleDays.emplace(date, single).second) {
+      LineFault(line, IsoDate(date) + " が二度書かれています。");
+    }
+  } else {
+    LineFault(line, QuotedText(key) + "という項目はありません。");
+  }
+}
+
+}  // namespace
+
+BusinessDaysError RulesLineError(const int line, const std::string_view what) {
+  return BusinessDaysError(line,
+                           "営業日の注記の" + std::to_string(line) + "行目: " + std::string{what});
+}
+
+std::vector<std::string> WriteRulesLines(const BusinessRules& given, const FreeTextCoding written) {
+  const BusinessRules rules = Normalized(given);
+  std::vector<std::string> lines;
+  lines.push_back(std::string{kRulesHeading} + " " + std::string{kRulesVersion});
+  const auto addLine = [&lines](const std::string_view key, const std::string& value) {
+    lines.push_back(std::string{key} + ": " + value);
+  };
+
+  std::string weekdays, nths;
+  for (const unsigned w : kMondayFirst) {
+    const std::string letter{kWeekdayLetters[w]};
+    if (rules.closedWeekdays[w]) weekdays += (weekdays.empty() ? "" : " ") + letter;
+    for (std::size_t n = 0; n < rules.closedNthWeekdays[w].size(); ++n) {
+      if (!rules.closedNthWeekdays[w][n]) continue;
+      nths += (nths.empty() ? "第" : " 第") + std::to_string(n + 1) + letter;
+    }
+  }
+  if (!weekdays.empty()) addLine(kWeekdayKey, weekdays);
+  if (!nths.empty()) addLine(kNthKey, nths);
+  addLine(kHolidayKey, std::string{rules.holidaysClosed ? kClosed : kOpen});
+
+  for (const ClosurePeriod& period : rules.periods) {
+    if (!period.first.ok() || !period.last.ok()) {
+      throw BusinessDaysError(0, "休業期間「" + period.name + "」の日付がありません。");
+    }
+    rules_text::CheckName(period.name, 0);
+    addLine(kPeriodKey, rules_text::PeriodDates(period) + " " + Coded(written, period.name));
+  }
+
+  for (const SingleDayKind kind : {SingleDayKind::kClosed, SingleDayKind::kOpen}) {
+    for (const auto& [date, single] : rules.singleDays) {
+      if (single.kind != kind) continue;
+      if (!date.ok() || static_cast<int>(date.year()) < 1 || static_cast<int>(date.year()) > 9999) {
+        throw BusinessDaysError(0, "臨時休業・臨時営業の日付がありません。");
+      }
+      rules_text::CheckNoteOn(single.note, 0);
+      addLine(
+          kind == SingleDayKind::kClosed ? kClosedDayKey : kOpenDayKey,
+          single.note.empty() ? IsoDate(date) : IsoDate(date) + " " + Coded(written, single.note));
+    }
+  }
+  return lines;
+}
+
+BusinessRules ReadRulesLines(const std::span<const std::string> lines, const FreeTextCoding read) {
+  std::size_t index = 0;
+  while (index < lines.size() && TrimSpaces(lines[index]).empty()) ++index;
+  if (index == lines.size()) throw BusinessDaysError(0, "営業日の注記がありません。");
+  const int headerLine = static_cast<int>(index) + 1;
+  const std::string_view header = TrimSpaces(lines[index]);
+  if (!header.starts_with(kRulesHeading) || !header.substr(kRulesHeading.size()).starts_with(' ')) {
+    LineFault(headerLine, "営業日の注記ではありません（「" + std::string{kRulesHeading} + " " +
+                              std::string{kRulesVersion} + "」で始まりません）。");
+  }
+  const std::string_view version = TrimSpaces(header.substr(kRulesHeading.size()));
+  if (version != kRulesVersion) {
+    LineFault(headerLine,
+              "この版（" + rules_text::Shortened(version) + "）の営業日の注記は読めません。");
+  }
+  BusinessRules rules;
+  std::vector<std::string_view> seen;
+  for (++index; index < lines.size(); ++index) {
+    const std::string_view line = TrimSpaces(lines[index]);
+    if (!line.empty()) ReadKeyLine(line, static_cast<int>(index) + 1, read, rules, seen);
+  }
+  return rules;
+}
+
+}  // namespace koyomi

@@ -1,0 +1,28 @@
+// -----------------------------------------------------------------------------
+// File: HtmlText.h
+// -----------------------------------------------------------------------------
+//
+// Texts in HTML: the four characters that must not stand as themselves in
+// text or a quoted attribute value, as character references and back. The
+// HTML5 form escapes every text from the boxes; the reader undoes it.
+// Internal to the page library.
+
+#ifndef PAGE_HTMLTEXT_H_
+#define PAGE_HTMLTEXT_H_
+
+#include <string>
+#include <string_view>
+
+namespace page {
+
+// Returns `text` with & < > " as character references. Works on the bytes of
+// Shift_JIS as of UTF-8: none of the four is ever a trail byte.
+[[nodiscard]] std::string EscapeHtml(std::string_view text);
+
+// Returns `text` with the four references EscapeHtml writes back as their
+// characters; every other byte as it is.
+[[nodiscard]] std::string UnescapeHtml(std::string_view text);
+
+}  // namespace page
+
+#endif  // PAGE_HTMLTEXT_H_
