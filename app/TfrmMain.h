@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 
+#include "PrintCommand.h"
 #include "TSaveDialog.h"
 #include "controls/TUpDown.h"
 #include "page/PageRequest.h"
@@ -144,6 +145,7 @@ class TfrmMain : public QMainWindow {
   // The printer the print command uses, made on first use; its settings hold
   // until the window closes.
   QPrinter* Printer();
+  PrintCommand& Printing() { return printing_; }
 
   // The page as the controls, the 書式 menu and the save dialog's 形式 ask for
   // it now, in `encoding`.
@@ -206,7 +208,7 @@ class TfrmMain : public QMainWindow {
   // the handler that set the text deals with it and the error box shows once.
   void SetBoxText(QLineEdit* box, const QString& text);
 
-  std::unique_ptr<QPrinter> printer_;
+  PrintCommand printing_{SystemPrinterNames};  // 印刷, its printer and its title
   TodayFunction today_;
   WeekdayNames names_;
   BusinessDaysChoice businessDays_;
