@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "page/MonthGrid.h"
+#include "page/PageModel.h"  // and the month grid it holds
 
 // The month's note lines, in UTF-8, in the order of their first day: one line
 // for each reason the cells' titles give, its days before it ("10日(金)
