@@ -499,10 +499,8 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   request.fullWidth = rgZenHan->ItemIndex() == 1;
   request.year = calMain->Year();
   request.month = calMain->Month();
-  for (int day = 0; day < 7; ++day) {
-    request.dayNames[day] = names_.Display()[day].toStdString();
-    request.fullDayNames[day] = names_.Full()[day].toStdString();
-  }
+  request.dayNames = names_.DisplayUtf8();
+  request.fullDayNames = names_.FullUtf8();
   request.choices.markDays = markDaysAction->isChecked();
   request.choices.mondayFirst = mondayFirstAction->isChecked();
   request.choices.eraHeading = eraAction->isChecked();
