@@ -104,8 +104,9 @@ void PublishCommands::copyProfileDates() {
   const page::ProfileDates dates = page::BusinessProfileDates(rules, taken.months, rules.words);
   if (dates.lines.empty()) {
     Tell(title,
-         QStringLiteral("%1の%2と臨時営業はありません。コピーしませんでした。")
-             .arg(MonthsName(taken.months), QString::fromStdString(rules.words.closedDays)),
+         QStringLiteral("%1の%2と%3はありません。コピーしませんでした。")
+             .arg(MonthsName(taken.months), QString::fromStdString(rules.words.closedDays),
+                  QString::fromStdString(rules.words.specialOpening)),
          false);
     return;
   }

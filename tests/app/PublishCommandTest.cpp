@@ -92,7 +92,8 @@ TEST_P(CopyTest, ClipboardHoldsTheNoticeCoresTextOfTheMonthsShown) {
   EXPECT_EQ(warning.shown, GetParam().longClosure);
   if (GetParam().longClosure) {
     EXPECT_EQ(warning.icon, QMessageBox::Warning);
-    EXPECT_TRUE(warning.text.contains(QString::fromStdString(dates.warning))) << warning.text.toStdString();
+    EXPECT_TRUE(warning.text.contains(QString::fromStdString(dates.warning)))
+        << warning.text.toStdString();
   }
 }
 
@@ -128,7 +129,8 @@ TEST_P(OffTest, SaysThatNoBusinessDaysAreShownAndLeavesAllAsItWas) {
   const ModalDriver::MessageRecord box = Run(window_->publishCommands->*GetParam().action);
   EXPECT_TRUE(box.shown);
   EXPECT_EQ(box.icon, QMessageBox::Information);
-  EXPECT_TRUE(box.text.contains(QStringLiteral("営業日を示していません"))) << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(QStringLiteral("営業日を示していません")))
+      << box.text.toStdString();
   EXPECT_FALSE(dialogShown);
   EXPECT_EQ(Clipboard(), QStringLiteral("前の内容"));
   EXPECT_TRUE(QDir(PathFor(QString())).entryList({QStringLiteral("*.ics")}).isEmpty());
@@ -184,7 +186,8 @@ TEST_P(CalendarFileTest, WritesTheCoresFileUnderTheMonthsNameInThePagesFolder) {
   EXPECT_TRUE(shownMonths.contains(QStringLiteral("2024年5月-7月"))) << shownMonths.toStdString();
   EXPECT_EQ(folder, Canonical(PathFor(QString())));
   EXPECT_EQ(name, QString::fromUtf8(c.proposedName));
-  EXPECT_EQ(ReadFile(PathFor(name)), page::WriteCalendarFile(rules, c.months, {{}, kStamp, rules.words}));
+  EXPECT_EQ(ReadFile(PathFor(name)),
+            page::WriteCalendarFile(rules, c.months, {{}, kStamp, rules.words}));
   EXPECT_EQ(window_->writeNotice->accessibleName(), name + QStringLiteral(" を書き出しました"));
 }
 
@@ -222,5 +225,52 @@ TEST_F(PublishCommandTest, CalendarFileOfMonthsWithNothingToWriteIsRefusedBefore
   EXPECT_FALSE(fileDialogShown);
   EXPECT_TRUE(QDir(PathFor(QString())).entryList({QStringLiteral("*.ics")}).isEmpty());
 }
+
+TEST_F(PublishCommandTest, DateListWithoutADaySaysSoInTheBusinessWordsAndCopiesNothing) {
+  koyomi::BusinessRules open;  // no day closed, in a clinic's words
+  open.words = sample::ClinicRules().words;
+  Show(open, 5, 1);
+  ASSERT_TRUE(page::BusinessProfileDates(open, {2024y / May, 1}, open.words).lines.empty());
+  QGuiApplication::clipboard()->setText(QStringLiteral("前の内容"));
+  const ModalDriver::MessageRecord box = Run(window_->publishCommands->profileDatesAction);
+  EXPECT_TRUE(box.shown);
+  EXPECT_EQ(box.icon, QMessageBox::Information);
+  EXPECT_TRUE(box.text.contains(QString::fromStdString("2024年5月の" + open.words.closedDays)))
+      << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(QString::fromStdString(open.words.specialOpening)))
+      << box.text.toStdString();
+  EXPECT_EQ(Clipboard(), QStringLiteral("前の内容"));
+}
+
+// キャンセル in either dialog: no file, and no notice of one.
+struct CancelCase : NamedCase {
+  bool inChoice;  // in the months' choice; else in the save dialog
+};
+
+class CalendarCancelTest : public PublishCommandTest,
+                           public testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CalendarCancelTest, WritesNothing) {
+  Show(sample::ShopRules(), 5, 1);
+  WriteThroughWindow();
+  const bool inChoice = GetParam().inChoice;
+  bool saveDialogShown = false;
+  ModalDriver::OnNext<CalendarFileDialog>([inChoice](CalendarFileDialog* dialog) {
+    (inChoice ? dialog->cancelButton : dialog->okButton)->click();
+  });
+  ModalDriver::OnNext<QFileDialog>([&saveDialogShown](QFileDialog* dialog) {
+    saveDialogShown = true;
+    dialog->reject();
+  });
+  EXPECT_FALSE(Run(window_->publishCommands->calendarFileAction).shown);
+  EXPECT_EQ(saveDialogShown, !inChoice);
+  EXPECT_TRUE(QDir(PathFor(QString())).entryList({QStringLiteral("*.ics")}).isEmpty());
+  EXPECT_FALSE(window_->writeNotice->accessibleName().contains(QStringLiteral(".ics")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, CalendarCancelTest,
+                         testing::Values(CancelCase{{"InTheMonthsChoice"}, true},
+                                         CancelCase{{"InTheSaveDialog"}, false}),
+                         CaseName{});
 
 }  // namespace
