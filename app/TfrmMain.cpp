@@ -33,6 +33,7 @@
 
 #include "BusinessDaysCommands.h"
 #include "OpenCommand.h"
+#include "PublishCommands.h"
 #include "controls/AccessKeyCaption.h"
 #include "controls/AccessKeyText.h"
 #include "controls/CalendarAccessible.h"
@@ -588,6 +589,23 @@ void TfrmMain::CreateCommands() {
                                 [this](const page::PageRequest& read) { TakeSettings(read); });
   fileMenu->insertAction(writeAction, openCommand->openAction);
   fileMenu->insertAction(writeAction, businessDaysCommands->pastedRulesAction);
+  CreatePublishCommands();
+}
+
+// Apart from the page's entries, before the separator above 終了.
+void TfrmMain::CreatePublishCommands() {
+  publishCommands = new PublishCommands(this, guard_, savePlace_, writeNotice, [this] {
+    return PublishedMonths{BusinessDays(),
+                           {std::chrono::year{calMain->Year()} /
+                                std::chrono::month{static_cast<unsigned>(calMain->Month())},
+                            monthCountGroup->checkedAction()->data().toInt()}};
+  });
+  QAction* const lastSeparator =
+      fileMenu->actions().at(fileMenu->actions().indexOf(exitAction) - 1);
+  fileMenu->insertSeparator(lastSeparator);
+  fileMenu->insertActions(lastSeparator,
+                          {publishCommands->noticeTextAction, publishCommands->profileDatesAction,
+                           publishCommands->calendarFileAction});
 }
 
 const BusinessDaysChoice& TfrmMain::BusinessDays() const {

@@ -38,6 +38,7 @@ class QPushButton;
 class TAboutBox;
 class BusinessDaysCommands;
 class OpenCommand;
+class PublishCommands;
 class TCalendar;
 class WriteNotice;
 class RadioGroup;
@@ -106,6 +107,8 @@ class TfrmMain : public QMainWindow {
   // 書式 → 営業日, the day menu, ファイル → 貼り付けたページから読む
   BusinessDaysCommands* businessDaysCommands = nullptr;
   OpenCommand* openCommand = nullptr;  // ファイル → 開く
+  // ファイル → お知らせ文をコピー, Google用の日付, カレンダーファイル
+  PublishCommands* publishCommands = nullptr;
 
   void FormCreate();
   void bbtWriteClick();
@@ -151,6 +154,7 @@ class TfrmMain : public QMainWindow {
   void CreateMenus();
   // The 営業日 and 開く commands, their entries put in the menus.
   void CreateCommands();
+  void CreatePublishCommands();  // お知らせ文 and カレンダーファイル, in ファイル
   // Sets every control and choice that `read` (an opened page) holds; the
   // year, the month and the calendar stay.
   void TakeSettings(const page::PageRequest& read);
