@@ -368,8 +368,9 @@ TEST_F(BusinessDaysWindowTest, EveryBoxIsNamedAndEveryKeyIsItsOwn) {
         keys << key;
       }
     }
-    EXPECT_EQ(named, 1 + 7 + 35 + 2 + 1 + 2)
-        << "switch, weekdays, nth boxes, 祝日, periods, buttons";
+    EXPECT_EQ(named, 1 + 4 + 7 + 35 + 7 + 35 + 7 + 1 + 7 + 2 + 1 + 2)
+        << "switch, tabs (the widget, its bar and the bar's scroll buttons), weekdays, nth "
+           "boxes, half-day weekdays, nth boxes and halves, preset, words, 祝日, periods, buttons";
     EXPECT_EQ(keys.size(), 1 + 7 + 2);
     EXPECT_EQ(dialog->periodsLabel->buddy(), dialog->periodsEdit);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog->nthChecks[kTuesday][1])
