@@ -3,8 +3,10 @@
 // -----------------------------------------------------------------------------
 //
 // How a day cell shows the business's days when the page shows them: the
-// class and fill each mark gives the cell in both forms, and the legend's
-// word for it. Internal to the page library.
+// class each mark gives the cell in both forms, the word the cell shows
+// beside its number, so that no reader needs the fill's colour, and the
+// legend's word for it. The fills are page/BusinessColours.h's. Internal to
+// the page library.
 
 #ifndef PAGE_BUSINESSMARK_H_
 #define PAGE_BUSINESSMARK_H_
@@ -15,24 +17,29 @@
 
 namespace page {
 
-// kClosed for every closing (定休日, a period, a holiday, 臨時休業); kOpen for
-// 臨時営業. An ordinary open day has none.
-enum class BusinessMark { kNone, kClosed, kOpen };
+// kClosed for the rules' closings (定休日, a period, a holiday); kOpen for
+// 臨時営業; kSpecialClosed for 臨時休業. An ordinary open day has none.
+enum class BusinessMark { kNone, kClosed, kOpen, kSpecialClosed };
 
 // The CSS property of a mark's fill, inline in both forms.
 inline constexpr std::string_view kFillProperty = "background-color";
 
 struct BusinessStyle {
-  std::string_view className, fill, legendWord;
+  std::string_view className, legendWord, cellWord;
 };
 
-// Each mark's class, inline background and legend word, in BusinessMark order.
-// The fills keep every mark's text colour at 4.5:1 or more (WCAG AA).
-inline constexpr std::array<BusinessStyle, 3> kBusinessStyles{{
+// Each mark's classes, legend word and cell word, in BusinessMark order. Every
+// closed day has the class closed, so that a host page's rule for it holds.
+inline constexpr std::array<BusinessStyle, 4> kBusinessStyles{{
     {"", "", ""},
-    {"closed", "#FFE0E0", "休業日"},
-    {"open", "#E0F4E0", "臨時営業"},
+    {"closed", "休業日", "休"},
+    {"open", "臨時営業", "営"},
+    {"closed special", "臨時休業", "臨休"},
 }};
+
+// The order of the marks in a legend.
+inline constexpr std::array<BusinessMark, 3> kLegendOrder{
+    BusinessMark::kClosed, BusinessMark::kSpecialClosed, BusinessMark::kOpen};
 
 [[nodiscard]] constexpr BusinessStyle StyleOf(BusinessMark mark) {
   return kBusinessStyles[static_cast<std::size_t>(mark)];

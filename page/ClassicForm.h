@@ -30,8 +30,15 @@ inline constexpr std::string_view kClassicTableEnd = "</TABLE>";
 // A cell, its line's start: a mark's attributes or ">" follow, then its text.
 inline constexpr std::string_view kClassicCell = "    <TD align=\"center\"";
 inline constexpr std::string_view kClassicCellEnd = "</TD>";
-// The legend's first square, after its paragraph's "\">".
+// The legend's first square, after its paragraph's "\">", and its frame's
+// declarations after its fill.
 inline constexpr std::string_view kClassicLegendSquare = "<SPAN style=\"background-color:";
+inline constexpr std::string_view kLegendSquareFrame = "border:1px solid #808080; padding:0 2px";
+// The notes' paragraph's text, after its "\">": the notes, <BR> between.
+inline constexpr std::string_view kClassicNotes = "<SPAN class=\"sorvane-notes\">";
+// A marked day's word after its number and a space, then kClassicSpanEnd.
+inline constexpr std::string_view kClassicMarkWord = "<SPAN class=\"sorvane-mark\">";
+inline constexpr std::string_view kClassicSpanEnd = "</SPAN>";
 
 // Appends a cell's tag and text; the table writer closes it. `attributes`
 // follow align="center": empty, or the attributes of a mark.

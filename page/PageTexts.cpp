@@ -45,8 +45,11 @@ void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageForm form, Pag
   }
   const std::string comment = WriteRulesComment(rules, form);
   texts.rulesComment = PageText(comment, texts.encoding, false);
-  texts.closedWord = FixedText(StyleOf(BusinessMark::kClosed).legendWord, texts.encoding);
-  texts.openWord = FixedText(StyleOf(BusinessMark::kOpen).legendWord, texts.encoding);
+  for (std::size_t slot = 0; slot < kFillCount; ++slot) {
+    texts.legendWords[slot] = FixedText(kBusinessStyles[slot + 1].legendWord, texts.encoding);
+    texts.cellWords[slot] = FixedText(kBusinessStyles[slot + 1].cellWord, texts.encoding);
+  }
+  texts.fills = FillsOf(kColourSets.front());
 }
 
 }  // namespace

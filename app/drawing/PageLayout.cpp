@@ -36,9 +36,32 @@ QColor Colour(std::string_view hex) {
 }
 
 // A business mark's fill, or none.
-QColor FillOf(const page::GridCell& cell) {
+QColor FillOf(const page::GridCell& cell, const page::MonthGrid& month) {
   if (cell.business == page::BusinessMark::kNone) return {};
-  return Colour(page::StyleOf(cell.business).fill);
+  return Colour(page::FillOf(month.fills, cell.business));
+}
+
+// What a cell shows: its text, and a marked day's word after a space.
+QString ShownText(const page::GridCell& cell) {
+  QString text = QString::fromStdString(cell.text);
+  if (!cell.businessWord.empty())
+    text += QLatin1Char(' ') + QString::fromStdString(cell.businessWord);
+  return text;
+}
+
+bool HasBusinessDays(const page::MonthGrid& month) {
+  return !month.fills.front().empty();
+}
+
+// A cell's padding across and down: the default's, or in the HTML5 form with
+// business days the room its style gives (4px 6px).
+struct Padding {
+  double across = kCellPadding, down = kCellPadding;
+};
+
+Padding PaddingOf(const page::MonthGrid& month, const page::PageModel& model) {
+  if (model.form == page::PageForm::kHtml5 && HasBusinessDays(month)) return {6, 4};
+  return {};
 }
 
 QColor MarkColour(const page::GridCell& cell) {
@@ -140,7 +163,7 @@ Grid GridOf(const page::MonthGrid& month) {
   const QFontMetricsF metrics(PageFont(false));
   for (const auto& row : month.cells) {
     for (std::size_t column = 0; column < 7; ++column) {
-      const double width = metrics.horizontalAdvance(QString::fromStdString(row[column].text));
+      const double width = metrics.horizontalAdvance(ShownText(row[column]));
       grid.columns[column] = std::max(grid.columns[column], std::ceil(width * 64) / 64);
     }
   }
@@ -171,14 +194,14 @@ double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::M
       const QRectF box(x, y, grid.columns[column] + 2 * (kCellPadding + line), rowHeight);
       placed.cells[row][column] = box;
       const QColor colour = MarkColour(cell);
-      if (const QColor fill = FillOf(cell); fill.isValid()) {
+      if (const QColor fill = FillOf(cell, month); fill.isValid()) {
         AddFill(layout, box.adjusted(line, line, -line, -line), fill);
       }
       AddBevel(layout, box, line, colour, false);
       AddText(layout,
               box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
                            -line - kCellPadding),
-              QString::fromStdString(cell.text), colour, false, Qt::AlignHCenter);
+              ShownText(cell), colour, false, Qt::AlignHCenter);
       x += box.width() + kCellSpacing;
     }
     y += rowHeight + kCellSpacing;
@@ -197,9 +220,10 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
   const bool collapsed = border > 0;
   const double gap = collapsed ? kCellLine : kCellSpacing;  // between two cells
   const double edge = collapsed ? border : kCellSpacing;    // outside the outer cells
+  const Padding padding = PaddingOf(month, model);
   double width = 2 * edge + 6 * gap;
-  for (const double column : grid.columns) width += column + 2 * kCellPadding;
-  const double rowHeight = grid.rowContent + 2 * kCellPadding;
+  for (const double column : grid.columns) width += column + 2 * padding.across;
+  const double rowHeight = grid.rowContent + 2 * padding.down;
   const double captionHeight = LineOf(PageFont(false)).height;
   const double height = captionHeight + 2 * edge + 6 * gap + 7 * rowHeight;
   // Side by side, each table stands at its block's left.
@@ -218,12 +242,12 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
     double x = left + edge;
     for (std::size_t column = 0; column < 7; ++column) {
       const page::GridCell& cell = month.cells[row][column];
-      const QRectF box(x, y, grid.columns[column] + 2 * kCellPadding, rowHeight);
+      const QRectF box(x, y, grid.columns[column] + 2 * padding.across, rowHeight);
       placed.cells[row][column] = box;
-      const QColor fill = FillOf(cell);
+      const QColor fill = FillOf(cell, month);
       if (collapsed || fill.isValid()) AddFill(layout, box, fill.isValid() ? fill : Qt::white);
-      AddText(layout, box.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding),
-              QString::fromStdString(cell.text), MarkColour(cell), row == 0, Qt::AlignHCenter);
+      AddText(layout, box.adjusted(padding.across, padding.down, -padding.across, -padding.down),
+              ShownText(cell), MarkColour(cell), row == 0, Qt::AlignHCenter);
       x += box.width() + gap;
     }
     y += rowHeight + gap;
@@ -231,10 +255,10 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
   return height;
 }
 
-// The legend after a month's table: for each business mark the month has, a
-// framed square of its fill and the word, one space between. The square is an
-// inline span around an ideographic space, as tall as the face's ascent and
-// descent, its frame outside them.
+// The legend after a month's table: for each business mark the month has, its
+// cell word on its fill in a frame, and the legend's word, one space between.
+// The frame is an inline span's, 2 px from the word across, as tall as the
+// face's ascent and descent, its frame outside them.
 double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                     double top, double available, const page::PageModel& model,
                     double blockLeft = kBodyMargin, double* naturalWidth = nullptr) {
@@ -242,7 +266,7 @@ double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGr
   const QFontMetricsF metrics(font);
   const LineMetrics line = LineOf(font);
   const double frame = 1;
-  const double squareWidth = kPageFontPixels + 2 * frame;
+  const double room = 2;
   const double squareHeight =
       std::round(metrics.ascent()) + std::round(metrics.descent()) + 2 * frame;
   const double baseline = top + line.halfLeading + line.ascent;
@@ -251,18 +275,20 @@ double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGr
 
   struct Item {
     QColor fill;
-    QString word;
+    QString cellWord, word;
   };
   std::vector<Item> items;
-  for (const auto& [mark, word] : {std::pair{page::BusinessMark::kClosed, &month.closedWord},
-                                   std::pair{page::BusinessMark::kOpen, &month.openWord}}) {
-    if (!word->empty())
-      items.push_back({Colour(page::StyleOf(mark).fill), QString::fromStdString(*word)});
+  for (const page::LegendEntry& entry : month.legend) {
+    items.push_back({Colour(page::FillOf(month.fills, entry.mark)),
+                     QString::fromStdString(entry.cellWord), QString::fromStdString(entry.word)});
   }
+  const auto squareWidth = [&metrics, frame, room](const Item& item) {
+    return metrics.horizontalAdvance(item.cellWord) + 2 * (frame + room);
+  };
   const double space = metrics.horizontalAdvance(QLatin1Char(' '));
   double width = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    width += (i > 0 ? space : 0) + squareWidth + metrics.horizontalAdvance(items[i].word);
+    width += (i > 0 ? space : 0) + squareWidth(items[i]) + metrics.horizontalAdvance(items[i].word);
   }
   if (naturalWidth != nullptr) *naturalWidth = width;
   double x = blockLeft;
@@ -271,10 +297,13 @@ double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGr
   placed.legend = QRectF(blockLeft, top, available, height);
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) x += space;
-    const QRectF square(x, squareTop, squareWidth, squareHeight);
+    const QRectF square(x, squareTop, squareWidth(items[i]), squareHeight);
     AddFill(layout, square, kHtml5Line);
     AddFill(layout, square.adjusted(frame, frame, -frame, -frame), items[i].fill);
-    x += squareWidth;
+    const double cellWordWidth = metrics.horizontalAdvance(items[i].cellWord);
+    layout.texts.push_back({QRectF(x + frame + room, top, cellWordWidth, height), x + frame + room,
+                            baseline, items[i].cellWord, kText, false});
+    x += square.width();
     const double wordWidth = metrics.horizontalAdvance(items[i].word);
     layout.texts.push_back(
         {QRectF(x, top, wordWidth, height), x, baseline, items[i].word, kText, false});
@@ -284,7 +313,30 @@ double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGr
 }
 
 bool HasLegend(const page::MonthGrid& month) {
-  return !month.closedWord.empty() || !month.openWord.empty();
+  return !month.legend.empty();
+}
+
+// The notes after the legend: a line each, aligned as the legend is.
+double LayOutNotes(PageLayout& layout, const page::MonthGrid& month, double top, double available,
+                   const page::PageModel& model, double blockLeft = kBodyMargin,
+                   double* naturalWidth = nullptr) {
+  const QFont font = PageFont(false);
+  const QFontMetricsF metrics(font);
+  const LineMetrics line = LineOf(font);
+  double y = top, widest = 0;
+  for (const std::string& note : month.notes) {
+    const QString text = QString::fromStdString(note);
+    const double width = metrics.horizontalAdvance(text);
+    widest = std::max(widest, width);
+    double x = blockLeft;
+    if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
+    if (model.alignment == page::Alignment::kRight) x += available - width;
+    layout.texts.push_back({QRectF(x, y, width, line.height), x, y + line.halfLeading + line.ascent,
+                            text, kText, false});
+    y += line.height;
+  }
+  if (naturalWidth != nullptr) *naturalWidth = widest;
+  return y - top;
 }
 
 // The HTML5 months side by side: each month's block (its table and legend)
@@ -312,6 +364,12 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
                       LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth) +
                       kParagraphMargin;
       block.width = std::max(block.width, legendWidth);
+      if (!month.notes.empty()) {
+        double notesWidth = 0;
+        block.height +=
+            LayOutNotes(scratch, month, 0, available, model, 0, &notesWidth) + kParagraphMargin;
+        block.width = std::max(block.width, notesWidth);
+      }
     }
     content += block.width + gap;
     blocks.push_back(block);
@@ -331,8 +389,11 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
     const page::MonthGrid& month = model.months[index];
     LayOutHtml5Table(layout, placed, month, y, available, model, rowLeft + x);
     if (HasLegend(month)) {
-      LayOutLegend(layout, placed, month, y + block.tableHeight + kParagraphMargin, block.width,
-                   model, rowLeft + x);
+      const double legendTop = y + block.tableHeight + kParagraphMargin;
+      const double legendHeight =
+          LayOutLegend(layout, placed, month, legendTop, block.width, model, rowLeft + x);
+      LayOutNotes(layout, month, legendTop + legendHeight + kParagraphMargin, block.width, model,
+                  rowLeft + x);
     }
     layout.months.push_back(placed);
     bottom = std::max(bottom, y + block.height + gap);
@@ -364,6 +425,12 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
       LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth);
       width = std::max(width, legendWidth);
       height += kParagraphMargin + lineHeight + kParagraphMargin;
+      if (!month.notes.empty()) {
+        double notesWidth = 0;
+        height +=
+            LayOutNotes(scratch, month, 0, available, model, 0, &notesWidth) + kParagraphMargin;
+        width = std::max(width, notesWidth);
+      }
     }
     widths.push_back(std::ceil(width * 64) / 64);
     tableHeights.push_back(tableHeight);
@@ -386,7 +453,10 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
     LayOutClassicTable(layout, placed, month, y, width, model, left);
     y += tableHeights[index];
     if (HasLegend(month)) {
-      LayOutLegend(layout, placed, month, y + kParagraphMargin, width, model, left);
+      const double legendHeight =
+          LayOutLegend(layout, placed, month, y + kParagraphMargin, width, model, left);
+      LayOutNotes(layout, month, y + kParagraphMargin + legendHeight + kParagraphMargin, width,
+                  model, left);
     }
     layout.months.push_back(placed);
     x += width + 2 * kCellPadding + kCellSpacing;
@@ -433,9 +503,15 @@ PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
       block(0);
       y += LayOutHtml5Table(layout, placed, month, y, available, model);
     }
-    if (!month.closedWord.empty() || !month.openWord.empty()) {
+    if (HasLegend(month)) {
       block(kParagraphMargin);
       y += LayOutLegend(layout, placed, month, y, available, model);
+      margin = kParagraphMargin;
+    }
+    if (!month.notes.empty()) {
+      // The HTML5 list has no margin above; the classic paragraph's is 1em.
+      block(model.form == page::PageForm::kClassic ? kParagraphMargin : 0);
+      y += LayOutNotes(layout, month, y, available, model);
       margin = kParagraphMargin;
     }
     right = std::max(right, placed.table.right());

@@ -75,7 +75,10 @@ std::vector<std::map<unsigned, DayCell>> DayCellsByMonth(const std::string& page
       dayText = Attribute(line, "datetime").substr(8);
     } else {
       const std::size_t end = line.size() - 5;
-      dayText = line.substr(line.rfind('>', end) + 1, end - line.rfind('>', end) - 1);
+      // The number, before a marked day's word.
+      const std::size_t text = line.find("\">") + 2;
+      const std::size_t word = line.find(" <SPAN class=\"sorvane-mark\">");
+      dayText = line.substr(text, std::min(word, end) - text);
     }
     if (dayText.empty() || dayText.find_first_not_of("0123456789") != std::string::npos) continue;
     months.back()[static_cast<unsigned>(std::stoi(dayText))] = {
@@ -113,13 +116,15 @@ TEST_P(ShopPageTest, ClosesAndOpensExactlyTheShopsDays) {
   EXPECT_EQ(DaysWithClass(months[0], "closed"),
             (std::vector<unsigned>{1, 3, 4, 5, 6, 8, 10, 12, 14, 15, 19, 22, 28, 29}));
   EXPECT_EQ(DaysWithClass(months[0], "open"), std::vector<unsigned>{26});
-  const std::string closedFill =
-      Classic() ? "background-color:#FFE0E0" : "background-color: #FFE0E0";
-  const std::string openFill = Classic() ? "background-color:#E0F4E0" : "background-color: #E0F4E0";
+  EXPECT_EQ(DaysWithClass(months[0], "special"), std::vector<unsigned>{10}) << "臨時休業";
+  const std::string fill = Classic() ? "background-color:" : "background-color: ";
+  const std::string closedFill = fill + "#F9CECE", specialFill = fill + "#FBE2B7";
+  const std::string openFill = fill + "#E3F7E9";
   for (const auto& [day, cell] : months[0]) {
     const bool closed = !DaysWithClass({{day, cell}}, "closed").empty();
     const bool open = day == 26;
-    EXPECT_EQ(cell.style.find(closedFill) != std::string::npos, closed) << day;
+    EXPECT_EQ(cell.style.find(closedFill) != std::string::npos, closed && day != 10) << day;
+    EXPECT_EQ(cell.style.find(specialFill) != std::string::npos, day == 10) << day;
     EXPECT_EQ(cell.style.find(openFill) != std::string::npos, open) << day;
     EXPECT_EQ(cell.title.empty(), !closed && !open) << day;
   }
@@ -161,18 +166,29 @@ TEST_P(ShopPageTest, LegendFollowsTheTableAndTheRulesEndThePage) {
   ASSERT_LT(legend, lines.size());
   if (Classic()) {
     EXPECT_EQ(lines[legend],
-              "<P align=\"left\"><SPAN style=\"background-color:#FFE0E0; border:1px solid "
-              "#808080\">&#12288;</SPAN>休業日 <SPAN style=\"background-color:#E0F4E0; border:1px "
-              "solid #808080\">&#12288;</SPAN>臨時営業</P>");
-  } else {
+              "<P align=\"left\"><SPAN style=\"background-color:#F9CECE; border:1px solid "
+              "#808080; padding:0 2px\">休</SPAN>休業日 <SPAN style=\"background-color:#FBE2B7; "
+              "border:1px solid #808080; padding:0 2px\">臨休</SPAN>臨時休業 <SPAN "
+              "style=\"background-color:#E3F7E9; border:1px solid #808080; padding:0 "
+              "2px\">営</SPAN>臨時営業</P>");
     EXPECT_EQ(
-        lines[legend],
-        "<p lang=\"ja\" class=\"sorvane-legend\"><span aria-hidden=\"true\" "
-        "style=\"border: 1px solid #808080; background-color: #FFE0E0\">&#12288;</span>休業日 "
-        "<span aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: "
-        "#E0F4E0\">&#12288;</span>臨時営業</p>");
+        lines[legend + 1],
+        "<P align=\"left\"><SPAN class=\"sorvane-notes\">10日(金) 臨時休業：棚卸し<BR>26日(日) "
+        "臨時営業</SPAN></P>");
+  } else {
+    EXPECT_EQ(lines[legend],
+              "<p lang=\"ja\" class=\"sorvane-legend\"><span aria-hidden=\"true\" "
+              "style=\"border: 1px solid #808080; padding: 0 2px; background-color: "
+              "#F9CECE\">休</span>休業日 <span aria-hidden=\"true\" style=\"border: 1px solid "
+              "#808080; padding: 0 2px; background-color: #FBE2B7\">臨休</span>臨時休業 <span "
+              "aria-hidden=\"true\" style=\"border: 1px solid #808080; padding: 0 2px; "
+              "background-color: #E3F7E9\">営</span>臨時営業</p>");
+    EXPECT_EQ(
+        lines[legend + 1],
+        "<ul lang=\"ja\" class=\"sorvane-notes\" style=\"margin: 0 0 1em; padding: 0; "
+        "overflow: hidden\"><li>10日(金) 臨時休業：棚卸し</li><li>26日(日) 臨時営業</li></ul>");
   }
-  EXPECT_EQ(lines[legend + 1], "<!-- makesorvane 営業日 1") << "the rules follow the legend";
+  EXPECT_EQ(lines[legend + 2], "<!-- makesorvane 営業日 1") << "the rules follow the notes";
 }
 
 TEST_P(ShopPageTest, ThreeMonthsFromDecemberCloseTheYearsEnd) {
@@ -249,35 +265,39 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      12,
                      "    <TD align=\"center\" class=\"sun closed\" style=\"color:#C00000; "
-                     "background-color:#FFE0E0\" title=\"定休日\">12</TD>"},
+                     "background-color:#F9CECE\" title=\"定休日\">12 <SPAN "
+                     "class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicWeekdayUnmarked"},
                      PageForm::kClassic,
                      false,
                      true,
                      15,
-                     "    <TD align=\"center\" class=\"closed\" style=\"background-color:#FFE0E0\" "
-                     "title=\"定休日\">15</TD>"},
+                     "    <TD align=\"center\" class=\"closed\" style=\"background-color:#F9CECE\" "
+                     "title=\"定休日\">15 <SPAN class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicSpecialOpeningMarked"},
                      PageForm::kClassic,
                      true,
                      true,
                      26,
                      "    <TD align=\"center\" class=\"sun open\" style=\"color:#C00000; "
-                     "background-color:#E0F4E0\" title=\"臨時営業\">26</TD>"},
+                     "background-color:#E3F7E9\" title=\"臨時営業\">26 <SPAN "
+                     "class=\"sorvane-mark\">営</SPAN></TD>"},
         CellLineCase{{"ClassicClosedHoliday"},
                      PageForm::kClassic,
                      true,
                      true,
                      5,
                      "    <TD align=\"center\" class=\"holiday closed\" style=\"color:#C00000; "
-                     "background-color:#FFE0E0\" title=\"こどもの日\">5</TD>"},
+                     "background-color:#F9CECE\" title=\"こどもの日\">5 <SPAN "
+                     "class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicOpenHolidayOnAClosedSunday"},
                      PageForm::kClassic,
                      true,
                      false,
                      5,
                      "    <TD align=\"center\" class=\"holiday closed\" style=\"color:#C00000; "
-                     "background-color:#FFE0E0\" title=\"こどもの日・定休日\">5</TD>"},
+                     "background-color:#F9CECE\" title=\"こどもの日・定休日\">5 <SPAN "
+                     "class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicOpenHolidayAsMarked"},
                      PageForm::kClassic,
                      true,
@@ -291,15 +311,18 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      16,
                      "    <TD align=\"center\">16</TD>"},
-        CellLineCase{{"Html5SpecialClosingMarked"},
-                     PageForm::kHtml5,
-                     true,
-                     true,
-                     10,
-                     std::string{"      <td class=\"closed\" style=\"border: 1px solid #808080; "
-                                 "background-color: #FFE0E0\" title=\"臨時休業：棚卸し\"><time "
-                                 "datetime=\"2024-05-10\">10</time>"} +
-                         kHidden + " 臨時休業：棚卸し</span></td>"},
+        CellLineCase{
+            {"Html5SpecialClosingMarked"},
+            PageForm::kHtml5,
+            true,
+            true,
+            10,
+            std::string{"      <td class=\"closed special\" style=\"border: 1px solid #808080; "
+                        "padding: 4px 6px; background-color: #FBE2B7\" "
+                        "title=\"臨時休業：棚卸し\"><time "
+                        "datetime=\"2024-05-10\">10</time> <span "
+                        "class=\"sorvane-mark\" aria-hidden=\"true\">臨休</span>"} +
+                kHidden + " 臨時休業：棚卸し</span></td>"},
         CellLineCase{
             {"Html5SundayMarked"},
             PageForm::kHtml5,
@@ -307,8 +330,9 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             12,
             std::string{"      <td class=\"sun closed\" style=\"border: 1px solid #808080; "
-                        "color: #C00000; background-color: #FFE0E0\" title=\"定休日\"><time "
-                        "datetime=\"2024-05-12\">12</time>"} +
+                        "padding: 4px 6px; color: #C00000; background-color: #F9CECE\" "
+                        "title=\"定休日\"><time datetime=\"2024-05-12\">12</time> <span "
+                        "class=\"sorvane-mark\" aria-hidden=\"true\">休</span>"} +
                 kHidden + " 定休日</span></td>"},
         CellLineCase{{"Html5OpenHolidayAsMarked"},
                      PageForm::kHtml5,
@@ -316,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      3,
                      std::string{"      <td class=\"holiday\" style=\"border: 1px solid #808080; "
-                                 "color: #C00000\" title=\"憲法記念日\"><time "
+                                 "padding: 4px 6px; color: #C00000\" title=\"憲法記念日\"><time "
                                  "datetime=\"2024-05-03\">3</time>"} +
                          kHidden + " 憲法記念日</span></td>"}),
     CaseName{});
@@ -351,28 +375,28 @@ INSTANTIATE_TEST_SUITE_P(
                    PageForm::kClassic,
                    1,
                    6,
-                   "<P align=\"center\"><SPAN style=\"background-color:#FFE0E0; border:1px solid "
-                   "#808080\">&#12288;</SPAN>休業日</P>"},
+                   "<P align=\"center\"><SPAN style=\"background-color:#F9CECE; border:1px solid "
+                   "#808080; padding:0 2px\">休</SPAN>休業日</P>"},
         LegendCase{{"ClassicRight"},
                    PageForm::kClassic,
                    2,
                    6,
-                   "<P align=\"right\"><SPAN style=\"background-color:#FFE0E0; border:1px solid "
-                   "#808080\">&#12288;</SPAN>休業日</P>"},
+                   "<P align=\"right\"><SPAN style=\"background-color:#F9CECE; border:1px solid "
+                   "#808080; padding:0 2px\">休</SPAN>休業日</P>"},
         LegendCase{{"Html5Centred"},
                    PageForm::kHtml5,
                    1,
                    6,
                    "<p lang=\"ja\" class=\"sorvane-legend\" style=\"text-align: center\"><span "
-                   "aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: "
-                   "#FFE0E0\">&#12288;</span>休業日</p>"},
+                   "aria-hidden=\"true\" style=\"border: 1px solid #808080; padding: 0 2px; "
+                   "background-color: #F9CECE\">休</span>休業日</p>"},
         LegendCase{{"Html5Right"},
                    PageForm::kHtml5,
                    2,
                    6,
                    "<p lang=\"ja\" class=\"sorvane-legend\" style=\"text-align: end\"><span "
-                   "aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: "
-                   "#FFE0E0\">&#12288;</span>休業日</p>"}),
+                   "aria-hidden=\"true\" style=\"border: 1px solid #808080; padding: 0 2px; "
+                   "background-color: #F9CECE\">休</span>休業日</p>"}),
     CaseName{});
 
 TEST(LegendTest, NoneForAMonthWithoutMarks) {
