@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,7 +46,6 @@
 #include "dialogs/ModalRun.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TSaveDialog.h"
-#include "drawing/PagePrinting.h"
 #include "drawing/PreviewWindow.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
@@ -552,24 +550,19 @@ void TfrmMain::pageChanged() {
 }
 
 QPrinter* TfrmMain::Printer() {
-  if (printer_ == nullptr) {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    UseDefaultSheet(*printer_);
-  }
-  return printer_.get();
+  return printing_.Printer();
 }
 
-// The page as the preview draws it, on the printer the user picks.
+// The sheet of the page as the preview draws it, through the print preview;
+// a PDF is proposed under the page's name in the page's folder.
 void TfrmMain::printPage() {
   const page::PageModel model = page::PageModelOf(CurrentRequest(page::PageEncoding::kUtf8));
-  QPrinter* printer = Printer();
-  QPrintDialog dialog(printer, isActiveWindow() || previewWindow == nullptr
-                                   ? static_cast<QWidget*>(this)
-                                   : static_cast<QWidget*>(previewWindow));
-  dialog.setWindowTitle(QStringLiteral("印刷"));
-  ::PlaceOnScreen(dialog);  // Qt's own dialog; Windows places its system dialog itself
-  if (dialog.exec() != QDialog::Accepted) return;
-  PrintPage(*printer, model);
+  const int months = monthCountGroup->checkedAction()->data().toInt();
+  printing_.Run(isActiveWindow() || previewWindow == nullptr ? static_cast<QWidget*>(this)
+                                                             : static_cast<QWidget*>(previewWindow),
+                model,
+                ProposedPdfPath(savePlace_.Folder(),
+                                savePlace_.Name(calMain->Year(), calMain->Month(), months)));
 }
 
 void TfrmMain::mondayFirstToggled() {

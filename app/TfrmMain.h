@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "HandlerGuard.h"
+#include "PrintCommand.h"
 #include "controls/TUpDown.h"
 #include "dialogs/TSaveDialog.h"
 #include "page/PageRequest.h"
@@ -133,6 +134,7 @@ class TfrmMain : public QMainWindow {
   // The printer the print command uses, made on first use; its settings hold
   // until the window closes.
   QPrinter* Printer();
+  PrintCommand& Printing() { return printing_; }
 
   // The page as the controls, the 書式 menu and the save dialog's 形式 ask for
   // it now, in `encoding`.
@@ -187,8 +189,8 @@ class TfrmMain : public QMainWindow {
   // the handler that set the text deals with it and the error box shows once.
   void SetBoxText(QLineEdit* box, const QString& text);
 
-  HandlerGuard guard_{this};  // every handler's, the commands' too
-  std::unique_ptr<QPrinter> printer_;
+  HandlerGuard guard_{this};                   // every handler's, the commands' too
+  PrintCommand printing_{SystemPrinterNames};  // 印刷, its printer and its title
   TodayFunction today_;
   WeekdayNames names_;
   FormAndEncoding formAndEncoding_;              // shown by 書式 → 形式 and the save dialog
