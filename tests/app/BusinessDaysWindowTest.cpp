@@ -77,9 +77,9 @@ std::vector<std::vector<int>> DaysWithClass(const std::string& page, const std::
     const std::string classes =
         " " + line.substr(classAt + 8, line.find('"', classAt + 8) - classAt - 8) + " ";
     if (classes.find(" " + className + " ") == std::string::npos) continue;
-    const std::size_t close = line.rfind("</TD>");
-    const std::size_t open = line.rfind('>', close) + 1;
-    months.back().push_back(std::stoi(line.substr(open, close - open)));
+    // The number after the tag, before a marked day's word.
+    const std::size_t open = line.find('>') + 1;
+    months.back().push_back(std::stoi(line.substr(open)));
   }
   return months;
 }

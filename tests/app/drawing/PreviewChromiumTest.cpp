@@ -117,8 +117,10 @@ std::map<QRgb, int> ColourCounts(const QImage& image) {
 // (of black and of the marks' colours).
 std::vector<QRgb> AreaColours(const page::PageModel& model) {
   std::vector<QRgb> colours{qRgb(0x80, 0x80, 0x80)};
-  for (const page::BusinessStyle& style : page::kBusinessStyles) {
-    if (!style.fill.empty()) colours.push_back(QColor(QString::fromLatin1(style.fill)).rgb());
+  for (const page::MonthGrid& month : model.months) {
+    for (const std::string& fill : month.fills) {
+      if (!fill.empty()) colours.push_back(QColor(QString::fromStdString(fill)).rgb());
+    }
   }
   const bool bevels = model.form == page::PageForm::kClassic && model.tableBorder > 0;
   for (const page::MarkStyle& style : page::kMarkStyles) {
