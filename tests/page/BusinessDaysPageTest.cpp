@@ -13,6 +13,7 @@
 #include "SampleRules.h"
 #include "koyomi/BusinessDays.h"
 #include "page/MakePage.h"
+#include "page/PageReader.h"
 #include "page/PageRequest.h"
 #include "page/encoding/ShiftJis.h"
 
@@ -547,3 +548,56 @@ TEST(RulesTextTest, RulesThatCannotBeWrittenAreRefused) {
 }
 
 }  // namespace
+
+// ---- the month's notes in words, below its legend ----
+
+struct NotesCase : NamedCase {
+  PageForm form;
+  std::vector<std::string> lines;  // every notes line of the page, in order
+};
+
+class NotesTest : public testing::TestWithParam<NotesCase> {};
+
+// December to February: the period runs into January and is told in both
+// months, each from its own first day; a single day stands alone; February,
+// without a note, has no notes line.
+TEST_P(NotesTest, TellEachMonthsDaysOnceEachAfterItsLegend) {
+  PageRequest request = ShopPage(GetParam().form, PageEncoding::kUtf8);
+  request.month = 12;
+  request.monthText = "12";
+  request.choices.monthCount = 3;
+  request.choices.businessRules.singleDays[2024y / December / 27] = {koyomi::SingleDayKind::kClosed,
+                                                                     ""};
+  const std::vector<std::string> lines = CrLfLines(PageText(request));
+  std::vector<std::string> notes;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("sorvane-notes") == std::string::npos) continue;
+    notes.push_back(lines[i]);
+    EXPECT_NE(lines[i - 1].find("休業日"), std::string::npos)
+        << "after the legend: " << lines[i - 1];
+  }
+  EXPECT_EQ(notes, GetParam().lines);
+  EXPECT_EQ(page::ReadPage(MakePage(request), "x.htm", sample::kDayNames, sample::kFullDayNames)
+                .choices.businessRules,
+            request.choices.businessRules)
+      << "the notes are not compared when the page is read back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, NotesTest,
+    testing::Values(
+        NotesCase{{"Classic"},
+                  PageForm::kClassic,
+                  {"<P align=\"left\"><SPAN class=\"sorvane-notes\">27日(金) "
+                   "臨時休業<BR>29日(日)～1月3日(金) "
+                   "年末年始休業</SPAN></P>",
+                   "<P align=\"left\"><SPAN class=\"sorvane-notes\">1日(水)～3日(金) "
+                   "年末年始休業</SPAN></P>"}},
+        NotesCase{{"Html5"},
+                  PageForm::kHtml5,
+                  {"<ul lang=\"ja\" class=\"sorvane-notes\" style=\"margin: 0 0 1em; padding: 0; "
+                   "overflow: hidden\"><li>27日(金) 臨時休業</li><li>29日(日)～1月3日(金) "
+                   "年末年始休業</li></ul>",
+                   "<ul lang=\"ja\" class=\"sorvane-notes\" style=\"margin: 0 0 1em; padding: 0; "
+                   "overflow: hidden\"><li>1日(水)～3日(金) 年末年始休業</li></ul>"}}),
+    CaseName{});
