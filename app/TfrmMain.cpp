@@ -51,6 +51,7 @@
 #include "page/MakePage.h"
 #include "page/PageModel.h"
 #include "page/PageOutline.h"
+#include "page/PageRequest.h"
 #include "page/file/PageFile.h"
 #include "runtime/RunTime.h"
 #include "runtime/WindowPlacement.h"
@@ -76,9 +77,12 @@ std::string BoxTextForPage(page::PageBox box, const QString& text, page::PageEnc
   return text.toStdString();
 }
 
-// The 月数 submenu's entries: how many months, and the entry's text.
-constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
-    {{1, "1か月(&1)"}, {2, "2か月(&2)"}, {3, "3か月(&3)"}, {6, "6か月(&6)"}, {12, "12か月(&Y)"}}};
+// A 月数 entry's text: its count, keyed by its digit; 12, which no one key
+// types, by Y, for the year.
+QString MonthCountText(int count) {
+  const QString key = count < 10 ? QString::number(count) : QStringLiteral("Y");
+  return QStringLiteral("%1か月(&%2)").arg(count).arg(key);
+}
 
 // The 形式 submenu's entries, in the save dialog's 形式 order.
 constexpr std::array<std::pair<page::PageForm, const char*>, 2> kForms{
@@ -155,8 +159,8 @@ void TfrmMain::CreateMenus() {
   monthCountMenu = formatMenu->addMenu(QStringLiteral("月数(&N)"));
   monthCountMenu->setObjectName(QStringLiteral("monthCountMenu"));
   monthCountGroup = new QActionGroup(monthCountMenu);
-  for (const auto& [count, text] : kMonthCounts) {
-    QAction* action = monthCountGroup->addAction(QString::fromUtf8(text));
+  for (const int count : page::kMonthCounts) {
+    QAction* action = monthCountGroup->addAction(MonthCountText(count));
     action->setObjectName(QStringLiteral("Months%1").arg(count));
     action->setData(count);
     action->setCheckable(true);
@@ -493,10 +497,8 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   request.fullWidth = rgZenHan->ItemIndex() == 1;
   request.year = calMain->Year();
   request.month = calMain->Month();
-  for (int day = 0; day < 7; ++day) {
-    request.dayNames[day] = names_.Display()[day].toStdString();
-    request.fullDayNames[day] = names_.Full()[day].toStdString();
-  }
+  request.dayNames = names_.DisplayUtf8();
+  request.fullDayNames = names_.FullUtf8();
   request.choices.markDays = markDaysAction->isChecked();
   request.choices.mondayFirst = mondayFirstAction->isChecked();
   request.choices.eraHeading = eraAction->isChecked();
