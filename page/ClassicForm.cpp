@@ -52,15 +52,15 @@ std::string MarkAttributes(const GridCell& cell, const BusinessFills& fills) {
 }
 
 // Appends the legend line when the month's cells have business marks: for
-// each mark the month has, its cell word on its fill, framed so that it shows
-// on white too, and the legend's word; then the notes' paragraph, a note a
+// each mark the month has, a line each: its cell word on its fill, framed so
+// that it shows on white too, and the legend's word; then the notes' paragraph, a note a
 // line, when the month has notes.
 void AppendLegend(std::string& page, const MonthGrid& grid, const AlignmentTexts& align) {
   if (grid.legend.empty()) return;
   std::string line;
   line.append(kClassicParagraph).append(align.word).append("\">");
   for (std::size_t i = 0; i < grid.legend.size(); ++i) {
-    if (i > 0) line.append(" ");
+    if (i > 0) line.append(kClassicLegendBreak);
     line.append(kClassicLegendSquare).append(FillOf(grid.fills, grid.legend[i].mark));
     line.append("; ").append(kLegendSquareFrame).append("\">");
     line.append(grid.legend[i].cellWord).append(kClassicSpanEnd);
@@ -103,7 +103,7 @@ ClassicCellWriter GridCellWriter(const MonthGrid& grid) {
     const GridCell& cell = grid.cells[row][column];
     std::string text = cell.text;
     if (!cell.businessWord.empty())
-      text.append(" ").append(kClassicMarkWord).append(cell.businessWord).append(kClassicSpanEnd);
+      text.append(kClassicMarkWord).append(cell.businessWord).append(kClassicSpanEnd);
     AppendClassicCell(out, MarkAttributes(cell, grid.fills), text);
   };
 }

@@ -34,10 +34,13 @@ inline constexpr std::string_view kClassicCellEnd = "</TD>";
 // declarations after its fill.
 inline constexpr std::string_view kClassicLegendSquare = "<SPAN style=\"background-color:";
 inline constexpr std::string_view kLegendSquareFrame = "border:1px solid #808080; padding:0 2px";
+// The legend's entries, one a line, so that it is no wider than its widest.
+inline constexpr std::string_view kClassicLegendBreak = "<BR>";
 // The notes' paragraph's text, after its "\">": the notes, <BR> between.
 inline constexpr std::string_view kClassicNotes = "<SPAN class=\"sorvane-notes\">";
-// A marked day's word after its number and a space, then kClassicSpanEnd.
-inline constexpr std::string_view kClassicMarkWord = "<SPAN class=\"sorvane-mark\">";
+// A marked day's word on its own line under its number, then kClassicSpanEnd:
+// a cell is no wider than its word, so that months side by side fit a phone.
+inline constexpr std::string_view kClassicMarkWord = "<BR><SPAN class=\"sorvane-mark\">";
 inline constexpr std::string_view kClassicSpanEnd = "</SPAN>";
 
 // Appends a cell's tag and text; the table writer closes it. `attributes`

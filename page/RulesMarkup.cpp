@@ -40,12 +40,11 @@ bool IsBusinessDeclaration(std::string_view declaration) {
          declaration == kHtml5CellPadding;
 }
 
-// `text` without each span that starts with " " and `opening`, to `closing`.
+// `text` without each span from `opening` to `closing`.
 std::string WithoutSpans(std::string_view text, std::string_view opening,
                          std::string_view closing) {
   std::string kept;
-  const std::string start = " " + std::string(opening);
-  for (std::size_t at; (at = text.find(start)) != std::string_view::npos;) {
+  for (std::size_t at; (at = text.find(opening)) != std::string_view::npos;) {
     const std::size_t end = text.find(closing, at);
     if (end == std::string_view::npos) break;
     kept.append(text.substr(0, at));
@@ -134,8 +133,9 @@ std::string WithoutMark(const CellLine& cell) {
     }
   }
   // The marked day's word: the classic form's SPAN, the HTML5 form's span.
-  const std::string withoutWords = WithoutSpans(
-      WithoutSpans(cell.rest, kClassicMarkWord, kClassicSpanEnd), kHtml5MarkWord, kSpanEnd);
+  const std::string withoutWords =
+      WithoutSpans(WithoutSpans(cell.rest, kClassicMarkWord, kClassicSpanEnd),
+                   " " + std::string(kHtml5MarkWord), kSpanEnd);
   std::string_view rest = withoutWords;
   const std::size_t hidden = rest.find(kHtml5HiddenReason);
   if (hidden != std::string_view::npos) {

@@ -41,12 +41,14 @@ QColor FillOf(const page::GridCell& cell, const page::MonthGrid& month) {
   return Colour(page::FillOf(month.fills, cell.business));
 }
 
-// What a cell shows: its text, and a marked day's word after a space.
-QString ShownText(const page::GridCell& cell) {
-  QString text = QString::fromStdString(cell.text);
-  if (!cell.businessWord.empty())
-    text += QLatin1Char(' ') + QString::fromStdString(cell.businessWord);
-  return text;
+// What a cell shows, a line each: its text, and a marked day's word, after a
+// space in the HTML5 form and under the number (its <BR>) in the classic form.
+QStringList ShownLines(const page::GridCell& cell, page::PageForm form) {
+  const QString text = QString::fromStdString(cell.text);
+  if (cell.businessWord.empty()) return {text};
+  const QString word = QString::fromStdString(cell.businessWord);
+  if (form == page::PageForm::kClassic) return {text, word};
+  return {text + QLatin1Char(' ') + word};
 }
 
 bool HasBusinessDays(const page::MonthGrid& month) {
@@ -155,20 +157,45 @@ double TableLeft(page::Alignment alignment, double available, double tableWidth)
 
 struct Grid {
   std::array<double, 7> columns{};  // content widths
-  double rowContent = 0;            // every row's content height
+  std::array<double, 7> rows{};     // content heights: a row is as tall as its tallest cell
 };
 
-Grid GridOf(const page::MonthGrid& month) {
+Grid GridOf(const page::MonthGrid& month, page::PageForm form) {
   Grid grid;
   const QFontMetricsF metrics(PageFont(false));
-  for (const auto& row : month.cells) {
+  const double lineHeight = LineOf(PageFont(false)).height;
+  for (std::size_t row = 0; row < 7; ++row) {
     for (std::size_t column = 0; column < 7; ++column) {
-      const double width = metrics.horizontalAdvance(ShownText(row[column]));
-      grid.columns[column] = std::max(grid.columns[column], std::ceil(width * 64) / 64);
+      const QStringList lines = ShownLines(month.cells[row][column], form);
+      for (const QString& line : lines) {
+        const double width = metrics.horizontalAdvance(line);
+        grid.columns[column] = std::max(grid.columns[column], std::ceil(width * 64) / 64);
+      }
+      grid.rows[row] = std::max(grid.rows[row], static_cast<double>(lines.size()) * lineHeight);
     }
   }
-  grid.rowContent = LineOf(PageFont(false)).height;
   return grid;
+}
+
+double SumOf(const std::array<double, 7>& values) {
+  double sum = 0;
+  for (const double value : values) sum += value;
+  return sum;
+}
+
+// A cell's lines, each centred across, the lines together in the middle of
+// the cell's content box as a table cell's vertical-align: middle places them.
+void AddLines(PageLayout& layout, const QRectF& box, const QStringList& lines, const QColor& colour,
+              bool bold) {
+  // The rows are measured in the regular face, the heading's bold one too.
+  const double lineHeight = LineOf(PageFont(false)).height;
+  const double top =
+      box.top() + (box.height() - static_cast<double>(lines.size()) * lineHeight) / 2;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    AddText(layout,
+            QRectF(box.left(), top + static_cast<double>(i) * lineHeight, box.width(), lineHeight),
+            lines[i], colour, bold, Qt::AlignHCenter);
+  }
 }
 
 // The classic table: separate cells 2 px apart, the table's outset border
@@ -176,18 +203,19 @@ Grid GridOf(const page::MonthGrid& month) {
 double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                           double top, double available, const page::PageModel& model,
                           double origin = kBodyMargin) {
-  const Grid grid = GridOf(month);
+  const Grid grid = GridOf(month, model.form);
   const double border = model.tableBorder;
   const double line = border > 0 ? kCellLine : 0;
-  const double rowHeight = grid.rowContent + 2 * (kCellPadding + line);
   double width = 2 * border + 8 * kCellSpacing;
   for (const double column : grid.columns) width += column + 2 * (kCellPadding + line);
-  const double height = 2 * border + 8 * kCellSpacing + 7 * rowHeight;
+  const double height =
+      2 * border + 8 * kCellSpacing + SumOf(grid.rows) + 14 * (kCellPadding + line);
   const double left = origin - kBodyMargin + TableLeft(model.alignment, available, width);
   placed.table = QRectF(left, top, width, height);
   AddBevel(layout, placed.table, border, kText, true);
   double y = top + border + kCellSpacing;
   for (std::size_t row = 0; row < 7; ++row) {
+    const double rowHeight = grid.rows[row] + 2 * (kCellPadding + line);
     double x = left + border + kCellSpacing;
     for (std::size_t column = 0; column < 7; ++column) {
       const page::GridCell& cell = month.cells[row][column];
@@ -198,10 +226,10 @@ double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::M
         AddFill(layout, box.adjusted(line, line, -line, -line), fill);
       }
       AddBevel(layout, box, line, colour, false);
-      AddText(layout,
-              box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
-                           -line - kCellPadding),
-              ShownText(cell), colour, false, Qt::AlignHCenter);
+      AddLines(layout,
+               box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
+                            -line - kCellPadding),
+               ShownLines(cell, model.form), colour, false);
       x += box.width() + kCellSpacing;
     }
     y += rowHeight + kCellSpacing;
@@ -215,7 +243,7 @@ double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::M
 double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                         double top, double available, const page::PageModel& model,
                         double rowLeft = -1) {
-  const Grid grid = GridOf(month);
+  const Grid grid = GridOf(month, model.form);
   const double border = model.tableBorder;
   const bool collapsed = border > 0;
   const double gap = collapsed ? kCellLine : kCellSpacing;  // between two cells
@@ -223,9 +251,8 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
   const Padding padding = PaddingOf(month, model);
   double width = 2 * edge + 6 * gap;
   for (const double column : grid.columns) width += column + 2 * padding.across;
-  const double rowHeight = grid.rowContent + 2 * padding.down;
   const double captionHeight = LineOf(PageFont(false)).height;
-  const double height = captionHeight + 2 * edge + 6 * gap + 7 * rowHeight;
+  const double height = captionHeight + 2 * edge + 6 * gap + SumOf(grid.rows) + 14 * padding.down;
   // Side by side, each table stands at its block's left.
   const double left = rowLeft >= 0 ? rowLeft : TableLeft(model.alignment, available, width);
   placed.heading = QRectF(left, top, width, captionHeight);
@@ -239,6 +266,7 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
   }
   double y = table.top() + edge;
   for (std::size_t row = 0; row < 7; ++row) {
+    const double rowHeight = grid.rows[row] + 2 * padding.down;
     double x = left + edge;
     for (std::size_t column = 0; column < 7; ++column) {
       const page::GridCell& cell = month.cells[row][column];
@@ -246,8 +274,8 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
       placed.cells[row][column] = box;
       const QColor fill = FillOf(cell, month);
       if (collapsed || fill.isValid()) AddFill(layout, box, fill.isValid() ? fill : Qt::white);
-      AddText(layout, box.adjusted(padding.across, padding.down, -padding.across, -padding.down),
-              ShownText(cell), MarkColour(cell), row == 0, Qt::AlignHCenter);
+      AddLines(layout, box.adjusted(padding.across, padding.down, -padding.across, -padding.down),
+               ShownLines(cell, model.form), MarkColour(cell), row == 0);
       x += box.width() + gap;
     }
     y += rowHeight + gap;
@@ -256,9 +284,10 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
 }
 
 // The legend after a month's table: for each business mark the month has, its
-// cell word on its fill in a frame, and the legend's word, one space between.
-// The frame is an inline span's, 2 px from the word across, as tall as the
-// face's ascent and descent, its frame outside them.
+// cell word on its fill in a frame, and the legend's word; one space between
+// entries in the HTML5 form, an entry a line in the classic form. The frame is
+// an inline span's, 2 px from the word across, as tall as the face's ascent
+// and descent, its frame outside them.
 double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                     double top, double available, const page::PageModel& model,
                     double blockLeft = kBodyMargin, double* naturalWidth = nullptr) {
@@ -269,45 +298,58 @@ double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGr
   const double room = 2;
   const double squareHeight =
       std::round(metrics.ascent()) + std::round(metrics.descent()) + 2 * frame;
-  const double baseline = top + line.halfLeading + line.ascent;
-  const double squareTop = baseline - std::round(metrics.ascent()) - frame;
-  const double height = line.height;
 
   struct Item {
     QColor fill;
     QString cellWord, word;
   };
-  std::vector<Item> items;
+  std::vector<std::vector<Item>> lines(1);
   for (const page::LegendEntry& entry : month.legend) {
-    items.push_back({Colour(page::FillOf(month.fills, entry.mark)),
-                     QString::fromStdString(entry.cellWord), QString::fromStdString(entry.word)});
+    if (model.form == page::PageForm::kClassic && !lines.back().empty()) lines.emplace_back();
+    lines.back().push_back({Colour(page::FillOf(month.fills, entry.mark)),
+                            QString::fromStdString(entry.cellWord),
+                            QString::fromStdString(entry.word)});
   }
   const auto squareWidth = [&metrics, frame, room](const Item& item) {
     return metrics.horizontalAdvance(item.cellWord) + 2 * (frame + room);
   };
   const double space = metrics.horizontalAdvance(QLatin1Char(' '));
-  double width = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    width += (i > 0 ? space : 0) + squareWidth(items[i]) + metrics.horizontalAdvance(items[i].word);
-  }
-  if (naturalWidth != nullptr) *naturalWidth = width;
-  double x = blockLeft;
-  if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
-  if (model.alignment == page::Alignment::kRight) x += available - width;
+  const auto widthOf = [&](const std::vector<Item>& items) {
+    double width = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      width +=
+          (i > 0 ? space : 0) + squareWidth(items[i]) + metrics.horizontalAdvance(items[i].word);
+    }
+    return width;
+  };
+  double widest = 0;
+  for (const auto& items : lines) widest = std::max(widest, widthOf(items));
+  if (naturalWidth != nullptr) *naturalWidth = widest;
+  const double height = line.height * static_cast<double>(lines.size());
   placed.legend = QRectF(blockLeft, top, available, height);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) x += space;
-    const QRectF square(x, squareTop, squareWidth(items[i]), squareHeight);
-    AddFill(layout, square, kHtml5Line);
-    AddFill(layout, square.adjusted(frame, frame, -frame, -frame), items[i].fill);
-    const double cellWordWidth = metrics.horizontalAdvance(items[i].cellWord);
-    layout.texts.push_back({QRectF(x + frame + room, top, cellWordWidth, height), x + frame + room,
-                            baseline, items[i].cellWord, kText, false});
-    x += square.width();
-    const double wordWidth = metrics.horizontalAdvance(items[i].word);
-    layout.texts.push_back(
-        {QRectF(x, top, wordWidth, height), x, baseline, items[i].word, kText, false});
-    x += wordWidth;
+  double lineTop = top;
+  for (const auto& items : lines) {
+    const double width = widthOf(items);
+    const double baseline = lineTop + line.halfLeading + line.ascent;
+    const double squareTop = baseline - std::round(metrics.ascent()) - frame;
+    double x = blockLeft;
+    if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
+    if (model.alignment == page::Alignment::kRight) x += available - width;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) x += space;
+      const QRectF square(x, squareTop, squareWidth(items[i]), squareHeight);
+      AddFill(layout, square, kHtml5Line);
+      AddFill(layout, square.adjusted(frame, frame, -frame, -frame), items[i].fill);
+      const double cellWordWidth = metrics.horizontalAdvance(items[i].cellWord);
+      layout.texts.push_back({QRectF(x + frame + room, lineTop, cellWordWidth, line.height),
+                              x + frame + room, baseline, items[i].cellWord, kText, false});
+      x += square.width();
+      const double wordWidth = metrics.horizontalAdvance(items[i].word);
+      layout.texts.push_back(
+          {QRectF(x, lineTop, wordWidth, line.height), x, baseline, items[i].word, kText, false});
+      x += wordWidth;
+    }
+    lineTop += line.height;
   }
   return height;
 }
@@ -405,12 +447,12 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
 // The classic page's months side by side: one row of an outer table without
 // a border (2 px apart, 1 px padding), each cell a month's heading, table and
 // legend from its top, as wide as the widest of them; the alignment places the
-// outer table, and the heading, table and legend within each cell.
+// outer table, and the heading, legend and notes within each cell.
 double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double top,
                         double available) {
   const double lineHeight = LineOf(PageFont(false)).height;
   const QFontMetricsF metrics(PageFont(false));
-  std::vector<double> widths, tableHeights;
+  std::vector<double> widths, tableWidths, tableHeights;
   double cellHeight = 0;
   double outerWidth = kCellSpacing;
   for (const page::MonthGrid& month : model.months) {
@@ -422,9 +464,10 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
     double height = kParagraphMargin + lineHeight + kParagraphMargin + tableHeight;
     if (HasLegend(month)) {
       double legendWidth = 0;
-      LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth);
+      height += kParagraphMargin +
+                LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth) +
+                kParagraphMargin;
       width = std::max(width, legendWidth);
-      height += kParagraphMargin + lineHeight + kParagraphMargin;
       if (!month.notes.empty()) {
         double notesWidth = 0;
         height +=
@@ -433,6 +476,7 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
       }
     }
     widths.push_back(std::ceil(width * 64) / 64);
+    tableWidths.push_back(placed.table.width());
     tableHeights.push_back(tableHeight);
     cellHeight = std::max(cellHeight, height);
     outerWidth += widths.back() + 2 * kCellPadding + kCellSpacing;
@@ -450,7 +494,9 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
     AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
             TextAlignment(model.alignment));
     y += lineHeight + kParagraphMargin;
-    LayOutClassicTable(layout, placed, month, y, width, model, left);
+    // The table stands at its cell's left, whatever the alignment: only the
+    // cell's paragraphs take it.
+    LayOutClassicTable(layout, placed, month, y, tableWidths[index], model, left);
     y += tableHeights[index];
     if (HasLegend(month)) {
       const double legendHeight =

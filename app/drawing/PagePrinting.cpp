@@ -108,13 +108,23 @@ double LayOutSide(QPainter* painter, QPaintDevice* device, const SideBlock& side
 }
 
 // The month alone, as the preview draws its table and heading, centred on its
-// own width: the legend is drawn by the sheet, with the notes.
+// own width: the legend is drawn by the sheet, with the notes. A marked day's
+// word stands after its number on one line: the page's line under the number
+// would make each row two lines tall and the numbers of a landscape sheet
+// smaller than the door needs.
 PageLayout TableLayout(const page::PageModel& model, std::size_t index) {
   page::PageModel table = model;
   table.months = {model.months[index]};
   table.alignment = page::Alignment::kCentre;
   table.months[0].legend.clear();
   table.months[0].notes.clear();
+  for (auto& row : table.months[0].cells) {
+    for (page::GridCell& cell : row) {
+      if (cell.businessWord.empty()) continue;
+      cell.text.append(" ").append(cell.businessWord);
+      cell.businessWord.clear();
+    }
+  }
   return LayOutPage(table, LayOutPage(table, 0).size.width());
 }
 

@@ -78,7 +78,7 @@ std::vector<std::map<unsigned, DayCell>> DayCellsByMonth(const std::string& page
       const std::size_t end = line.size() - 5;
       // The number, before a marked day's word.
       const std::size_t text = line.find("\">") + 2;
-      const std::size_t word = line.find(" <SPAN class=\"sorvane-mark\">");
+      const std::size_t word = line.find("<BR><SPAN class=\"sorvane-mark\">");
       dayText = line.substr(text, std::min(word, end) - text);
     }
     if (dayText.empty() || dayText.find_first_not_of("0123456789") != std::string::npos) continue;
@@ -168,8 +168,8 @@ TEST_P(ShopPageTest, LegendFollowsTheTableAndTheRulesEndThePage) {
   if (Classic()) {
     EXPECT_EQ(lines[legend],
               "<P align=\"left\"><SPAN style=\"background-color:#F9CECE; border:1px solid "
-              "#808080; padding:0 2px\">休</SPAN>休業日 <SPAN style=\"background-color:#FBE2B7; "
-              "border:1px solid #808080; padding:0 2px\">臨休</SPAN>臨時休業 <SPAN "
+              "#808080; padding:0 2px\">休</SPAN>休業日<BR><SPAN style=\"background-color:#FBE2B7; "
+              "border:1px solid #808080; padding:0 2px\">臨休</SPAN>臨時休業<BR><SPAN "
               "style=\"background-color:#E3F7E9; border:1px solid #808080; padding:0 "
               "2px\">営</SPAN>臨時営業</P>");
     EXPECT_EQ(
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      12,
                      "    <TD align=\"center\" class=\"sun closed\" style=\"color:#C00000; "
-                     "background-color:#F9CECE\" title=\"定休日\">12 <SPAN "
+                     "background-color:#F9CECE\" title=\"定休日\">12<BR><SPAN "
                      "class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicWeekdayUnmarked"},
                      PageForm::kClassic,
@@ -274,14 +274,14 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      15,
                      "    <TD align=\"center\" class=\"closed\" style=\"background-color:#F9CECE\" "
-                     "title=\"定休日\">15 <SPAN class=\"sorvane-mark\">休</SPAN></TD>"},
+                     "title=\"定休日\">15<BR><SPAN class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicSpecialOpeningMarked"},
                      PageForm::kClassic,
                      true,
                      true,
                      26,
                      "    <TD align=\"center\" class=\"sun open\" style=\"color:#C00000; "
-                     "background-color:#E3F7E9\" title=\"臨時営業\">26 <SPAN "
+                     "background-color:#E3F7E9\" title=\"臨時営業\">26<BR><SPAN "
                      "class=\"sorvane-mark\">営</SPAN></TD>"},
         CellLineCase{{"ClassicClosedHoliday"},
                      PageForm::kClassic,
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      5,
                      "    <TD align=\"center\" class=\"holiday closed\" style=\"color:#C00000; "
-                     "background-color:#F9CECE\" title=\"こどもの日\">5 <SPAN "
+                     "background-color:#F9CECE\" title=\"こどもの日\">5<BR><SPAN "
                      "class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicOpenHolidayOnAClosedSunday"},
                      PageForm::kClassic,
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      5,
                      "    <TD align=\"center\" class=\"holiday closed\" style=\"color:#C00000; "
-                     "background-color:#F9CECE\" title=\"こどもの日・定休日\">5 <SPAN "
+                     "background-color:#F9CECE\" title=\"こどもの日・定休日\">5<BR><SPAN "
                      "class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicOpenHolidayAsMarked"},
                      PageForm::kClassic,
