@@ -183,8 +183,12 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
     }
     grid.fills = texts.fills;
     grid.notes = NotesOf(request.choices.businessRules, statuses, shown);
-    for (std::string& note : grid.notes) namedCells.push_back(&note);
-    named.insert(named.end(), grid.notes.begin(), grid.notes.end());
+    // A UTF-8 page holds the notes as written (its range mark 〜 too); only
+    // Shift_JIS converts them, 〜 to the bytes 0x8160 that Windows reads as ～.
+    if (texts.encoding == PageEncoding::kShiftJis) {
+      for (std::string& note : grid.notes) namedCells.push_back(&note);
+      named.insert(named.end(), grid.notes.begin(), grid.notes.end());
+    }
   }
   std::vector<std::string> encoded = PageTextsOf(named, texts.encoding, false);
   for (std::size_t i = 0; i < encoded.size(); ++i) *namedCells[i] = std::move(encoded[i]);

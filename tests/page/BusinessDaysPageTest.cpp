@@ -553,7 +553,8 @@ TEST(RulesTextTest, RulesThatCannotBeWrittenAreRefused) {
 
 struct NotesCase : NamedCase {
   PageForm form;
-  std::vector<std::string> lines;  // every notes line of the page, in order
+  PageEncoding encoding;
+  std::vector<std::string> lines;  // every notes line of the page (decoded), in order
 };
 
 class NotesTest : public testing::TestWithParam<NotesCase> {};
@@ -562,7 +563,7 @@ class NotesTest : public testing::TestWithParam<NotesCase> {};
 // months, each from its own first day; a single day stands alone; February,
 // without a note, has no notes line.
 TEST_P(NotesTest, TellEachMonthsDaysOnceEachAfterItsLegend) {
-  PageRequest request = ShopPage(GetParam().form, PageEncoding::kUtf8);
+  PageRequest request = ShopPage(GetParam().form, GetParam().encoding);
   request.month = 12;
   request.monthText = "12";
   request.choices.monthCount = 3;
@@ -577,6 +578,10 @@ TEST_P(NotesTest, TellEachMonthsDaysOnceEachAfterItsLegend) {
         << "after the legend: " << lines[i - 1];
   }
   EXPECT_EQ(notes, GetParam().lines);
+  if (GetParam().encoding == PageEncoding::kShiftJis) {
+    // The range mark's bytes, which code page 932 reads as ～ (U+FF5E).
+    EXPECT_NE(MakePage(request).find("\x81\x60"), std::string::npos);
+  }
   EXPECT_EQ(page::ReadPage(MakePage(request), "x.htm", sample::kDayNames, sample::kFullDayNames)
                 .choices.businessRules,
             request.choices.businessRules)
@@ -586,18 +591,30 @@ TEST_P(NotesTest, TellEachMonthsDaysOnceEachAfterItsLegend) {
 INSTANTIATE_TEST_SUITE_P(
     Months, NotesTest,
     testing::Values(
+        // A UTF-8 page holds the range mark as written: 〜 (U+301C).
         NotesCase{{"Classic"},
                   PageForm::kClassic,
+                  PageEncoding::kUtf8,
+                  {"<P align=\"left\"><SPAN class=\"sorvane-notes\">27日(金) "
+                   "臨時休業<BR>29日(日)〜1月3日(金) "
+                   "年末年始休業</SPAN></P>",
+                   "<P align=\"left\"><SPAN class=\"sorvane-notes\">1日(水)〜3日(金) "
+                   "年末年始休業</SPAN></P>"}},
+        NotesCase{{"Html5"},
+                  PageForm::kHtml5,
+                  PageEncoding::kUtf8,
+                  {"<ul lang=\"ja\" class=\"sorvane-notes\" style=\"margin: 0 0 1em; padding: 0; "
+                   "overflow: hidden\"><li>27日(金) 臨時休業</li><li>29日(日)〜1月3日(金) "
+                   "年末年始休業</li></ul>",
+                   "<ul lang=\"ja\" class=\"sorvane-notes\" style=\"margin: 0 0 1em; padding: 0; "
+                   "overflow: hidden\"><li>1日(水)〜3日(金) 年末年始休業</li></ul>"}},
+        // A Shift_JIS page holds 0x8160, which reads on Windows as ～ (U+FF5E).
+        NotesCase{{"ClassicShiftJis"},
+                  PageForm::kClassic,
+                  PageEncoding::kShiftJis,
                   {"<P align=\"left\"><SPAN class=\"sorvane-notes\">27日(金) "
                    "臨時休業<BR>29日(日)～1月3日(金) "
                    "年末年始休業</SPAN></P>",
                    "<P align=\"left\"><SPAN class=\"sorvane-notes\">1日(水)～3日(金) "
-                   "年末年始休業</SPAN></P>"}},
-        NotesCase{{"Html5"},
-                  PageForm::kHtml5,
-                  {"<ul lang=\"ja\" class=\"sorvane-notes\" style=\"margin: 0 0 1em; padding: 0; "
-                   "overflow: hidden\"><li>27日(金) 臨時休業</li><li>29日(日)～1月3日(金) "
-                   "年末年始休業</li></ul>",
-                   "<ul lang=\"ja\" class=\"sorvane-notes\" style=\"margin: 0 0 1em; padding: 0; "
-                   "overflow: hidden\"><li>1日(水)～3日(金) 年末年始休業</li></ul>"}}),
+                   "年末年始休業</SPAN></P>"}}),
     CaseName{});
