@@ -1,5 +1,7 @@
 #include "page/BusinessColours.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -52,6 +54,22 @@ std::vector<Rgb> TextColours() {
 BusinessFills FillsOf(const ColourSet& set) {
   BusinessFills fills;
   for (std::size_t i = 0; i < kFillCount; ++i) fills[i] = std::string(set.fills[i]);
+  return fills;
+}
+
+BusinessFills FillsOfChoice(const koyomi::ColourChoice& choice) {
+  // The rules' kinds of day whose fills the marks take, in BusinessMark order.
+  constexpr std::array<koyomi::DayFill, kFillCount> kMarkFills{
+      koyomi::DayFill::kClosed, koyomi::DayFill::kSpecialOpening, koyomi::DayFill::kSpecialClosing};
+  BusinessFills fills = FillsOf(ColourSetOf(choice.set));
+  for (std::size_t i = 0; i < kFillCount; ++i) {
+    const auto own = choice.own.find(kMarkFills[i]);
+    if (own == choice.own.end()) continue;
+    fills[i] = own->second;
+    std::transform(fills[i].begin(), fills[i].end(), fills[i].begin(), [](char c) {
+      return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    });
+  }
   return fills;
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "koyomi/DayColours.h"
 #include "page/BusinessMark.h"
 #include "page/ColourVision.h"
 
@@ -55,6 +56,11 @@ inline constexpr std::array<ColourSet, 3> kColourSets{{
 
 // The set named `id`, or the default one when no set has that id.
 [[nodiscard]] const ColourSet& ColourSetOf(std::string_view id);
+
+// The fills the rules chose: their set's (the default one for a name no set
+// has), each of the user's own colours in place of the set's. Half-day fills
+// have no mark of their own and are left out.
+[[nodiscard]] BusinessFills FillsOfChoice(const koyomi::ColourChoice& choice);
 
 // The fill of `mark` (not kNone) among `fills`.
 [[nodiscard]] const std::string& FillOf(const BusinessFills& fills, BusinessMark mark);

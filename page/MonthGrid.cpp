@@ -99,7 +99,7 @@ std::vector<std::string> NotesOf(const koyomi::BusinessRules& rules,
       }
       if (last != first) note.append(kRangeMark).append(DayLabel(last, shown.month()));
     }
-    notes.push_back(note.append(" ").append(koyomi::DayReason(status)));
+    notes.push_back(note.append(" ").append(koyomi::DayReason(status, rules.words)));
   }
   return notes;
 }
@@ -162,7 +162,7 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
         if (business) {
           cell.business = BusinessMarkOf(status->kind);
           if (cell.business != BusinessMark::kNone) {
-            named.push_back(koyomi::DayTitle(*status));
+            named.push_back(koyomi::DayTitle(*status, request.choices.businessRules.words));
             namedCells.push_back(&cell.businessTitle);
             const auto slot = static_cast<std::size_t>(cell.business) - 1;
             cell.businessWord = texts.cellWords[slot];

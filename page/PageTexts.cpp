@@ -45,11 +45,20 @@ void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageForm form, Pag
   }
   const std::string comment = WriteRulesComment(rules, form);
   texts.rulesComment = PageText(comment, texts.encoding, false);
+  // The legend says the business's own words; the default words are the
+  // legend's of old, so a page that uses nothing new keeps its bytes.
+  const std::array<const std::string*, kFillCount> legendWords{
+      &rules.words.closedDays, &rules.words.specialOpening, &rules.words.specialClosing};
   for (std::size_t slot = 0; slot < kFillCount; ++slot) {
-    texts.legendWords[slot] = FixedText(kBusinessStyles[slot + 1].legendWord, texts.encoding);
+    CheckRulesText("言葉" + koyomi::QuotedText(*legendWords[slot]), *legendWords[slot],
+                   texts.encoding);
+    texts.legendWords[slot] = PageText(*legendWords[slot], texts.encoding, false);
     texts.cellWords[slot] = FixedText(kBusinessStyles[slot + 1].cellWord, texts.encoding);
   }
-  texts.fills = FillsOf(kColourSets.front());
+  texts.fills = FillsOfChoice(rules.colours);
+  if (const std::string fault = FillsFault(texts.fills); !fault.empty()) {
+    throw koyomi::BusinessDaysError(0, fault);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "koyomi/BusinessDays.h"
+#include "koyomi/BusinessDaysError.h"
+#include "koyomi/BusinessWords.h"
+#include "page/BusinessColours.h"
 #include "page/MakePage.h"
 #include "page/PageReader.h"
 #include "page/PageRequest.h"
@@ -618,3 +621,60 @@ INSTANTIATE_TEST_SUITE_P(
                    "<P align=\"left\"><SPAN class=\"sorvane-notes\">1日(水)～3日(金) "
                    "年末年始休業</SPAN></P>"}}),
     CaseName{});
+
+// ---- the business's words and colours ----
+
+struct WordsCase : NamedCase {
+  PageForm form;
+  koyomi::WordsPreset preset;
+  std::string colourSet;
+  std::vector<std::string> shown;  // texts the page holds
+};
+
+class BusinessWordsTest : public testing::TestWithParam<WordsCase> {};
+
+// The legend, the titles and the notes say the business's words; the fills
+// are the chosen set's.
+TEST_P(BusinessWordsTest, LegendTitlesAndNotesSayThem) {
+  const WordsCase& c = GetParam();
+  PageRequest request = ShopPage(c.form, PageEncoding::kUtf8);
+  request.choices.businessRules.words = koyomi::PresetWords(c.preset);
+  request.choices.businessRules.colours.set = c.colourSet;
+  const std::string page = PageText(request);
+  for (const std::string& shown : c.shown) EXPECT_NE(page.find(shown), std::string::npos) << shown;
+  const std::map<unsigned, DayCell> cells = DayCellsByMonth(page)[0];
+  EXPECT_NE(cells.at(14).style.find(page::FillsOf(page::ColourSetOf(c.colourSet))[0]),
+            std::string::npos)
+      << cells.at(14).style;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, BusinessWordsTest,
+    testing::Values(WordsCase{{"ClassicClinicBlue"},
+                              PageForm::kClassic,
+                              koyomi::WordsPreset::kClinic,
+                              "blue",
+                              {"</SPAN>休診日<BR>", "</SPAN>臨時休診<BR>",
+                               "title=\"臨時休診：棚卸し\"", "10日(金) 臨時休診：棚卸し",
+                               "26日(日) 臨時診療"}},
+                    WordsCase{{"Html5MuseumGrey"},
+                              PageForm::kHtml5,
+                              koyomi::WordsPreset::kMuseum,
+                              "grey",
+                              {"休館日", "title=\"臨時休館：棚卸し\"",
+                               "<li>10日(金) 臨時休館：棚卸し</li>", "title=\"臨時開館\""}}),
+    CaseName{});
+
+// A colour of the user's own that fails the fills' rules stops the page with
+// the rule's words; one that meets them takes the set's place.
+TEST(BusinessColoursPageTest, OwnColoursAreHeldToTheFillsRules) {
+  PageRequest request = ShopPage(PageForm::kHtml5, PageEncoding::kUtf8);
+  request.choices.businessRules.colours.set = "standard";
+  request.choices.businessRules.colours.own[koyomi::DayFill::kClosed] = "#c6d9f8";
+  page::BusinessFills fills = page::FillsOf(page::kColourSets.front());
+  fills[0] = "#C6D9F8";
+  ASSERT_EQ(page::FillsFault(fills), "") << "the row's own colour meets the rules";
+  EXPECT_NE(DayCellsByMonth(PageText(request))[0].at(14).style.find("#C6D9F8"), std::string::npos);
+  request.choices.businessRules.colours.own[koyomi::DayFill::kClosed] = "#FFFFFF";
+  EXPECT_THROW(static_cast<void>(MakePage(request)), koyomi::BusinessDaysError);
+}
