@@ -82,7 +82,19 @@ const ColourSet& ColourSetOf(std::string_view id) {
 
 const std::string& FillOf(const BusinessFills& fills, BusinessMark mark) {
   if (mark == BusinessMark::kNone) throw std::invalid_argument("an open day has no fill");
+  if (IsHalfMark(mark)) return fills[static_cast<std::size_t>(BusinessMark::kClosed) - 1];
   return fills[static_cast<std::size_t>(mark) - 1];
+}
+
+FillDeclaration FillDeclarationOf(const BusinessFills& fills, BusinessMark mark) {
+  const std::string& fill = FillOf(fills, mark);
+  if (!IsHalfMark(mark)) return {kFillProperty, fill};
+  const std::string_view side = mark == BusinessMark::kMorningClosed ? "right" : "left";
+  return {kHalfFillProperty, std::string("linear-gradient(to ")
+                                 .append(side)
+                                 .append(", ")
+                                 .append(fill)
+                                 .append(" 50%, transparent 50%)")};
 }
 
 std::string FillsFault(const BusinessFills& fills) {

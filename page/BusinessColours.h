@@ -35,7 +35,8 @@ inline constexpr double kFillDifference = 4.0;
 
 // The fills, in BusinessMark order from kClosed: a fill for each kind of day
 // that has one of its own ("#RRGGBB").
-inline constexpr std::size_t kFillCount = kBusinessStyles.size() - 1;
+// The half-closed days have none of their own (FillOf).
+inline constexpr std::size_t kFillCount = 3;
 using BusinessFills = std::array<std::string, kFillCount>;
 
 struct ColourSet {
@@ -62,8 +63,18 @@ inline constexpr std::array<ColourSet, 3> kColourSets{{
 // have no mark of their own and are left out.
 [[nodiscard]] BusinessFills FillsOfChoice(const koyomi::ColourChoice& choice);
 
-// The fill of `mark` (not kNone) among `fills`.
+// The fill of `mark` (not kNone) among `fills`: a half-closed day's is the
+// closed fill, which it shows over its closed half.
 [[nodiscard]] const std::string& FillOf(const BusinessFills& fills, BusinessMark mark);
+
+// A mark's fill as a cell's style declares it: kFillProperty and the fill, or
+// for a half-closed day kHalfFillProperty and a gradient that fills the left
+// (morning) or the right (afternoon) half.
+struct FillDeclaration {
+  std::string_view property;
+  std::string value;
+};
+[[nodiscard]] FillDeclaration FillDeclarationOf(const BusinessFills& fills, BusinessMark mark);
 
 // Why `fills` cannot be used, in Japanese, naming the first fault: a text
 // that is not "#RRGGBB", a text colour of the page (black, the marks' red and

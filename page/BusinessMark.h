@@ -18,28 +18,43 @@
 namespace page {
 
 // kClosed for the rules' closings (定休日, a period, a holiday); kOpen for
-// 臨時営業; kSpecialClosed for 臨時休業. An ordinary open day has none.
-enum class BusinessMark { kNone, kClosed, kOpen, kSpecialClosed };
+// 臨時営業; kSpecialClosed for 臨時休業; kMorningClosed and kAfternoonClosed
+// for a half-closed day, by rule or as a single day. An ordinary open day has
+// none.
+enum class BusinessMark { kNone, kClosed, kOpen, kSpecialClosed, kMorningClosed, kAfternoonClosed };
 
-// The CSS property of a mark's fill, inline in both forms.
+// The CSS property of a mark's fill, inline in both forms; a half-closed day
+// takes the closed fill over its closed half, as a gradient.
 inline constexpr std::string_view kFillProperty = "background-color";
+inline constexpr std::string_view kHalfFillProperty = "background-image";
 
 struct BusinessStyle {
   std::string_view className, legendWord, cellWord;
 };
 
-// Each mark's classes, legend word and cell word, in BusinessMark order. Every
-// closed day has the class closed, so that a host page's rule for it holds.
-inline constexpr std::array<BusinessStyle, 4> kBusinessStyles{{
+// Each mark's classes, legend word and cell word, in BusinessMark order (the
+// default words; a page says the rules' words). Every closed day has the
+// class closed, so that a host page's rule for it holds; a half-closed day is
+// not closed.
+inline constexpr std::array<BusinessStyle, 6> kBusinessStyles{{
     {"", "", ""},
     {"closed", "休業日", "休"},
     {"open", "臨時営業", "営"},
     {"closed special", "臨時休業", "臨休"},
+    {"half-closed morning", "午前休", "午前休"},
+    {"half-closed afternoon", "午後休", "午後休"},
 }};
+// The marks, kNone left out: the slots of the words a page says.
+inline constexpr std::size_t kMarkCount = kBusinessStyles.size() - 1;
 
 // The order of the marks in a legend.
-inline constexpr std::array<BusinessMark, 3> kLegendOrder{
-    BusinessMark::kClosed, BusinessMark::kSpecialClosed, BusinessMark::kOpen};
+inline constexpr std::array<BusinessMark, kMarkCount> kLegendOrder{
+    BusinessMark::kClosed, BusinessMark::kSpecialClosed, BusinessMark::kMorningClosed,
+    BusinessMark::kAfternoonClosed, BusinessMark::kOpen};
+
+[[nodiscard]] constexpr bool IsHalfMark(BusinessMark mark) {
+  return mark == BusinessMark::kMorningClosed || mark == BusinessMark::kAfternoonClosed;
+}
 
 [[nodiscard]] constexpr BusinessStyle StyleOf(BusinessMark mark) {
   return kBusinessStyles[static_cast<std::size_t>(mark)];

@@ -41,7 +41,10 @@ std::string MarkAttributes(const GridCell& cell, const BusinessFills& fills) {
   attributes.append(" style=\"");
   if (marked) attributes.append("color:").append(style.colour);
   if (marked && business) attributes.append("; ");
-  if (business) attributes.append(kFillProperty).append(":").append(FillOf(fills, cell.business));
+  if (business) {
+    const FillDeclaration fill = FillDeclarationOf(fills, cell.business);
+    attributes.append(fill.property).append(":").append(fill.value);
+  }
   attributes.append("\"");
   if (business) {
     attributes.append(" title=\"").append(EscapeHtml(cell.businessTitle)).append("\"");

@@ -85,7 +85,8 @@ std::vector<std::string> CellStyle(const GridCell& cell, const CellLook& look) {
     declarations.push_back("color: " + std::string(StyleOf(cell.mark).colour));
   }
   if (cell.business != BusinessMark::kNone) {
-    declarations.push_back(std::string(kFillProperty) + ": " + FillOf(*look.fills, cell.business));
+    const FillDeclaration fill = FillDeclarationOf(*look.fills, cell.business);
+    declarations.push_back(std::string(fill.property) + ": " + fill.value);
   }
   return declarations;
 }

@@ -46,6 +46,10 @@ std::string Heading(const PageRequest& request, const PageTexts& texts,
 
 BusinessMark BusinessMarkOf(const koyomi::DayKind kind) {
   if (kind == koyomi::DayKind::kSpecialClosing) return BusinessMark::kSpecialClosed;
+  if (koyomi::IsHalfClosed(kind)) {
+    return koyomi::ClosedHalfOf(kind) == koyomi::DayHalf::kMorning ? BusinessMark::kMorningClosed
+                                                                   : BusinessMark::kAfternoonClosed;
+  }
   if (koyomi::IsClosed(kind)) return BusinessMark::kClosed;
   return kind == koyomi::DayKind::kSpecialOpening ? BusinessMark::kOpen : BusinessMark::kNone;
 }
@@ -65,9 +69,7 @@ std::string DayLabel(std::chrono::year_month_day date, std::chrono::month shown)
 // Whether a day tells something of its own in the notes: a single day, and a
 // period (as one range). The weekly and holiday closings are the legend's.
 bool HasNote(const koyomi::DayStatus& status) {
-  return status.kind == koyomi::DayKind::kSpecialClosing ||
-         status.kind == koyomi::DayKind::kSpecialOpening ||
-         status.kind == koyomi::DayKind::kPeriodClosing;
+  return koyomi::IsSingleDay(status.kind) || status.kind == koyomi::DayKind::kPeriodClosing;
 }
 
 bool SamePeriod(const koyomi::DayStatus& a, const koyomi::DayStatus& b) {
@@ -130,7 +132,7 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
   // The holiday names and titles the cells show, encoded together at the end.
   std::vector<std::string> named;
   std::vector<std::string*> namedCells;
-  std::array<bool, kFillCount> shownMarks{};  // the marks the legend tells
+  std::array<bool, kMarkCount> shownMarks{};  // the marks the legend tells
 
   // The cell rule places the days; the grid adds what each cell stands for.
   const CellTexts cells = MonthCells(shownYear, shownMonth, startOfWeek, texts.dayNames);

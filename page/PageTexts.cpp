@@ -47,13 +47,18 @@ void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageForm form, Pag
   texts.rulesComment = PageText(comment, texts.encoding, false);
   // The legend says the business's own words; the default words are the
   // legend's of old, so a page that uses nothing new keeps its bytes.
-  const std::array<const std::string*, kFillCount> legendWords{
-      &rules.words.closedDays, &rules.words.specialOpening, &rules.words.specialClosing};
-  for (std::size_t slot = 0; slot < kFillCount; ++slot) {
+  // A half-closed day's cell says its word whole (午後休診): a shorter one
+  // would not tell the half.
+  const std::array<const std::string*, kMarkCount> legendWords{
+      &rules.words.closedDays, &rules.words.specialOpening, &rules.words.specialClosing,
+      &rules.words.morningClosing, &rules.words.afternoonClosing};
+  for (std::size_t slot = 0; slot < kMarkCount; ++slot) {
     CheckRulesText("言葉" + koyomi::QuotedText(*legendWords[slot]), *legendWords[slot],
                    texts.encoding);
     texts.legendWords[slot] = PageText(*legendWords[slot], texts.encoding, false);
-    texts.cellWords[slot] = FixedText(kBusinessStyles[slot + 1].cellWord, texts.encoding);
+    texts.cellWords[slot] = IsHalfMark(static_cast<BusinessMark>(slot + 1))
+                                ? texts.legendWords[slot]
+                                : FixedText(kBusinessStyles[slot + 1].cellWord, texts.encoding);
   }
   texts.fills = FillsOfChoice(rules.colours);
   if (const std::string fault = FillsFault(texts.fills); !fault.empty()) {

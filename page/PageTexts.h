@@ -35,7 +35,7 @@ struct PageTexts {
   // With business days: each mark's legend and cell words (BusinessMark order
   // from kClosed), its fills, and the rules' comment in the request's form,
   // the page's last lines; all empty without.
-  std::array<std::string, kFillCount> legendWords, cellWords;
+  std::array<std::string, kMarkCount> legendWords, cellWords;
   BusinessFills fills;
   std::string rulesComment;
 };

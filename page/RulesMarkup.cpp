@@ -35,9 +35,11 @@ bool IsBusinessClass(std::string_view name) {
 // Whether `declaration` is what business days add to a cell's style, as
 // either form writes it: a mark's fill, the cells' room.
 bool IsBusinessDeclaration(std::string_view declaration) {
-  return (declaration.starts_with(kFillProperty) &&
-          declaration.substr(kFillProperty.size()).starts_with(':')) ||
-         declaration == kHtml5CellPadding;
+  for (const std::string_view property : {kFillProperty, kHalfFillProperty}) {
+    if (declaration.starts_with(property) && declaration.substr(property.size()).starts_with(':'))
+      return true;
+  }
+  return declaration == kHtml5CellPadding;
 }
 
 // `text` without each span from `opening` to `closing`.

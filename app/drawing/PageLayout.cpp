@@ -51,6 +51,16 @@ QStringList ShownLines(const page::GridCell& cell, page::PageForm form) {
   return {text + QLatin1Char(' ') + word};
 }
 
+// The part of a cell's background `area` that its fill covers: all of it, or a
+// half-closed day's closed half (its gradient's 50%).
+QRectF FilledPart(const page::GridCell& cell, const QRectF& area) {
+  if (cell.business == page::BusinessMark::kMorningClosed)
+    return area.adjusted(0, 0, -area.width() / 2, 0);
+  if (cell.business == page::BusinessMark::kAfternoonClosed)
+    return area.adjusted(area.width() / 2, 0, 0, 0);
+  return area;
+}
+
 bool HasBusinessDays(const page::MonthGrid& month) {
   return !month.fills.front().empty();
 }
@@ -223,7 +233,7 @@ double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::M
       placed.cells[row][column] = box;
       const QColor colour = MarkColour(cell);
       if (const QColor fill = FillOf(cell, month); fill.isValid()) {
-        AddFill(layout, box.adjusted(line, line, -line, -line), fill);
+        AddFill(layout, FilledPart(cell, box.adjusted(line, line, -line, -line)), fill);
       }
       AddBevel(layout, box, line, colour, false);
       AddLines(layout,
@@ -273,7 +283,8 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
       const QRectF box(x, y, grid.columns[column] + 2 * padding.across, rowHeight);
       placed.cells[row][column] = box;
       const QColor fill = FillOf(cell, month);
-      if (collapsed || fill.isValid()) AddFill(layout, box, fill.isValid() ? fill : Qt::white);
+      if (collapsed || fill.isValid()) AddFill(layout, box, Qt::white);
+      if (fill.isValid()) AddFill(layout, FilledPart(cell, box), fill);
       AddLines(layout, box.adjusted(padding.across, padding.down, -padding.across, -padding.down),
                ShownLines(cell, model.form), MarkColour(cell), row == 0);
       x += box.width() + gap;

@@ -678,3 +678,58 @@ TEST(BusinessColoursPageTest, OwnColoursAreHeldToTheFillsRules) {
   request.choices.businessRules.colours.own[koyomi::DayFill::kClosed] = "#FFFFFF";
   EXPECT_THROW(static_cast<void>(MakePage(request)), koyomi::BusinessDaysError);
 }
+
+// ---- half days ----
+
+class HalfDaysTest : public testing::TestWithParam<FormCase> {
+ protected:
+  // A clinic's May: the shop's rules, in a clinic's words, with Saturday
+  // afternoons closed and the morning of Thursday 16 May.
+  static PageRequest Request() {
+    PageRequest request = ShopPage(GetParam().form, PageEncoding::kUtf8);
+    koyomi::BusinessRules& rules = request.choices.businessRules;
+    rules.words = koyomi::PresetWords(koyomi::WordsPreset::kClinic);
+    rules.halfClosedWeekdays[6] = true;
+    rules.closedHalves[6] = koyomi::DayHalf::kAfternoon;
+    rules.singleDays[2024y / May / 16] = {koyomi::SingleDayKind::kMorningClosed, "10時から"};
+    return request;
+  }
+};
+
+// Each half day has its class, the closed fill over its closed half, its word
+// in the cell and the title; the legend tells both halves, the notes the
+// single day only; the page reads back to the same rules.
+TEST_P(HalfDaysTest, ShowTheirHalfTheirWordAndTheirLegendEntry) {
+  const std::string page = PageText(Request());
+  const std::map<unsigned, DayCell> cells = DayCellsByMonth(page)[0];
+  struct Half {
+    unsigned day;
+    std::string className, gradient, title, word;
+  };
+  for (const Half& half : {Half{11, "half-closed afternoon", "linear-gradient(to left, #F9CECE 50%",
+                                "午後休診", "午後休診"},
+                           Half{16, "half-closed morning", "linear-gradient(to right, #F9CECE 50%",
+                                "午前休診：10時から", "午前休診"}}) {
+    const DayCell& cell = cells.at(half.day);
+    EXPECT_NE((" " + cell.classes + " ").find(" " + half.className + " "), std::string::npos)
+        << cell.line;
+    EXPECT_EQ((" " + cell.classes + " ").find(" closed "), std::string::npos) << "not closed";
+    EXPECT_NE(cell.style.find("background-image"), std::string::npos) << cell.style;
+    EXPECT_NE(cell.style.find(half.gradient), std::string::npos) << cell.style;
+    EXPECT_EQ(cell.title, half.title);
+    EXPECT_NE(cell.line.find(">" + half.word + "<"), std::string::npos) << cell.line;
+  }
+  for (const char* shown : {">午前休診</", ">午後休診</", "16日(木) 午前休診：10時から"}) {
+    EXPECT_NE(page.find(shown), std::string::npos) << shown;
+  }
+  EXPECT_EQ(page.find("11日(土)"), std::string::npos) << "a rule's half day is the legend's";
+  EXPECT_EQ(page::ReadPage(MakePage(Request()), "x.htm", sample::kDayNames, sample::kFullDayNames)
+                .choices.businessRules,
+            Request().choices.businessRules);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, HalfDaysTest,
+    testing::Values(FormCase{{"Classic"}, PageForm::kClassic, PageEncoding::kUtf8},
+                    FormCase{{"Html5"}, PageForm::kHtml5, PageEncoding::kUtf8}),
+    CaseName{});
