@@ -260,6 +260,15 @@ void BusinessDays(R& r) {
   r.choices.businessRules = sample::ShopRules();
 }
 
+// The shop's rules with Saturday afternoons and the morning of 16 May closed.
+void HalfDays(R& r) {
+  BusinessDays(r);
+  r.choices.businessRules.halfClosedWeekdays[6] = true;
+  r.choices.businessRules.closedHalves[6] = koyomi::DayHalf::kAfternoon;
+  r.choices.businessRules.singleDays[std::chrono::year{2024} / std::chrono::May / 16] = {
+      koyomi::SingleDayKind::kMorningClosed, "10時から"};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pages, PreviewChromiumTest,
     testing::Values(Case("ClassicLeft", [](R&) {}),
@@ -347,6 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
                            r.monthText = "12";
                            r.choices.monthCount = 3;
                            r.choices.markDays = true;
+                         }),
+                    Case("ClassicHalfDays", HalfDays),
+                    Case("Html5HalfDaysCentred",
+                         [](R& r) {
+                           Html5(r);
+                           HalfDays(r);
+                           r.alignIndex = 1;
                          }),
                     Case("ClassicSideBySideBusinessDaysCentred",
                          [](R& r) {
