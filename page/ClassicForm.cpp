@@ -64,7 +64,14 @@ void AppendLegend(std::string& page, const MonthGrid& grid, const AlignmentTexts
   line.append(kClassicParagraph).append(align.word).append("\">");
   for (std::size_t i = 0; i < grid.legend.size(); ++i) {
     if (i > 0) line.append(kClassicLegendBreak);
-    line.append(kClassicLegendSquare).append(FillOf(grid.fills, grid.legend[i].mark));
+    // A half day's square is white, its closed half filled as in its cells.
+    const FillDeclaration fill = FillDeclarationOf(grid.fills, grid.legend[i].mark);
+    line.append(kClassicLegendSquare);
+    if (fill.property == kFillProperty) {
+      line.append(fill.value);
+    } else {
+      line.append("#FFFFFF; ").append(fill.property).append(":").append(fill.value);
+    }
     line.append("; ").append(kLegendSquareFrame).append("\">");
     line.append(grid.legend[i].cellWord).append(kClassicSpanEnd);
     line.append(grid.legend[i].word);

@@ -188,8 +188,9 @@ void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment)
   for (std::size_t i = 0; i < grid.legend.size(); ++i) {
     if (i > 0) line.append(" ");
     line.append("<span ").append(kAriaHidden).append(" style=\"border: 1px solid #808080; ");
-    line.append("padding: 0 2px; ").append(kFillProperty).append(": ");
-    line.append(FillOf(grid.fills, grid.legend[i].mark)).append("\">");
+    const FillDeclaration fill = FillDeclarationOf(grid.fills, grid.legend[i].mark);
+    line.append("padding: 0 2px; ").append(fill.property).append(": ");
+    line.append(fill.value).append("\">");
     line.append(EscapeHtml(grid.legend[i].cellWord)).append(kSpanEnd);
     line.append(EscapeHtml(grid.legend[i].word));
   }

@@ -53,11 +53,9 @@ QStringList ShownLines(const page::GridCell& cell, page::PageForm form) {
 
 // The part of a cell's background `area` that its fill covers: all of it, or a
 // half-closed day's closed half (its gradient's 50%).
-QRectF FilledPart(const page::GridCell& cell, const QRectF& area) {
-  if (cell.business == page::BusinessMark::kMorningClosed)
-    return area.adjusted(0, 0, -area.width() / 2, 0);
-  if (cell.business == page::BusinessMark::kAfternoonClosed)
-    return area.adjusted(area.width() / 2, 0, 0, 0);
+QRectF FilledPart(page::BusinessMark mark, const QRectF& area) {
+  if (mark == page::BusinessMark::kMorningClosed) return area.adjusted(0, 0, -area.width() / 2, 0);
+  if (mark == page::BusinessMark::kAfternoonClosed) return area.adjusted(area.width() / 2, 0, 0, 0);
   return area;
 }
 
@@ -233,7 +231,7 @@ double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::M
       placed.cells[row][column] = box;
       const QColor colour = MarkColour(cell);
       if (const QColor fill = FillOf(cell, month); fill.isValid()) {
-        AddFill(layout, FilledPart(cell, box.adjusted(line, line, -line, -line)), fill);
+        AddFill(layout, FilledPart(cell.business, box.adjusted(line, line, -line, -line)), fill);
       }
       AddBevel(layout, box, line, colour, false);
       AddLines(layout,
@@ -284,7 +282,7 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
       placed.cells[row][column] = box;
       const QColor fill = FillOf(cell, month);
       if (collapsed || fill.isValid()) AddFill(layout, box, Qt::white);
-      if (fill.isValid()) AddFill(layout, FilledPart(cell, box), fill);
+      if (fill.isValid()) AddFill(layout, FilledPart(cell.business, box), fill);
       AddLines(layout, box.adjusted(padding.across, padding.down, -padding.across, -padding.down),
                ShownLines(cell, model.form), MarkColour(cell), row == 0);
       x += box.width() + gap;
@@ -311,13 +309,14 @@ double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGr
       std::round(metrics.ascent()) + std::round(metrics.descent()) + 2 * frame;
 
   struct Item {
+    page::BusinessMark mark;
     QColor fill;
     QString cellWord, word;
   };
   std::vector<std::vector<Item>> lines(1);
   for (const page::LegendEntry& entry : month.legend) {
     if (model.form == page::PageForm::kClassic && !lines.back().empty()) lines.emplace_back();
-    lines.back().push_back({Colour(page::FillOf(month.fills, entry.mark)),
+    lines.back().push_back({entry.mark, Colour(page::FillOf(month.fills, entry.mark)),
                             QString::fromStdString(entry.cellWord),
                             QString::fromStdString(entry.word)});
   }
@@ -350,7 +349,9 @@ double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGr
       if (i > 0) x += space;
       const QRectF square(x, squareTop, squareWidth(items[i]), squareHeight);
       AddFill(layout, square, kHtml5Line);
-      AddFill(layout, square.adjusted(frame, frame, -frame, -frame), items[i].fill);
+      const QRectF inside = square.adjusted(frame, frame, -frame, -frame);
+      if (page::IsHalfMark(items[i].mark)) AddFill(layout, inside, Qt::white);
+      AddFill(layout, FilledPart(items[i].mark, inside), items[i].fill);
       const double cellWordWidth = metrics.horizontalAdvance(items[i].cellWord);
       layout.texts.push_back({QRectF(x + frame + room, lineTop, cellWordWidth, line.height),
                               x + frame + room, baseline, items[i].cellWord, kText, false});

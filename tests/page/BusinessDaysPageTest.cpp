@@ -723,6 +723,15 @@ TEST_P(HalfDaysTest, ShowTheirHalfTheirWordAndTheirLegendEntry) {
     EXPECT_NE(page.find(shown), std::string::npos) << shown;
   }
   EXPECT_EQ(page.find("11日(土)"), std::string::npos) << "a rule's half day is the legend's";
+  // Each half's gradient in its cells and once more in its legend square.
+  const auto count = [&page](const std::string& text) {
+    std::size_t found = 0;
+    for (std::size_t at = page.find(text); at != std::string::npos; at = page.find(text, at + 1))
+      ++found;
+    return found;
+  };
+  EXPECT_EQ(count("linear-gradient(to right"), 2U) << "16 May and the legend";
+  EXPECT_EQ(count("linear-gradient(to left"), 4U) << "three Saturdays and the legend";
   EXPECT_EQ(page::ReadPage(MakePage(Request()), "x.htm", sample::kDayNames, sample::kFullDayNames)
                 .choices.businessRules,
             Request().choices.businessRules);
