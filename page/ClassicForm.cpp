@@ -8,10 +8,6 @@
 namespace page {
 namespace {
 
-// The legend's square: a full-width space, the size of a character, as a
-// reference that reads the same in either encoding.
-constexpr std::string_view kSquareSpace = "&#12288;";
-
 struct AlignmentTexts {
   std::string_view word, opening, closing;
 };
@@ -32,7 +28,7 @@ const AlignmentTexts& TextsOf(Alignment alignment) {
 // The attributes a marked cell gets: class and colour, and a holiday's name;
 // with a business mark its class and fill join them, and its reason is the
 // title.
-std::string MarkAttributes(const GridCell& cell) {
+std::string MarkAttributes(const GridCell& cell, const BusinessFills& fills) {
   const bool marked = cell.mark != DayMark::kNone;
   const bool business = cell.business != BusinessMark::kNone;
   if (!marked && !business) return {};
@@ -45,7 +41,10 @@ std::string MarkAttributes(const GridCell& cell) {
   attributes.append(" style=\"");
   if (marked) attributes.append("color:").append(style.colour);
   if (marked && business) attributes.append("; ");
-  if (business) attributes.append(kFillProperty).append(":").append(businessStyle.fill);
+  if (business) {
+    const FillDeclaration fill = FillDeclarationOf(fills, cell.business);
+    attributes.append(fill.property).append(":").append(fill.value);
+  }
   attributes.append("\"");
   if (business) {
     attributes.append(" title=\"").append(EscapeHtml(cell.businessTitle)).append("\"");
@@ -56,20 +55,36 @@ std::string MarkAttributes(const GridCell& cell) {
 }
 
 // Appends the legend line when the month's cells have business marks: for
-// each mark the month has, a square of its fill, framed so that it shows on
-// white too, and the word.
+// each mark the month has, a line each: its cell word on its fill, framed so
+// that it shows on white too, and the legend's word; then the notes' paragraph, a note a
+// line, when the month has notes.
 void AppendLegend(std::string& page, const MonthGrid& grid, const AlignmentTexts& align) {
-  const std::vector<LegendEntry> legend = LegendOf(grid);
-  if (legend.empty()) return;
+  if (grid.legend.empty()) return;
   std::string line;
   line.append(kClassicParagraph).append(align.word).append("\">");
-  for (std::size_t i = 0; i < legend.size(); ++i) {
-    if (i > 0) line.append(" ");
-    line.append(kClassicLegendSquare).append(StyleOf(legend[i].mark).fill);
-    line.append("; border:1px solid #808080\">").append(kSquareSpace).append("</SPAN>");
-    line.append(legend[i].word);
+  for (std::size_t i = 0; i < grid.legend.size(); ++i) {
+    if (i > 0) line.append(kClassicLegendBreak);
+    // A half day's square is white, its closed half filled as in its cells.
+    const FillDeclaration fill = FillDeclarationOf(grid.fills, grid.legend[i].mark);
+    line.append(kClassicLegendSquare);
+    if (fill.property == kFillProperty) {
+      line.append(fill.value);
+    } else {
+      line.append("#FFFFFF; ").append(fill.property).append(":").append(fill.value);
+    }
+    line.append("; ").append(kLegendSquareFrame).append("\">");
+    line.append(grid.legend[i].cellWord).append(kClassicSpanEnd);
+    line.append(grid.legend[i].word);
   }
   AppendLine(page, line.append(kClassicParagraphEnd));
+  if (grid.notes.empty()) return;
+  line.clear();
+  line.append(kClassicParagraph).append(align.word).append("\">").append(kClassicNotes);
+  for (std::size_t i = 0; i < grid.notes.size(); ++i) {
+    if (i > 0) line.append("<BR>");
+    line.append(EscapeHtml(grid.notes[i]));
+  }
+  AppendLine(page, line.append(kClassicSpanEnd).append(kClassicParagraphEnd));
 }
 
 void AppendHeading(std::string& page, std::string_view heading, const AlignmentTexts& align) {
@@ -96,7 +111,10 @@ void AppendTable(std::string& page, std::string_view borderText,
 ClassicCellWriter GridCellWriter(const MonthGrid& grid) {
   return [&grid](std::string& out, std::size_t row, std::size_t column) {
     const GridCell& cell = grid.cells[row][column];
-    AppendClassicCell(out, MarkAttributes(cell), cell.text);
+    std::string text = cell.text;
+    if (!cell.businessWord.empty())
+      text.append(kClassicMarkWord).append(cell.businessWord).append(kClassicSpanEnd);
+    AppendClassicCell(out, MarkAttributes(cell, grid.fills), text);
   };
 }
 

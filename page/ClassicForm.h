@@ -30,8 +30,18 @@ inline constexpr std::string_view kClassicTableEnd = "</TABLE>";
 // A cell, its line's start: a mark's attributes or ">" follow, then its text.
 inline constexpr std::string_view kClassicCell = "    <TD align=\"center\"";
 inline constexpr std::string_view kClassicCellEnd = "</TD>";
-// The legend's first square, after its paragraph's "\">".
+// The legend's first square, after its paragraph's "\">", and its frame's
+// declarations after its fill.
 inline constexpr std::string_view kClassicLegendSquare = "<SPAN style=\"background-color:";
+inline constexpr std::string_view kLegendSquareFrame = "border:1px solid #808080; padding:0 2px";
+// The legend's entries, one a line, so that it is no wider than its widest.
+inline constexpr std::string_view kClassicLegendBreak = "<BR>";
+// The notes' paragraph's text, after its "\">": the notes, <BR> between.
+inline constexpr std::string_view kClassicNotes = "<SPAN class=\"sorvane-notes\">";
+// A marked day's word on its own line under its number, then kClassicSpanEnd:
+// a cell is no wider than its word, so that months side by side fit a phone.
+inline constexpr std::string_view kClassicMarkWord = "<BR><SPAN class=\"sorvane-mark\">";
+inline constexpr std::string_view kClassicSpanEnd = "</SPAN>";
 
 // Appends a cell's tag and text; the table writer closes it. `attributes`
 // follow align="center": empty, or the attributes of a mark.

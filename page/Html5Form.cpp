@@ -71,15 +71,22 @@ std::vector<std::string> RowStyle(Alignment alignment) {
 // A cell's own style: the lines between cells that the classic table draws
 // wherever it has a border, and a mark's colour. The lines are grey, as the
 // classic table's are, and not the text's colour, which a mark changes.
-std::vector<std::string> CellStyle(const GridCell& cell, int borderWidth) {
+// With business days every cell has room around its text, for its word.
+struct CellLook {
+  int borderWidth = 0;
+  const BusinessFills* fills = nullptr;  // with business days
+};
+
+std::vector<std::string> CellStyle(const GridCell& cell, const CellLook& look) {
   std::vector<std::string> declarations;
-  if (borderWidth > 0) declarations.emplace_back("border: 1px solid #808080");
+  if (look.borderWidth > 0) declarations.emplace_back("border: 1px solid #808080");
+  if (look.fills != nullptr) declarations.emplace_back(kHtml5CellPadding);
   if (cell.mark != DayMark::kNone) {
     declarations.push_back("color: " + std::string(StyleOf(cell.mark).colour));
   }
   if (cell.business != BusinessMark::kNone) {
-    declarations.push_back(std::string(kFillProperty) + ": " +
-                           std::string(StyleOf(cell.business).fill));
+    const FillDeclaration fill = FillDeclarationOf(*look.fills, cell.business);
+    declarations.push_back(std::string(fill.property) + ": " + fill.value);
   }
   return declarations;
 }
@@ -105,21 +112,21 @@ std::string DateText(const std::chrono::year_month_day& date) {
          Padded(static_cast<unsigned>(date.day()), 2);
 }
 
-void AppendHeaderCell(std::string& page, const GridCell& cell, int borderWidth) {
-  page.append("      <th scope=\"col\"");
+void AppendHeaderCell(std::string& page, const GridCell& cell, const CellLook& look) {
+  page.append(kHtml5HeaderCell);
   if (!cell.fullName.empty())
     page.append(" abbr=\"").append(EscapeHtml(cell.fullName)).append("\"");
-  page.append(ClassAttribute(cell)).append(StyleAttribute(CellStyle(cell, borderWidth)));
+  page.append(ClassAttribute(cell)).append(StyleAttribute(CellStyle(cell, look)));
   page.append(">").append(EscapeHtml(cell.text));
   AppendLine(page, "</th>");
 }
 
-void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
+void AppendBodyCell(std::string& page, const GridCell& cell, const CellLook& look) {
   page.append(kHtml5Cell);
   if (cell.kind == CellKind::kFill) {
     // The fill text is decoration: screen readers skip it. The cell itself
     // stays, so that the days keep their columns' headers.
-    page.append(StyleAttribute(CellStyle(cell, borderWidth))).append(">");
+    page.append(StyleAttribute(CellStyle(cell, look))).append(">");
     if (!cell.text.empty()) {
       page.append("<span ").append(kAriaHidden).append(">");
       page.append(EscapeHtml(cell.text)).append(kSpanEnd);
@@ -127,7 +134,7 @@ void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
     AppendLine(page, kHtml5CellEnd);
     return;
   }
-  page.append(ClassAttribute(cell)).append(StyleAttribute(CellStyle(cell, borderWidth)));
+  page.append(ClassAttribute(cell)).append(StyleAttribute(CellStyle(cell, look)));
   // A business mark's reason names the holiday too, and takes its place.
   const std::string title = EscapeHtml(cell.business != BusinessMark::kNone ? cell.businessTitle
                                        : cell.mark == DayMark::kHoliday     ? cell.holidayName
@@ -135,6 +142,10 @@ void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
   if (!title.empty()) page.append(" title=\"").append(title).append("\"");
   page.append("><time datetime=\"").append(DateText(cell.date)).append("\">");
   page.append(EscapeHtml(cell.text)).append("</time>");
+  if (!cell.businessWord.empty()) {
+    // Seen, and not read: the reason after it says it in full.
+    page.append(" ").append(kHtml5MarkWord).append(EscapeHtml(cell.businessWord)).append(kSpanEnd);
+  }
   if (!title.empty()) {
     // A title alone is not read everywhere: the name is also the cell's text.
     page.append(kHtml5HiddenReason).append(" style=\"").append(kVisuallyHidden).append("\"> ");
@@ -145,18 +156,19 @@ void AppendBodyCell(std::string& page, const GridCell& cell, int borderWidth) {
 
 void AppendMonth(std::string& page, const MonthGrid& grid, int borderWidth,
                  const std::vector<std::string>& tableStyle) {
+  const CellLook look{borderWidth, grid.fills.front().empty() ? nullptr : &grid.fills};
   AppendLine(page, std::string(kHtml5Table) + StyleAttribute(tableStyle) + ">");
   AppendLine(page,
              std::string(kHtml5Caption) + EscapeHtml(grid.heading) + std::string(kHtml5CaptionEnd));
   AppendLine(page, "  <thead>");
   AppendLine(page, "    <tr>");
-  for (const GridCell& cell : grid.cells[0]) AppendHeaderCell(page, cell, borderWidth);
+  for (const GridCell& cell : grid.cells[0]) AppendHeaderCell(page, cell, look);
   AppendLine(page, "    </tr>");
   AppendLine(page, "  </thead>");
   AppendLine(page, "  <tbody>");
   for (std::size_t row = 1; row < grid.cells.size(); ++row) {
     AppendLine(page, "    <tr>");
-    for (const GridCell& cell : grid.cells[row]) AppendBodyCell(page, cell, borderWidth);
+    for (const GridCell& cell : grid.cells[row]) AppendBodyCell(page, cell, look);
     AppendLine(page, "    </tr>");
   }
   AppendLine(page, "  </tbody>");
@@ -164,25 +176,33 @@ void AppendMonth(std::string& page, const MonthGrid& grid, int borderWidth,
 }
 
 // The legend after the table when the month's cells have business marks,
-// aligned as the table is: for each mark the month has, a framed square of its
-// fill, which screen readers skip, and the word. The square is an ideographic
-// space's box: web editors' filters drop display, without which an empty box
-// has no size.
+// aligned as the table is: for each mark the month has, its cell word on its
+// fill in a frame, as the cells show it, which screen readers skip, and the
+// legend's word. Then the month's notes, a list of one line each.
 void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment) {
-  const std::vector<LegendEntry> legend = LegendOf(grid);
-  if (legend.empty()) return;
+  if (grid.legend.empty()) return;
   std::vector<std::string> declarations;
   if (alignment == Alignment::kCentre) declarations.emplace_back("text-align: center");
   if (alignment == Alignment::kRight) declarations.emplace_back("text-align: end");
   std::string line = std::string(kHtml5Legend) + StyleAttribute(declarations) + ">";
-  for (std::size_t i = 0; i < legend.size(); ++i) {
+  for (std::size_t i = 0; i < grid.legend.size(); ++i) {
     if (i > 0) line.append(" ");
     line.append("<span ").append(kAriaHidden).append(" style=\"border: 1px solid #808080; ");
-    line.append(kFillProperty).append(": ").append(StyleOf(legend[i].mark).fill);
-    line.append("\">&#12288;").append(kSpanEnd);
-    line.append(EscapeHtml(legend[i].word));
+    const FillDeclaration fill = FillDeclarationOf(grid.fills, grid.legend[i].mark);
+    line.append("padding: 0 2px; ").append(fill.property).append(": ");
+    line.append(fill.value).append("\">");
+    line.append(EscapeHtml(grid.legend[i].cellWord)).append(kSpanEnd);
+    line.append(EscapeHtml(grid.legend[i].word));
   }
   AppendLine(page, line.append("</p>"));
+  if (grid.notes.empty()) return;
+  // No indent, and the markers, outside the list's box, clipped: the notes
+  // stand as the legend does (web editors' filters drop list-style).
+  declarations.insert(declarations.begin(), {"margin: 0 0 1em", "padding: 0", "overflow: hidden"});
+  line = std::string(kHtml5Notes) + StyleAttribute(declarations) + ">";
+  for (const std::string& note : grid.notes)
+    line.append("<li>").append(EscapeHtml(note)).append("</li>");
+  AppendLine(page, line.append("</ul>"));
 }
 
 }  // namespace

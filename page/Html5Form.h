@@ -32,14 +32,21 @@ inline constexpr std::string_view kHtml5Caption = "  <caption>";
 inline constexpr std::string_view kHtml5CaptionEnd = "</caption>";
 // A cell's line: attributes and ">" follow, then its content and the end.
 inline constexpr std::string_view kHtml5Cell = "      <td";
+inline constexpr std::string_view kHtml5HeaderCell = "      <th scope=\"col\"";
 inline constexpr std::string_view kHtml5CellEnd = "</td>";
 // What screen readers skip: a fill text, a legend's square.
 inline constexpr std::string_view kAriaHidden = "aria-hidden=\"true\"";
 inline constexpr std::string_view kSpanEnd = "</span>";
 // The reason after a marked date that only screen readers read.
 inline constexpr std::string_view kHtml5HiddenReason = "<span class=\"sorvane-hidden\"";
-// A legend's line.
+// A legend's line, and the notes' line after it (a list, its items on it).
 inline constexpr std::string_view kHtml5Legend = "<p lang=\"ja\" class=\"sorvane-legend\"";
+inline constexpr std::string_view kHtml5Notes = "<ul lang=\"ja\" class=\"sorvane-notes\"";
+// A marked day's word after its <time> and a space, then kSpanEnd.
+inline constexpr std::string_view kHtml5MarkWord =
+    "<span class=\"sorvane-mark\" aria-hidden=\"true\">";
+// With business days, every cell's room around its text.
+inline constexpr std::string_view kHtml5CellPadding = "padding: 4px 6px";
 
 // Appends one table per month, each line ending in CR LF, with a legend line
 // after it when its cells have business marks: with kVertical one below

@@ -45,8 +45,65 @@ std::string Heading(const PageRequest& request, const PageTexts& texts,
 }
 
 BusinessMark BusinessMarkOf(const koyomi::DayKind kind) {
+  if (kind == koyomi::DayKind::kSpecialClosing) return BusinessMark::kSpecialClosed;
+  if (koyomi::IsHalfClosed(kind)) {
+    return koyomi::ClosedHalfOf(kind) == koyomi::DayHalf::kMorning ? BusinessMark::kMorningClosed
+                                                                   : BusinessMark::kAfternoonClosed;
+  }
   if (koyomi::IsClosed(kind)) return BusinessMark::kClosed;
   return kind == koyomi::DayKind::kSpecialOpening ? BusinessMark::kOpen : BusinessMark::kNone;
+}
+
+constexpr std::array<std::string_view, 7> kWeekdayMarks{"日", "月", "火", "水", "木", "金", "土"};
+constexpr std::string_view kRangeMark = "〜";
+
+// 「10日(金)」, with the month before it when `month` is not the page's.
+std::string DayLabel(std::chrono::year_month_day date, std::chrono::month shown) {
+  const unsigned weekday = std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding();
+  std::string label;
+  if (date.month() != shown) label = std::to_string(static_cast<unsigned>(date.month())) + "月";
+  label += std::to_string(static_cast<unsigned>(date.day())) + "日(";
+  return label.append(kWeekdayMarks[weekday]).append(")");
+}
+
+// Whether a day tells something of its own in the notes: a single day, and a
+// period (as one range). The weekly and holiday closings are the legend's.
+bool HasNote(const koyomi::DayStatus& status) {
+  return koyomi::IsSingleDay(status.kind) || status.kind == koyomi::DayKind::kPeriodClosing;
+}
+
+bool SamePeriod(const koyomi::DayStatus& a, const koyomi::DayStatus& b) {
+  return a.kind == koyomi::DayKind::kPeriodClosing && b.kind == a.kind && b.name == a.name;
+}
+
+// The notes of a month, in UTF-8: each single day, and each run of a period's
+// days as one range that goes on past the month's end to the period's.
+std::vector<std::string> NotesOf(const koyomi::BusinessRules& rules,
+                                 const std::vector<koyomi::DayStatus>& statuses,
+                                 std::chrono::year_month shown) {
+  using namespace std::chrono;
+  std::vector<std::string> notes;
+  for (std::size_t at = 0; at < statuses.size(); ++at) {
+    const koyomi::DayStatus& status = statuses[at];
+    if (!HasNote(status)) continue;
+    const year_month_day first = shown / day{static_cast<unsigned>(at + 1)};
+    std::string note = DayLabel(first, shown.month());
+    if (status.kind == koyomi::DayKind::kPeriodClosing) {
+      while (at + 1 < statuses.size() && SamePeriod(status, statuses[at + 1])) ++at;
+      year_month_day last = shown / day{static_cast<unsigned>(at + 1)};
+      if (at + 1 == statuses.size()) {
+        // A period is at most a year long.
+        for (int ahead = 0; ahead < 366; ++ahead) {
+          const year_month_day next{sys_days{last} + days{1}};
+          if (!SamePeriod(status, koyomi::StatusOf(rules, next))) break;
+          last = next;
+        }
+      }
+      if (last != first) note.append(kRangeMark).append(DayLabel(last, shown.month()));
+    }
+    notes.push_back(note.append(" ").append(koyomi::DayReason(status, rules.words)));
+  }
+  return notes;
 }
 
 }  // namespace
@@ -75,6 +132,7 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
   // The holiday names and titles the cells show, encoded together at the end.
   std::vector<std::string> named;
   std::vector<std::string*> namedCells;
+  std::array<bool, kMarkCount> shownMarks{};  // the marks the legend tells
 
   // The cell rule places the days; the grid adds what each cell stands for.
   const CellTexts cells = MonthCells(shownYear, shownMonth, startOfWeek, texts.dayNames);
@@ -106,11 +164,12 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
         if (business) {
           cell.business = BusinessMarkOf(status->kind);
           if (cell.business != BusinessMark::kNone) {
-            named.push_back(koyomi::DayTitle(*status));
+            named.push_back(koyomi::DayTitle(*status, request.choices.businessRules.words));
             namedCells.push_back(&cell.businessTitle);
+            const auto slot = static_cast<std::size_t>(cell.business) - 1;
+            cell.businessWord = texts.cellWords[slot];
+            shownMarks[slot] = true;
           }
-          if (cell.business == BusinessMark::kClosed) grid.closedWord = texts.closedWord;
-          if (cell.business == BusinessMark::kOpen) grid.openWord = texts.openWord;
         }
       } else {
         cell.kind = CellKind::kFill;
@@ -118,16 +177,24 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
       }
     }
   }
+  if (business) {
+    for (const BusinessMark mark : kLegendOrder) {
+      const auto slot = static_cast<std::size_t>(mark) - 1;
+      if (shownMarks[slot])
+        grid.legend.push_back({mark, texts.cellWords[slot], texts.legendWords[slot]});
+    }
+    grid.fills = texts.fills;
+    grid.notes = NotesOf(request.choices.businessRules, statuses, shown);
+    // A UTF-8 page holds the notes as written (its range mark 〜 too); only
+    // Shift_JIS converts them, 〜 to the bytes 0x8160 that Windows reads as ～.
+    if (texts.encoding == PageEncoding::kShiftJis) {
+      for (std::string& note : grid.notes) namedCells.push_back(&note);
+      named.insert(named.end(), grid.notes.begin(), grid.notes.end());
+    }
+  }
   std::vector<std::string> encoded = PageTextsOf(named, texts.encoding, false);
   for (std::size_t i = 0; i < encoded.size(); ++i) *namedCells[i] = std::move(encoded[i]);
   return grid;
-}
-
-std::vector<LegendEntry> LegendOf(const MonthGrid& grid) {
-  std::vector<LegendEntry> legend;
-  if (!grid.closedWord.empty()) legend.push_back({BusinessMark::kClosed, grid.closedWord});
-  if (!grid.openWord.empty()) legend.push_back({BusinessMark::kOpen, grid.openWord});
-  return legend;
 }
 
 }  // namespace page

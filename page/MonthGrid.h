@@ -35,31 +35,36 @@ struct GridCell {
   DayMark mark = DayMark::kNone;       // only when the page marks the days
   std::string holidayName;             // marked holidays
   // Only when the page shows business days: a closed day or a special
-  // opening, and its reason as the cell's title (こどもの日・定休日).
+  // opening, its reason as the cell's title (こどもの日・定休日) and the word
+  // the cell shows after its number (休).
   BusinessMark business = BusinessMark::kNone;
   std::string businessTitle;
+  std::string businessWord;
 
   friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+struct LegendEntry {
+  BusinessMark mark = BusinessMark::kNone;
+  std::string cellWord, word;
+
+  friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
 };
 
 struct MonthGrid {
   std::string heading;  // e.g. 2024年 5月 or 令和6年 5月, never full-width
   std::array<std::array<GridCell, 7>, 7> cells;
-  // The legend's words for the marks this month's cells have (休業日,
-  // 臨時営業), each empty when it has none.
-  std::string closedWord, openWord;
+  // The legend: the marks this month's cells have, in kLegendOrder, each
+  // with its cell word and its legend word ("休" 休業日); empty without.
+  std::vector<LegendEntry> legend;
+  // The month's days that have words of their own, in order, as the notes
+  // below the legend read: 「10日(金) 臨時休業：棚卸し」, a period's days as
+  // one range 「29日(日)〜1月3日(金) 年末年始休業」.
+  std::vector<std::string> notes;
+  BusinessFills fills;  // with business days, the fills the marks take
 
   friend bool operator==(const MonthGrid&, const MonthGrid&) = default;
 };
-
-struct LegendEntry {
-  BusinessMark mark;
-  std::string_view word;
-};
-
-// The legend of `grid` in the order both forms show it: the marks its cells
-// have, each with its word; empty when the month has no business marks.
-[[nodiscard]] std::vector<LegendEntry> LegendOf(const MonthGrid& grid);
 
 // Returns the grid of the `index`-th month of `request` (0 = the chosen one).
 // The first heading holds the boxes' texts; later ones their own numbers.

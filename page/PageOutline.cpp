@@ -11,12 +11,13 @@ namespace page {
 namespace {
 
 // A marked business day in words, as its title gives it: the holiday it is, if
-// any, and the reason; a day closed for its holiday is a 休業日.
-void Mark(OutlineCell& read, const koyomi::DayStatus& status) {
+// any, and the reason in the business's words; a day closed for its holiday
+// is a closed day (休業日, 休診日).
+void Mark(OutlineCell& read, const koyomi::DayStatus& status, const koyomi::BusinessWords& words) {
   if (status.holiday) read.holidayName = *status.holiday;
   read.reason = status.kind == koyomi::DayKind::kHolidayClosing
-                    ? std::string(StyleOf(BusinessMark::kClosed).legendWord)
-                    : koyomi::DayReason(status, " ");
+                    ? words.closedDays
+                    : koyomi::DayReason(status, words, " ");
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ std::vector<MonthOutline> OutlinePage(const PageRequest& request) {
         read.day = static_cast<int>(static_cast<unsigned>(cell.date.day()));
         read.holidayName = cell.holidayName;
         if (cell.business != BusinessMark::kNone)
-          Mark(read, statuses[static_cast<std::size_t>(read.day) - 1]);
+          Mark(read, statuses[static_cast<std::size_t>(read.day) - 1],
+               request.choices.businessRules.words);
       }
     }
   }

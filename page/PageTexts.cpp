@@ -45,8 +45,25 @@ void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageForm form, Pag
   }
   const std::string comment = WriteRulesComment(rules, form);
   texts.rulesComment = PageText(comment, texts.encoding, false);
-  texts.closedWord = FixedText(StyleOf(BusinessMark::kClosed).legendWord, texts.encoding);
-  texts.openWord = FixedText(StyleOf(BusinessMark::kOpen).legendWord, texts.encoding);
+  // The legend says the business's own words; the default words are the
+  // legend's of old, so a page that uses nothing new keeps its bytes.
+  // A half-closed day's cell says its word whole (午後休診): a shorter one
+  // would not tell the half.
+  const std::array<const std::string*, kMarkCount> legendWords{
+      &rules.words.closedDays, &rules.words.specialOpening, &rules.words.specialClosing,
+      &rules.words.morningClosing, &rules.words.afternoonClosing};
+  for (std::size_t slot = 0; slot < kMarkCount; ++slot) {
+    CheckRulesText("言葉" + koyomi::QuotedText(*legendWords[slot]), *legendWords[slot],
+                   texts.encoding);
+    texts.legendWords[slot] = PageText(*legendWords[slot], texts.encoding, false);
+    texts.cellWords[slot] = IsHalfMark(static_cast<BusinessMark>(slot + 1))
+                                ? texts.legendWords[slot]
+                                : FixedText(kBusinessStyles[slot + 1].cellWord, texts.encoding);
+  }
+  texts.fills = FillsOfChoice(rules.colours);
+  if (const std::string fault = FillsFault(texts.fills); !fault.empty()) {
+    throw koyomi::BusinessDaysError(0, fault);
+  }
 }
 
 }  // namespace

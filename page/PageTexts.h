@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "page/BusinessColours.h"
 #include "page/PageRequest.h"
 
 namespace page {
@@ -31,9 +32,12 @@ struct PageTexts {
   // [0] = Sunday; the short names as the cells show them, the full ones unconverted.
   std::array<std::string, 7> dayNames, fullDayNames;
   std::array<std::string, 31> dayNumbers;  // [0] = "1", as the cells show them
-  // With business days: the legend's words and the rules' comment in the
-  // request's form, the page's last lines; all empty without.
-  std::string closedWord, openWord, rulesComment;
+  // With business days: each mark's legend and cell words (BusinessMark order
+  // from kClosed), its fills, and the rules' comment in the request's form,
+  // the page's last lines; all empty without.
+  std::array<std::string, kMarkCount> legendWords, cellWords;
+  BusinessFills fills;
+  std::string rulesComment;
 };
 
 // Returns the prepared texts of `request`. Throws BoxEncodingError for the

@@ -11,14 +11,48 @@
 namespace page {
 namespace {
 
-// The classes of a business mark.
-constexpr std::string_view kClosedClass = StyleOf(BusinessMark::kClosed).className;
-constexpr std::string_view kOpenClass = StyleOf(BusinessMark::kOpen).className;
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t at; (at = text.find(separator)) != std::string_view::npos;) {
+    parts.push_back(text.substr(0, at));
+    text.remove_prefix(at + separator.size());
+  }
+  parts.push_back(text);
+  return parts;
+}
 
-// Whether `declaration` sets a mark's fill, as either form writes it.
-bool IsFill(std::string_view declaration) {
-  return declaration.starts_with(kFillProperty) &&
-         declaration.substr(kFillProperty.size()).starts_with(':');
+// Whether `name` is one of the business marks' classes.
+bool IsBusinessClass(std::string_view name) {
+  for (const BusinessStyle& style : kBusinessStyles) {
+    if (style.className.empty()) continue;
+    for (const std::string_view part : Split(style.className, " ")) {
+      if (part == name) return true;
+    }
+  }
+  return false;
+}
+
+// Whether `declaration` is what business days add to a cell's style, as
+// either form writes it: a mark's fill, the cells' room.
+bool IsBusinessDeclaration(std::string_view declaration) {
+  for (const std::string_view property : {kFillProperty, kHalfFillProperty}) {
+    if (declaration.starts_with(property) && declaration.substr(property.size()).starts_with(':'))
+      return true;
+  }
+  return declaration == kHtml5CellPadding;
+}
+
+// `text` without each span from `opening` to `closing`.
+std::string WithoutSpans(std::string_view text, std::string_view opening,
+                         std::string_view closing) {
+  std::string kept;
+  for (std::size_t at; (at = text.find(opening)) != std::string_view::npos;) {
+    const std::size_t end = text.find(closing, at);
+    if (end == std::string_view::npos) break;
+    kept.append(text.substr(0, at));
+    text.remove_prefix(end + closing.size());
+  }
+  return kept.append(text);
 }
 
 struct Attribute {
@@ -36,9 +70,10 @@ struct CellLine {
 
 std::optional<CellLine> CutCell(std::string_view line) {
   CellLine cell;
-  cell.opening = line.starts_with(kClassicCell) ? kClassicCell
-                 : line.starts_with(kHtml5Cell) ? kHtml5Cell
-                                                : std::string_view{};
+  cell.opening = line.starts_with(kClassicCell)       ? kClassicCell
+                 : line.starts_with(kHtml5Cell)       ? kHtml5Cell
+                 : line.starts_with(kHtml5HeaderCell) ? kHtml5HeaderCell
+                                                      : std::string_view{};
   if (cell.opening.empty()) return std::nullopt;
   std::string_view text = line.substr(cell.opening.size());
   while (text.starts_with(' ')) {
@@ -55,16 +90,6 @@ std::optional<CellLine> CutCell(std::string_view line) {
   return cell;
 }
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t at; (at = text.find(separator)) != std::string_view::npos;) {
-    parts.push_back(text.substr(0, at));
-    text.remove_prefix(at + separator.size());
-  }
-  parts.push_back(text);
-  return parts;
-}
-
 std::string Joined(const std::vector<std::string_view>& parts, std::string_view separator) {
   std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -78,7 +103,7 @@ bool HasBusinessClass(const CellLine& cell) {
   for (const Attribute& attribute : cell.attributes) {
     if (attribute.name != "class") continue;
     for (const std::string_view name : Split(attribute.value, " ")) {
-      if (name == kClosedClass || name == kOpenClass) return true;
+      if (IsBusinessClass(name)) return true;
     }
   }
   return false;
@@ -93,13 +118,13 @@ std::string WithoutMark(const CellLine& cell) {
     if (attribute.name == "title") continue;
     if (attribute.name == "class") {
       for (const std::string_view name : Split(attribute.value, " ")) {
-        if (name != kClosedClass && name != kOpenClass) kept.push_back(name);
+        if (!IsBusinessClass(name)) kept.push_back(name);
       }
       if (kept.empty()) continue;
       line.append(" class=\"").append(Joined(kept, " ")).append("\"");
     } else if (attribute.name == "style") {
       for (const std::string_view declaration : Split(attribute.value, "; ")) {
-        if (!IsFill(declaration)) {
+        if (!IsBusinessDeclaration(declaration)) {
           kept.push_back(declaration);
         }
       }
@@ -109,7 +134,11 @@ std::string WithoutMark(const CellLine& cell) {
       line.append(" ").append(attribute.name).append("=\"").append(attribute.value).append("\"");
     }
   }
-  std::string_view rest = cell.rest;
+  // The marked day's word: the classic form's SPAN, the HTML5 form's span.
+  const std::string withoutWords =
+      WithoutSpans(WithoutSpans(cell.rest, kClassicMarkWord, kClassicSpanEnd),
+                   " " + std::string(kHtml5MarkWord), kSpanEnd);
+  std::string_view rest = withoutWords;
   const std::size_t hidden = rest.find(kHtml5HiddenReason);
   if (hidden != std::string_view::npos) {
     const std::size_t end = rest.find(kSpanEnd, hidden);
@@ -123,19 +152,20 @@ std::string WithoutMark(const CellLine& cell) {
 }  // namespace
 
 bool IsLegendLine(std::string_view line) {
-  if (line.starts_with(kHtml5Legend)) return true;
+  if (line.starts_with(kHtml5Legend) || line.starts_with(kHtml5Notes)) return true;
   if (!line.starts_with(kClassicParagraph)) return false;
   const std::size_t tagEnd = line.find("\">");
-  return tagEnd != std::string_view::npos &&
-         line.substr(tagEnd + 2).starts_with(kClassicLegendSquare);
+  if (tagEnd == std::string_view::npos) return false;
+  const std::string_view text = line.substr(tagEnd + 2);
+  return text.starts_with(kClassicLegendSquare) || text.starts_with(kClassicNotes);
 }
 
 bool SameButBusinessMark(std::string_view pageLine, std::string_view madeLine) {
   if (pageLine == madeLine) return true;
   const std::optional<CellLine> read = CutCell(pageLine);
   const std::optional<CellLine> made = CutCell(madeLine);
-  return read && made && HasBusinessClass(*read) && !HasBusinessClass(*made) &&
-         WithoutMark(*read) == WithoutMark(*made);
+  // Every cell of a page with business days has their room, marked or not.
+  return read && made && !HasBusinessClass(*made) && WithoutMark(*read) == WithoutMark(*made);
 }
 
 }  // namespace page

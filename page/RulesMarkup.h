@@ -14,13 +14,13 @@
 
 namespace page {
 
-// Whether `line` is a legend line of either form.
+// Whether `line` is a legend line or the notes' line after it, of either form.
 [[nodiscard]] bool IsLegendLine(std::string_view line);
 
 // Whether `pageLine`, a line of the page as read, is `madeLine`, the same line
 // as MakePage writes it without the 営業日 choice, but for a day cell's
-// business mark: its class, its fill, its title and (HTML5) the reason that
-// screen readers read. A line without a business mark must be `madeLine`.
+// business mark: its class, its fill, its word, its title and (HTML5) the
+// reason that screen readers read, and (HTML5) the room every cell has.
 [[nodiscard]] bool SameButBusinessMark(std::string_view pageLine, std::string_view madeLine);
 
 }  // namespace page

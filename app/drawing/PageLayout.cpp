@@ -36,9 +36,42 @@ QColor Colour(std::string_view hex) {
 }
 
 // A business mark's fill, or none.
-QColor FillOf(const page::GridCell& cell) {
+QColor FillOf(const page::GridCell& cell, const page::MonthGrid& month) {
   if (cell.business == page::BusinessMark::kNone) return {};
-  return Colour(page::StyleOf(cell.business).fill);
+  return Colour(page::FillOf(month.fills, cell.business));
+}
+
+// What a cell shows, a line each: its text, and a marked day's word, after a
+// space in the HTML5 form and under the number (its <BR>) in the classic form.
+QStringList ShownLines(const page::GridCell& cell, page::PageForm form) {
+  const QString text = QString::fromStdString(cell.text);
+  if (cell.businessWord.empty()) return {text};
+  const QString word = QString::fromStdString(cell.businessWord);
+  if (form == page::PageForm::kClassic) return {text, word};
+  return {text + QLatin1Char(' ') + word};
+}
+
+// The part of a cell's background `area` that its fill covers: all of it, or a
+// half-closed day's closed half (its gradient's 50%).
+QRectF FilledPart(page::BusinessMark mark, const QRectF& area) {
+  if (mark == page::BusinessMark::kMorningClosed) return area.adjusted(0, 0, -area.width() / 2, 0);
+  if (mark == page::BusinessMark::kAfternoonClosed) return area.adjusted(area.width() / 2, 0, 0, 0);
+  return area;
+}
+
+bool HasBusinessDays(const page::MonthGrid& month) {
+  return !month.fills.front().empty();
+}
+
+// A cell's padding across and down: the default's, or in the HTML5 form with
+// business days the room its style gives (4px 6px).
+struct Padding {
+  double across = kCellPadding, down = kCellPadding;
+};
+
+Padding PaddingOf(const page::MonthGrid& month, const page::PageModel& model) {
+  if (model.form == page::PageForm::kHtml5 && HasBusinessDays(month)) return {6, 4};
+  return {};
 }
 
 QColor MarkColour(const page::GridCell& cell) {
@@ -132,20 +165,45 @@ double TableLeft(page::Alignment alignment, double available, double tableWidth)
 
 struct Grid {
   std::array<double, 7> columns{};  // content widths
-  double rowContent = 0;            // every row's content height
+  std::array<double, 7> rows{};     // content heights: a row is as tall as its tallest cell
 };
 
-Grid GridOf(const page::MonthGrid& month) {
+Grid GridOf(const page::MonthGrid& month, page::PageForm form) {
   Grid grid;
   const QFontMetricsF metrics(PageFont(false));
-  for (const auto& row : month.cells) {
+  const double lineHeight = LineOf(PageFont(false)).height;
+  for (std::size_t row = 0; row < 7; ++row) {
     for (std::size_t column = 0; column < 7; ++column) {
-      const double width = metrics.horizontalAdvance(QString::fromStdString(row[column].text));
-      grid.columns[column] = std::max(grid.columns[column], std::ceil(width * 64) / 64);
+      const QStringList lines = ShownLines(month.cells[row][column], form);
+      for (const QString& line : lines) {
+        const double width = metrics.horizontalAdvance(line);
+        grid.columns[column] = std::max(grid.columns[column], std::ceil(width * 64) / 64);
+      }
+      grid.rows[row] = std::max(grid.rows[row], static_cast<double>(lines.size()) * lineHeight);
     }
   }
-  grid.rowContent = LineOf(PageFont(false)).height;
   return grid;
+}
+
+double SumOf(const std::array<double, 7>& values) {
+  double sum = 0;
+  for (const double value : values) sum += value;
+  return sum;
+}
+
+// A cell's lines, each centred across, the lines together in the middle of
+// the cell's content box as a table cell's vertical-align: middle places them.
+void AddLines(PageLayout& layout, const QRectF& box, const QStringList& lines, const QColor& colour,
+              bool bold) {
+  // The rows are measured in the regular face, the heading's bold one too.
+  const double lineHeight = LineOf(PageFont(false)).height;
+  const double top =
+      box.top() + (box.height() - static_cast<double>(lines.size()) * lineHeight) / 2;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    AddText(layout,
+            QRectF(box.left(), top + static_cast<double>(i) * lineHeight, box.width(), lineHeight),
+            lines[i], colour, bold, Qt::AlignHCenter);
+  }
 }
 
 // The classic table: separate cells 2 px apart, the table's outset border
@@ -153,32 +211,33 @@ Grid GridOf(const page::MonthGrid& month) {
 double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                           double top, double available, const page::PageModel& model,
                           double origin = kBodyMargin) {
-  const Grid grid = GridOf(month);
+  const Grid grid = GridOf(month, model.form);
   const double border = model.tableBorder;
   const double line = border > 0 ? kCellLine : 0;
-  const double rowHeight = grid.rowContent + 2 * (kCellPadding + line);
   double width = 2 * border + 8 * kCellSpacing;
   for (const double column : grid.columns) width += column + 2 * (kCellPadding + line);
-  const double height = 2 * border + 8 * kCellSpacing + 7 * rowHeight;
+  const double height =
+      2 * border + 8 * kCellSpacing + SumOf(grid.rows) + 14 * (kCellPadding + line);
   const double left = origin - kBodyMargin + TableLeft(model.alignment, available, width);
   placed.table = QRectF(left, top, width, height);
   AddBevel(layout, placed.table, border, kText, true);
   double y = top + border + kCellSpacing;
   for (std::size_t row = 0; row < 7; ++row) {
+    const double rowHeight = grid.rows[row] + 2 * (kCellPadding + line);
     double x = left + border + kCellSpacing;
     for (std::size_t column = 0; column < 7; ++column) {
       const page::GridCell& cell = month.cells[row][column];
       const QRectF box(x, y, grid.columns[column] + 2 * (kCellPadding + line), rowHeight);
       placed.cells[row][column] = box;
       const QColor colour = MarkColour(cell);
-      if (const QColor fill = FillOf(cell); fill.isValid()) {
-        AddFill(layout, box.adjusted(line, line, -line, -line), fill);
+      if (const QColor fill = FillOf(cell, month); fill.isValid()) {
+        AddFill(layout, FilledPart(cell.business, box.adjusted(line, line, -line, -line)), fill);
       }
       AddBevel(layout, box, line, colour, false);
-      AddText(layout,
-              box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
-                           -line - kCellPadding),
-              QString::fromStdString(cell.text), colour, false, Qt::AlignHCenter);
+      AddLines(layout,
+               box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
+                            -line - kCellPadding),
+               ShownLines(cell, model.form), colour, false);
       x += box.width() + kCellSpacing;
     }
     y += rowHeight + kCellSpacing;
@@ -192,16 +251,16 @@ double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::M
 double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                         double top, double available, const page::PageModel& model,
                         double rowLeft = -1) {
-  const Grid grid = GridOf(month);
+  const Grid grid = GridOf(month, model.form);
   const double border = model.tableBorder;
   const bool collapsed = border > 0;
   const double gap = collapsed ? kCellLine : kCellSpacing;  // between two cells
   const double edge = collapsed ? border : kCellSpacing;    // outside the outer cells
+  const Padding padding = PaddingOf(month, model);
   double width = 2 * edge + 6 * gap;
-  for (const double column : grid.columns) width += column + 2 * kCellPadding;
-  const double rowHeight = grid.rowContent + 2 * kCellPadding;
+  for (const double column : grid.columns) width += column + 2 * padding.across;
   const double captionHeight = LineOf(PageFont(false)).height;
-  const double height = captionHeight + 2 * edge + 6 * gap + 7 * rowHeight;
+  const double height = captionHeight + 2 * edge + 6 * gap + SumOf(grid.rows) + 14 * padding.down;
   // Side by side, each table stands at its block's left.
   const double left = rowLeft >= 0 ? rowLeft : TableLeft(model.alignment, available, width);
   placed.heading = QRectF(left, top, width, captionHeight);
@@ -215,15 +274,17 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
   }
   double y = table.top() + edge;
   for (std::size_t row = 0; row < 7; ++row) {
+    const double rowHeight = grid.rows[row] + 2 * padding.down;
     double x = left + edge;
     for (std::size_t column = 0; column < 7; ++column) {
       const page::GridCell& cell = month.cells[row][column];
-      const QRectF box(x, y, grid.columns[column] + 2 * kCellPadding, rowHeight);
+      const QRectF box(x, y, grid.columns[column] + 2 * padding.across, rowHeight);
       placed.cells[row][column] = box;
-      const QColor fill = FillOf(cell);
-      if (collapsed || fill.isValid()) AddFill(layout, box, fill.isValid() ? fill : Qt::white);
-      AddText(layout, box.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding),
-              QString::fromStdString(cell.text), MarkColour(cell), row == 0, Qt::AlignHCenter);
+      const QColor fill = FillOf(cell, month);
+      if (collapsed || fill.isValid()) AddFill(layout, box, Qt::white);
+      if (fill.isValid()) AddFill(layout, FilledPart(cell.business, box), fill);
+      AddLines(layout, box.adjusted(padding.across, padding.down, -padding.across, -padding.down),
+               ShownLines(cell, model.form), MarkColour(cell), row == 0);
       x += box.width() + gap;
     }
     y += rowHeight + gap;
@@ -231,10 +292,11 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
   return height;
 }
 
-// The legend after a month's table: for each business mark the month has, a
-// framed square of its fill and the word, one space between. The square is an
-// inline span around an ideographic space, as tall as the face's ascent and
-// descent, its frame outside them.
+// The legend after a month's table: for each business mark the month has, its
+// cell word on its fill in a frame, and the legend's word; one space between
+// entries in the HTML5 form, an entry a line in the classic form. The frame is
+// an inline span's, 2 px from the word across, as tall as the face's ascent
+// and descent, its frame outside them.
 double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                     double top, double available, const page::PageModel& model,
                     double blockLeft = kBodyMargin, double* naturalWidth = nullptr) {
@@ -242,49 +304,93 @@ double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGr
   const QFontMetricsF metrics(font);
   const LineMetrics line = LineOf(font);
   const double frame = 1;
-  const double squareWidth = kPageFontPixels + 2 * frame;
+  const double room = 2;
   const double squareHeight =
       std::round(metrics.ascent()) + std::round(metrics.descent()) + 2 * frame;
-  const double baseline = top + line.halfLeading + line.ascent;
-  const double squareTop = baseline - std::round(metrics.ascent()) - frame;
-  const double height = line.height;
 
   struct Item {
+    page::BusinessMark mark;
     QColor fill;
-    QString word;
+    QString cellWord, word;
   };
-  std::vector<Item> items;
-  for (const auto& [mark, word] : {std::pair{page::BusinessMark::kClosed, &month.closedWord},
-                                   std::pair{page::BusinessMark::kOpen, &month.openWord}}) {
-    if (!word->empty())
-      items.push_back({Colour(page::StyleOf(mark).fill), QString::fromStdString(*word)});
+  std::vector<std::vector<Item>> lines(1);
+  for (const page::LegendEntry& entry : month.legend) {
+    if (model.form == page::PageForm::kClassic && !lines.back().empty()) lines.emplace_back();
+    lines.back().push_back({entry.mark, Colour(page::FillOf(month.fills, entry.mark)),
+                            QString::fromStdString(entry.cellWord),
+                            QString::fromStdString(entry.word)});
   }
+  const auto squareWidth = [&metrics, frame, room](const Item& item) {
+    return metrics.horizontalAdvance(item.cellWord) + 2 * (frame + room);
+  };
   const double space = metrics.horizontalAdvance(QLatin1Char(' '));
-  double width = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    width += (i > 0 ? space : 0) + squareWidth + metrics.horizontalAdvance(items[i].word);
-  }
-  if (naturalWidth != nullptr) *naturalWidth = width;
-  double x = blockLeft;
-  if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
-  if (model.alignment == page::Alignment::kRight) x += available - width;
+  const auto widthOf = [&](const std::vector<Item>& items) {
+    double width = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      width +=
+          (i > 0 ? space : 0) + squareWidth(items[i]) + metrics.horizontalAdvance(items[i].word);
+    }
+    return width;
+  };
+  double widest = 0;
+  for (const auto& items : lines) widest = std::max(widest, widthOf(items));
+  if (naturalWidth != nullptr) *naturalWidth = widest;
+  const double height = line.height * static_cast<double>(lines.size());
   placed.legend = QRectF(blockLeft, top, available, height);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) x += space;
-    const QRectF square(x, squareTop, squareWidth, squareHeight);
-    AddFill(layout, square, kHtml5Line);
-    AddFill(layout, square.adjusted(frame, frame, -frame, -frame), items[i].fill);
-    x += squareWidth;
-    const double wordWidth = metrics.horizontalAdvance(items[i].word);
-    layout.texts.push_back(
-        {QRectF(x, top, wordWidth, height), x, baseline, items[i].word, kText, false});
-    x += wordWidth;
+  double lineTop = top;
+  for (const auto& items : lines) {
+    const double width = widthOf(items);
+    const double baseline = lineTop + line.halfLeading + line.ascent;
+    const double squareTop = baseline - std::round(metrics.ascent()) - frame;
+    double x = blockLeft;
+    if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
+    if (model.alignment == page::Alignment::kRight) x += available - width;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) x += space;
+      const QRectF square(x, squareTop, squareWidth(items[i]), squareHeight);
+      AddFill(layout, square, kHtml5Line);
+      const QRectF inside = square.adjusted(frame, frame, -frame, -frame);
+      if (page::IsHalfMark(items[i].mark)) AddFill(layout, inside, Qt::white);
+      AddFill(layout, FilledPart(items[i].mark, inside), items[i].fill);
+      const double cellWordWidth = metrics.horizontalAdvance(items[i].cellWord);
+      layout.texts.push_back({QRectF(x + frame + room, lineTop, cellWordWidth, line.height),
+                              x + frame + room, baseline, items[i].cellWord, kText, false});
+      x += square.width();
+      const double wordWidth = metrics.horizontalAdvance(items[i].word);
+      layout.texts.push_back(
+          {QRectF(x, lineTop, wordWidth, line.height), x, baseline, items[i].word, kText, false});
+      x += wordWidth;
+    }
+    lineTop += line.height;
   }
   return height;
 }
 
 bool HasLegend(const page::MonthGrid& month) {
-  return !month.closedWord.empty() || !month.openWord.empty();
+  return !month.legend.empty();
+}
+
+// The notes after the legend: a line each, aligned as the legend is.
+double LayOutNotes(PageLayout& layout, const page::MonthGrid& month, double top, double available,
+                   const page::PageModel& model, double blockLeft = kBodyMargin,
+                   double* naturalWidth = nullptr) {
+  const QFont font = PageFont(false);
+  const QFontMetricsF metrics(font);
+  const LineMetrics line = LineOf(font);
+  double y = top, widest = 0;
+  for (const std::string& note : month.notes) {
+    const QString text = QString::fromStdString(note);
+    const double width = metrics.horizontalAdvance(text);
+    widest = std::max(widest, width);
+    double x = blockLeft;
+    if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
+    if (model.alignment == page::Alignment::kRight) x += available - width;
+    layout.texts.push_back({QRectF(x, y, width, line.height), x, y + line.halfLeading + line.ascent,
+                            text, kText, false});
+    y += line.height;
+  }
+  if (naturalWidth != nullptr) *naturalWidth = widest;
+  return y - top;
 }
 
 // The HTML5 months side by side: each month's block (its table and legend)
@@ -312,6 +418,12 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
                       LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth) +
                       kParagraphMargin;
       block.width = std::max(block.width, legendWidth);
+      if (!month.notes.empty()) {
+        double notesWidth = 0;
+        block.height +=
+            LayOutNotes(scratch, month, 0, available, model, 0, &notesWidth) + kParagraphMargin;
+        block.width = std::max(block.width, notesWidth);
+      }
     }
     content += block.width + gap;
     blocks.push_back(block);
@@ -331,8 +443,11 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
     const page::MonthGrid& month = model.months[index];
     LayOutHtml5Table(layout, placed, month, y, available, model, rowLeft + x);
     if (HasLegend(month)) {
-      LayOutLegend(layout, placed, month, y + block.tableHeight + kParagraphMargin, block.width,
-                   model, rowLeft + x);
+      const double legendTop = y + block.tableHeight + kParagraphMargin;
+      const double legendHeight =
+          LayOutLegend(layout, placed, month, legendTop, block.width, model, rowLeft + x);
+      LayOutNotes(layout, month, legendTop + legendHeight + kParagraphMargin, block.width, model,
+                  rowLeft + x);
     }
     layout.months.push_back(placed);
     bottom = std::max(bottom, y + block.height + gap);
@@ -344,12 +459,12 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
 // The classic page's months side by side: one row of an outer table without
 // a border (2 px apart, 1 px padding), each cell a month's heading, table and
 // legend from its top, as wide as the widest of them; the alignment places the
-// outer table, and the heading, table and legend within each cell.
+// outer table, and the heading, legend and notes within each cell.
 double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double top,
                         double available) {
   const double lineHeight = LineOf(PageFont(false)).height;
   const QFontMetricsF metrics(PageFont(false));
-  std::vector<double> widths, tableHeights;
+  std::vector<double> widths, tableWidths, tableHeights;
   double cellHeight = 0;
   double outerWidth = kCellSpacing;
   for (const page::MonthGrid& month : model.months) {
@@ -361,11 +476,19 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
     double height = kParagraphMargin + lineHeight + kParagraphMargin + tableHeight;
     if (HasLegend(month)) {
       double legendWidth = 0;
-      LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth);
+      height += kParagraphMargin +
+                LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth) +
+                kParagraphMargin;
       width = std::max(width, legendWidth);
-      height += kParagraphMargin + lineHeight + kParagraphMargin;
+      if (!month.notes.empty()) {
+        double notesWidth = 0;
+        height +=
+            LayOutNotes(scratch, month, 0, available, model, 0, &notesWidth) + kParagraphMargin;
+        width = std::max(width, notesWidth);
+      }
     }
     widths.push_back(std::ceil(width * 64) / 64);
+    tableWidths.push_back(placed.table.width());
     tableHeights.push_back(tableHeight);
     cellHeight = std::max(cellHeight, height);
     outerWidth += widths.back() + 2 * kCellPadding + kCellSpacing;
@@ -383,10 +506,15 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
     AddText(layout, placed.heading, QString::fromStdString(month.heading), kText, false,
             TextAlignment(model.alignment));
     y += lineHeight + kParagraphMargin;
-    LayOutClassicTable(layout, placed, month, y, width, model, left);
+    // The table stands at its cell's left, whatever the alignment: only the
+    // cell's paragraphs take it.
+    LayOutClassicTable(layout, placed, month, y, tableWidths[index], model, left);
     y += tableHeights[index];
     if (HasLegend(month)) {
-      LayOutLegend(layout, placed, month, y + kParagraphMargin, width, model, left);
+      const double legendHeight =
+          LayOutLegend(layout, placed, month, y + kParagraphMargin, width, model, left);
+      LayOutNotes(layout, month, y + kParagraphMargin + legendHeight + kParagraphMargin, width,
+                  model, left);
     }
     layout.months.push_back(placed);
     x += width + 2 * kCellPadding + kCellSpacing;
@@ -433,9 +561,15 @@ PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
       block(0);
       y += LayOutHtml5Table(layout, placed, month, y, available, model);
     }
-    if (!month.closedWord.empty() || !month.openWord.empty()) {
+    if (HasLegend(month)) {
       block(kParagraphMargin);
       y += LayOutLegend(layout, placed, month, y, available, model);
+      margin = kParagraphMargin;
+    }
+    if (!month.notes.empty()) {
+      // The HTML5 list has no margin above; the classic paragraph's is 1em.
+      block(model.form == page::PageForm::kClassic ? kParagraphMargin : 0);
+      y += LayOutNotes(layout, month, y, available, model);
       margin = kParagraphMargin;
     }
     right = std::max(right, placed.table.right());

@@ -42,12 +42,13 @@ QColor Colour(std::string_view hex) {
 struct SideBlock {
   std::vector<page::LegendEntry> legend;
   std::vector<QString> notes;
+  page::BusinessFills fills;
 
   [[nodiscard]] bool Empty() const { return legend.empty() && notes.empty(); }
 };
 
 SideBlock SideOf(const page::MonthGrid& month) {
-  SideBlock side{page::LegendOf(month), {}};
+  SideBlock side{month.legend, {}, month.fills};
   for (const std::string& line : NoteLinesOf(month))
     side.notes.push_back(QString::fromStdString(line));
   return side;
@@ -82,7 +83,7 @@ double LayOutSide(QPainter* painter, QPaintDevice* device, const SideBlock& side
       const double frame = std::max(1.0, size / 16);
       painter->fillRect(square, kSquareFrame);
       painter->fillRect(square.adjusted(frame, frame, -frame, -frame),
-                        Colour(page::StyleOf(entry.mark).fill));
+                        Colour(page::FillOf(side.fills, entry.mark)));
       painter->setPen(Qt::black);
       painter->drawText(
           QPointF(topLeft.x() + x + size * 1.3, topLeft.y() + y + textTop + metrics.ascent()),
@@ -107,13 +108,23 @@ double LayOutSide(QPainter* painter, QPaintDevice* device, const SideBlock& side
 }
 
 // The month alone, as the preview draws its table and heading, centred on its
-// own width: the legend is drawn by the sheet, with the notes.
+// own width: the legend is drawn by the sheet, with the notes. A marked day's
+// word stands after its number on one line: the page's line under the number
+// would make each row two lines tall and the numbers of a landscape sheet
+// smaller than the door needs.
 PageLayout TableLayout(const page::PageModel& model, std::size_t index) {
   page::PageModel table = model;
   table.months = {model.months[index]};
   table.alignment = page::Alignment::kCentre;
-  table.months[0].closedWord.clear();
-  table.months[0].openWord.clear();
+  table.months[0].legend.clear();
+  table.months[0].notes.clear();
+  for (auto& row : table.months[0].cells) {
+    for (page::GridCell& cell : row) {
+      if (cell.businessWord.empty()) continue;
+      cell.text.append(" ").append(cell.businessWord);
+      cell.businessWord.clear();
+    }
+  }
   return LayOutPage(table, LayOutPage(table, 0).size.width());
 }
 

@@ -77,9 +77,9 @@ std::vector<std::vector<int>> DaysWithClass(const std::string& page, const std::
     const std::string classes =
         " " + line.substr(classAt + 8, line.find('"', classAt + 8) - classAt - 8) + " ";
     if (classes.find(" " + className + " ") == std::string::npos) continue;
-    const std::size_t close = line.rfind("</TD>");
-    const std::size_t open = line.rfind('>', close) + 1;
-    months.back().push_back(std::stoi(line.substr(open, close - open)));
+    // The number after the tag, before a marked day's word.
+    const std::size_t open = line.find('>') + 1;
+    months.back().push_back(std::stoi(line.substr(open)));
   }
   return months;
 }
@@ -634,8 +634,9 @@ TEST_F(BusinessDaysWindowTest, ShopsMayPageThroughTheWindow) {
   EXPECT_EQ(DaysWithClass(text, "closed"),
             (std::vector<std::vector<int>>{{1, 3, 4, 5, 6, 8, 10, 12, 14, 15, 19, 22, 28, 29}}));
   EXPECT_EQ(DaysWithClass(text, "open"), (std::vector<std::vector<int>>{{26}}));
-  for (const char* shown : {">5</TD>", "title=\"こどもの日\"", "title=\"臨時休業：棚卸し\"",
-                            "title=\"臨時営業\"", "</SPAN>休業日 ", "</SPAN>臨時営業</P>",
+  for (const char* shown : {">5<BR><SPAN class=\"sorvane-mark\">休</SPAN></TD>",
+                            "title=\"こどもの日\"", "title=\"臨時休業：棚卸し\"",
+                            "title=\"臨時営業\"", "</SPAN>休業日<BR>", "</SPAN>臨時営業</P>",
                             "\r\n臨時休業: 2024-05-10 棚卸し\r\n臨時営業: 2024-05-26\r\n-->\r\n"}) {
     EXPECT_NE(text.find(shown), std::string::npos) << shown;
   }
@@ -731,8 +732,11 @@ TEST_F(BusinessDaysWindowTest, ThreeMonthsFromDecemberCloseTheYearsEnd) {
   }
   EXPECT_EQ(std::vector<int>(closed[1].begin(), closed[1].begin() + 3),
             (std::vector<int>{1, 2, 3}));
-  EXPECT_NE(text.find("title=\"元日・年末年始休業\">1</TD>"), std::string::npos);
-  EXPECT_NE(text.find("title=\"年末年始休業\">3</TD>"), std::string::npos);
+  EXPECT_NE(
+      text.find("title=\"元日・年末年始休業\">1<BR><SPAN class=\"sorvane-mark\">休</SPAN></TD>"),
+      std::string::npos);
+  EXPECT_NE(text.find("title=\"年末年始休業\">3<BR><SPAN class=\"sorvane-mark\">休</SPAN></TD>"),
+            std::string::npos);
 }
 
 TEST_F(BusinessDaysWindowTest, CopyAndPreviewShowTheSamePage) {

@@ -12,7 +12,11 @@
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "koyomi/BusinessDays.h"
+#include "koyomi/BusinessDaysError.h"
+#include "koyomi/BusinessWords.h"
+#include "page/BusinessColours.h"
 #include "page/MakePage.h"
+#include "page/PageReader.h"
 #include "page/PageRequest.h"
 #include "page/encoding/ShiftJis.h"
 
@@ -75,7 +79,10 @@ std::vector<std::map<unsigned, DayCell>> DayCellsByMonth(const std::string& page
       dayText = Attribute(line, "datetime").substr(8);
     } else {
       const std::size_t end = line.size() - 5;
-      dayText = line.substr(line.rfind('>', end) + 1, end - line.rfind('>', end) - 1);
+      // The number, before a marked day's word.
+      const std::size_t text = line.find("\">") + 2;
+      const std::size_t word = line.find("<BR><SPAN class=\"sorvane-mark\">");
+      dayText = line.substr(text, std::min(word, end) - text);
     }
     if (dayText.empty() || dayText.find_first_not_of("0123456789") != std::string::npos) continue;
     months.back()[static_cast<unsigned>(std::stoi(dayText))] = {
@@ -113,13 +120,15 @@ TEST_P(ShopPageTest, ClosesAndOpensExactlyTheShopsDays) {
   EXPECT_EQ(DaysWithClass(months[0], "closed"),
             (std::vector<unsigned>{1, 3, 4, 5, 6, 8, 10, 12, 14, 15, 19, 22, 28, 29}));
   EXPECT_EQ(DaysWithClass(months[0], "open"), std::vector<unsigned>{26});
-  const std::string closedFill =
-      Classic() ? "background-color:#FFE0E0" : "background-color: #FFE0E0";
-  const std::string openFill = Classic() ? "background-color:#E0F4E0" : "background-color: #E0F4E0";
+  EXPECT_EQ(DaysWithClass(months[0], "special"), std::vector<unsigned>{10}) << "臨時休業";
+  const std::string fill = Classic() ? "background-color:" : "background-color: ";
+  const std::string closedFill = fill + "#F9CECE", specialFill = fill + "#FBE2B7";
+  const std::string openFill = fill + "#E3F7E9";
   for (const auto& [day, cell] : months[0]) {
     const bool closed = !DaysWithClass({{day, cell}}, "closed").empty();
     const bool open = day == 26;
-    EXPECT_EQ(cell.style.find(closedFill) != std::string::npos, closed) << day;
+    EXPECT_EQ(cell.style.find(closedFill) != std::string::npos, closed && day != 10) << day;
+    EXPECT_EQ(cell.style.find(specialFill) != std::string::npos, day == 10) << day;
     EXPECT_EQ(cell.style.find(openFill) != std::string::npos, open) << day;
     EXPECT_EQ(cell.title.empty(), !closed && !open) << day;
   }
@@ -161,18 +170,29 @@ TEST_P(ShopPageTest, LegendFollowsTheTableAndTheRulesEndThePage) {
   ASSERT_LT(legend, lines.size());
   if (Classic()) {
     EXPECT_EQ(lines[legend],
-              "<P align=\"left\"><SPAN style=\"background-color:#FFE0E0; border:1px solid "
-              "#808080\">&#12288;</SPAN>休業日 <SPAN style=\"background-color:#E0F4E0; border:1px "
-              "solid #808080\">&#12288;</SPAN>臨時営業</P>");
-  } else {
+              "<P align=\"left\"><SPAN style=\"background-color:#F9CECE; border:1px solid "
+              "#808080; padding:0 2px\">休</SPAN>休業日<BR><SPAN style=\"background-color:#FBE2B7; "
+              "border:1px solid #808080; padding:0 2px\">臨休</SPAN>臨時休業<BR><SPAN "
+              "style=\"background-color:#E3F7E9; border:1px solid #808080; padding:0 "
+              "2px\">営</SPAN>臨時営業</P>");
     EXPECT_EQ(
-        lines[legend],
-        "<p lang=\"ja\" class=\"sorvane-legend\"><span aria-hidden=\"true\" "
-        "style=\"border: 1px solid #808080; background-color: #FFE0E0\">&#12288;</span>休業日 "
-        "<span aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: "
-        "#E0F4E0\">&#12288;</span>臨時営業</p>");
+        lines[legend + 1],
+        "<P align=\"left\"><SPAN class=\"sorvane-notes\">10日(金) 臨時休業：棚卸し<BR>26日(日) "
+        "臨時営業</SPAN></P>");
+  } else {
+    EXPECT_EQ(lines[legend],
+              "<p lang=\"ja\" class=\"sorvane-legend\"><span aria-hidden=\"true\" "
+              "style=\"border: 1px solid #808080; padding: 0 2px; background-color: "
+              "#F9CECE\">休</span>休業日 <span aria-hidden=\"true\" style=\"border: 1px solid "
+              "#808080; padding: 0 2px; background-color: #FBE2B7\">臨休</span>臨時休業 <span "
+              "aria-hidden=\"true\" style=\"border: 1px solid #808080; padding: 0 2px; "
+              "background-color: #E3F7E9\">営</span>臨時営業</p>");
+    EXPECT_EQ(
+        lines[legend + 1],
+        "<ul lang=\"ja\" class=\"sorvane-notes\" style=\"margin: 0 0 1em; padding: 0; "
+        "overflow: hidden\"><li>10日(金) 臨時休業：棚卸し</li><li>26日(日) 臨時営業</li></ul>");
   }
-  EXPECT_EQ(lines[legend + 1], "<!-- makesorvane 営業日 1") << "the rules follow the legend";
+  EXPECT_EQ(lines[legend + 2], "<!-- makesorvane 営業日 1") << "the rules follow the notes";
 }
 
 TEST_P(ShopPageTest, ThreeMonthsFromDecemberCloseTheYearsEnd) {
@@ -249,35 +269,39 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      12,
                      "    <TD align=\"center\" class=\"sun closed\" style=\"color:#C00000; "
-                     "background-color:#FFE0E0\" title=\"定休日\">12</TD>"},
+                     "background-color:#F9CECE\" title=\"定休日\">12<BR><SPAN "
+                     "class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicWeekdayUnmarked"},
                      PageForm::kClassic,
                      false,
                      true,
                      15,
-                     "    <TD align=\"center\" class=\"closed\" style=\"background-color:#FFE0E0\" "
-                     "title=\"定休日\">15</TD>"},
+                     "    <TD align=\"center\" class=\"closed\" style=\"background-color:#F9CECE\" "
+                     "title=\"定休日\">15<BR><SPAN class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicSpecialOpeningMarked"},
                      PageForm::kClassic,
                      true,
                      true,
                      26,
                      "    <TD align=\"center\" class=\"sun open\" style=\"color:#C00000; "
-                     "background-color:#E0F4E0\" title=\"臨時営業\">26</TD>"},
+                     "background-color:#E3F7E9\" title=\"臨時営業\">26<BR><SPAN "
+                     "class=\"sorvane-mark\">営</SPAN></TD>"},
         CellLineCase{{"ClassicClosedHoliday"},
                      PageForm::kClassic,
                      true,
                      true,
                      5,
                      "    <TD align=\"center\" class=\"holiday closed\" style=\"color:#C00000; "
-                     "background-color:#FFE0E0\" title=\"こどもの日\">5</TD>"},
+                     "background-color:#F9CECE\" title=\"こどもの日\">5<BR><SPAN "
+                     "class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicOpenHolidayOnAClosedSunday"},
                      PageForm::kClassic,
                      true,
                      false,
                      5,
                      "    <TD align=\"center\" class=\"holiday closed\" style=\"color:#C00000; "
-                     "background-color:#FFE0E0\" title=\"こどもの日・定休日\">5</TD>"},
+                     "background-color:#F9CECE\" title=\"こどもの日・定休日\">5<BR><SPAN "
+                     "class=\"sorvane-mark\">休</SPAN></TD>"},
         CellLineCase{{"ClassicOpenHolidayAsMarked"},
                      PageForm::kClassic,
                      true,
@@ -291,15 +315,18 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      16,
                      "    <TD align=\"center\">16</TD>"},
-        CellLineCase{{"Html5SpecialClosingMarked"},
-                     PageForm::kHtml5,
-                     true,
-                     true,
-                     10,
-                     std::string{"      <td class=\"closed\" style=\"border: 1px solid #808080; "
-                                 "background-color: #FFE0E0\" title=\"臨時休業：棚卸し\"><time "
-                                 "datetime=\"2024-05-10\">10</time>"} +
-                         kHidden + " 臨時休業：棚卸し</span></td>"},
+        CellLineCase{
+            {"Html5SpecialClosingMarked"},
+            PageForm::kHtml5,
+            true,
+            true,
+            10,
+            std::string{"      <td class=\"closed special\" style=\"border: 1px solid #808080; "
+                        "padding: 4px 6px; background-color: #FBE2B7\" "
+                        "title=\"臨時休業：棚卸し\"><time "
+                        "datetime=\"2024-05-10\">10</time> <span "
+                        "class=\"sorvane-mark\" aria-hidden=\"true\">臨休</span>"} +
+                kHidden + " 臨時休業：棚卸し</span></td>"},
         CellLineCase{
             {"Html5SundayMarked"},
             PageForm::kHtml5,
@@ -307,8 +334,9 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             12,
             std::string{"      <td class=\"sun closed\" style=\"border: 1px solid #808080; "
-                        "color: #C00000; background-color: #FFE0E0\" title=\"定休日\"><time "
-                        "datetime=\"2024-05-12\">12</time>"} +
+                        "padding: 4px 6px; color: #C00000; background-color: #F9CECE\" "
+                        "title=\"定休日\"><time datetime=\"2024-05-12\">12</time> <span "
+                        "class=\"sorvane-mark\" aria-hidden=\"true\">休</span>"} +
                 kHidden + " 定休日</span></td>"},
         CellLineCase{{"Html5OpenHolidayAsMarked"},
                      PageForm::kHtml5,
@@ -316,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      3,
                      std::string{"      <td class=\"holiday\" style=\"border: 1px solid #808080; "
-                                 "color: #C00000\" title=\"憲法記念日\"><time "
+                                 "padding: 4px 6px; color: #C00000\" title=\"憲法記念日\"><time "
                                  "datetime=\"2024-05-03\">3</time>"} +
                          kHidden + " 憲法記念日</span></td>"}),
     CaseName{});
@@ -351,28 +379,28 @@ INSTANTIATE_TEST_SUITE_P(
                    PageForm::kClassic,
                    1,
                    6,
-                   "<P align=\"center\"><SPAN style=\"background-color:#FFE0E0; border:1px solid "
-                   "#808080\">&#12288;</SPAN>休業日</P>"},
+                   "<P align=\"center\"><SPAN style=\"background-color:#F9CECE; border:1px solid "
+                   "#808080; padding:0 2px\">休</SPAN>休業日</P>"},
         LegendCase{{"ClassicRight"},
                    PageForm::kClassic,
                    2,
                    6,
-                   "<P align=\"right\"><SPAN style=\"background-color:#FFE0E0; border:1px solid "
-                   "#808080\">&#12288;</SPAN>休業日</P>"},
+                   "<P align=\"right\"><SPAN style=\"background-color:#F9CECE; border:1px solid "
+                   "#808080; padding:0 2px\">休</SPAN>休業日</P>"},
         LegendCase{{"Html5Centred"},
                    PageForm::kHtml5,
                    1,
                    6,
                    "<p lang=\"ja\" class=\"sorvane-legend\" style=\"text-align: center\"><span "
-                   "aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: "
-                   "#FFE0E0\">&#12288;</span>休業日</p>"},
+                   "aria-hidden=\"true\" style=\"border: 1px solid #808080; padding: 0 2px; "
+                   "background-color: #F9CECE\">休</span>休業日</p>"},
         LegendCase{{"Html5Right"},
                    PageForm::kHtml5,
                    2,
                    6,
                    "<p lang=\"ja\" class=\"sorvane-legend\" style=\"text-align: end\"><span "
-                   "aria-hidden=\"true\" style=\"border: 1px solid #808080; background-color: "
-                   "#FFE0E0\">&#12288;</span>休業日</p>"}),
+                   "aria-hidden=\"true\" style=\"border: 1px solid #808080; padding: 0 2px; "
+                   "background-color: #F9CECE\">休</span>休業日</p>"}),
     CaseName{});
 
 TEST(LegendTest, NoneForAMonthWithoutMarks) {
@@ -523,3 +551,194 @@ TEST(RulesTextTest, RulesThatCannotBeWrittenAreRefused) {
 }
 
 }  // namespace
+
+// ---- the month's notes in words, below its legend ----
+
+struct NotesCase : NamedCase {
+  PageForm form;
+  PageEncoding encoding;
+  std::vector<std::string> lines;  // every notes line of the page (decoded), in order
+};
+
+class NotesTest : public testing::TestWithParam<NotesCase> {};
+
+// December to February: the period runs into January and is told in both
+// months, each from its own first day; a single day stands alone; February,
+// without a note, has no notes line.
+TEST_P(NotesTest, TellEachMonthsDaysOnceEachAfterItsLegend) {
+  PageRequest request = ShopPage(GetParam().form, GetParam().encoding);
+  request.month = 12;
+  request.monthText = "12";
+  request.choices.monthCount = 3;
+  request.choices.businessRules.singleDays[2024y / December / 27] = {koyomi::SingleDayKind::kClosed,
+                                                                     ""};
+  const std::vector<std::string> lines = CrLfLines(PageText(request));
+  std::vector<std::string> notes;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("sorvane-notes") == std::string::npos) continue;
+    notes.push_back(lines[i]);
+    EXPECT_NE(lines[i - 1].find("休業日"), std::string::npos)
+        << "after the legend: " << lines[i - 1];
+  }
+  EXPECT_EQ(notes, GetParam().lines);
+  if (GetParam().encoding == PageEncoding::kShiftJis) {
+    // The range mark's bytes, which code page 932 reads as ～ (U+FF5E).
+    EXPECT_NE(MakePage(request).find("\x81\x60"), std::string::npos);
+  }
+  EXPECT_EQ(page::ReadPage(MakePage(request), "x.htm", sample::kDayNames, sample::kFullDayNames)
+                .choices.businessRules,
+            request.choices.businessRules)
+      << "the notes are not compared when the page is read back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, NotesTest,
+    testing::Values(
+        // A UTF-8 page holds the range mark as written: 〜 (U+301C).
+        NotesCase{{"Classic"},
+                  PageForm::kClassic,
+                  PageEncoding::kUtf8,
+                  {"<P align=\"left\"><SPAN class=\"sorvane-notes\">27日(金) "
+                   "臨時休業<BR>29日(日)〜1月3日(金) "
+                   "年末年始休業</SPAN></P>",
+                   "<P align=\"left\"><SPAN class=\"sorvane-notes\">1日(水)〜3日(金) "
+                   "年末年始休業</SPAN></P>"}},
+        NotesCase{{"Html5"},
+                  PageForm::kHtml5,
+                  PageEncoding::kUtf8,
+                  {"<ul lang=\"ja\" class=\"sorvane-notes\" style=\"margin: 0 0 1em; padding: 0; "
+                   "overflow: hidden\"><li>27日(金) 臨時休業</li><li>29日(日)〜1月3日(金) "
+                   "年末年始休業</li></ul>",
+                   "<ul lang=\"ja\" class=\"sorvane-notes\" style=\"margin: 0 0 1em; padding: 0; "
+                   "overflow: hidden\"><li>1日(水)〜3日(金) 年末年始休業</li></ul>"}},
+        // A Shift_JIS page holds 0x8160, which reads on Windows as ～ (U+FF5E).
+        NotesCase{{"ClassicShiftJis"},
+                  PageForm::kClassic,
+                  PageEncoding::kShiftJis,
+                  {"<P align=\"left\"><SPAN class=\"sorvane-notes\">27日(金) "
+                   "臨時休業<BR>29日(日)～1月3日(金) "
+                   "年末年始休業</SPAN></P>",
+                   "<P align=\"left\"><SPAN class=\"sorvane-notes\">1日(水)～3日(金) "
+                   "年末年始休業</SPAN></P>"}}),
+    CaseName{});
+
+// ---- the business's words and colours ----
+
+struct WordsCase : NamedCase {
+  PageForm form;
+  koyomi::WordsPreset preset;
+  std::string colourSet;
+  std::vector<std::string> shown;  // texts the page holds
+};
+
+class BusinessWordsTest : public testing::TestWithParam<WordsCase> {};
+
+// The legend, the titles and the notes say the business's words; the fills
+// are the chosen set's.
+TEST_P(BusinessWordsTest, LegendTitlesAndNotesSayThem) {
+  const WordsCase& c = GetParam();
+  PageRequest request = ShopPage(c.form, PageEncoding::kUtf8);
+  request.choices.businessRules.words = koyomi::PresetWords(c.preset);
+  request.choices.businessRules.colours.set = c.colourSet;
+  const std::string page = PageText(request);
+  for (const std::string& shown : c.shown) EXPECT_NE(page.find(shown), std::string::npos) << shown;
+  const std::map<unsigned, DayCell> cells = DayCellsByMonth(page)[0];
+  EXPECT_NE(cells.at(14).style.find(page::FillsOf(page::ColourSetOf(c.colourSet))[0]),
+            std::string::npos)
+      << cells.at(14).style;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, BusinessWordsTest,
+    testing::Values(WordsCase{{"ClassicClinicBlue"},
+                              PageForm::kClassic,
+                              koyomi::WordsPreset::kClinic,
+                              "blue",
+                              {"</SPAN>休診日<BR>", "</SPAN>臨時休診<BR>",
+                               "title=\"臨時休診：棚卸し\"", "10日(金) 臨時休診：棚卸し",
+                               "26日(日) 臨時診療"}},
+                    WordsCase{{"Html5MuseumGrey"},
+                              PageForm::kHtml5,
+                              koyomi::WordsPreset::kMuseum,
+                              "grey",
+                              {"休館日", "title=\"臨時休館：棚卸し\"",
+                               "<li>10日(金) 臨時休館：棚卸し</li>", "title=\"臨時開館\""}}),
+    CaseName{});
+
+// A colour of the user's own that fails the fills' rules stops the page with
+// the rule's words; one that meets them takes the set's place.
+TEST(BusinessColoursPageTest, OwnColoursAreHeldToTheFillsRules) {
+  PageRequest request = ShopPage(PageForm::kHtml5, PageEncoding::kUtf8);
+  request.choices.businessRules.colours.set = "standard";
+  request.choices.businessRules.colours.own[koyomi::DayFill::kClosed] = "#c6d9f8";
+  page::BusinessFills fills = page::FillsOf(page::kColourSets.front());
+  fills[0] = "#C6D9F8";
+  ASSERT_EQ(page::FillsFault(fills), "") << "the row's own colour meets the rules";
+  EXPECT_NE(DayCellsByMonth(PageText(request))[0].at(14).style.find("#C6D9F8"), std::string::npos);
+  request.choices.businessRules.colours.own[koyomi::DayFill::kClosed] = "#FFFFFF";
+  EXPECT_THROW(static_cast<void>(MakePage(request)), koyomi::BusinessDaysError);
+}
+
+// ---- half days ----
+
+class HalfDaysTest : public testing::TestWithParam<FormCase> {
+ protected:
+  // A clinic's May: the shop's rules, in a clinic's words, with Saturday
+  // afternoons closed and the morning of Thursday 16 May.
+  static PageRequest Request() {
+    PageRequest request = ShopPage(GetParam().form, PageEncoding::kUtf8);
+    koyomi::BusinessRules& rules = request.choices.businessRules;
+    rules.words = koyomi::PresetWords(koyomi::WordsPreset::kClinic);
+    rules.halfClosedWeekdays[6] = true;
+    rules.closedHalves[6] = koyomi::DayHalf::kAfternoon;
+    rules.singleDays[2024y / May / 16] = {koyomi::SingleDayKind::kMorningClosed, "10時から"};
+    return request;
+  }
+};
+
+// Each half day has its class, the closed fill over its closed half, its word
+// in the cell and the title; the legend tells both halves, the notes the
+// single day only; the page reads back to the same rules.
+TEST_P(HalfDaysTest, ShowTheirHalfTheirWordAndTheirLegendEntry) {
+  const std::string page = PageText(Request());
+  const std::map<unsigned, DayCell> cells = DayCellsByMonth(page)[0];
+  struct Half {
+    unsigned day;
+    std::string className, gradient, title, word;
+  };
+  for (const Half& half : {Half{11, "half-closed afternoon", "linear-gradient(to left, #F9CECE 50%",
+                                "午後休診", "午後休診"},
+                           Half{16, "half-closed morning", "linear-gradient(to right, #F9CECE 50%",
+                                "午前休診：10時から", "午前休診"}}) {
+    const DayCell& cell = cells.at(half.day);
+    EXPECT_NE((" " + cell.classes + " ").find(" " + half.className + " "), std::string::npos)
+        << cell.line;
+    EXPECT_EQ((" " + cell.classes + " ").find(" closed "), std::string::npos) << "not closed";
+    EXPECT_NE(cell.style.find("background-image"), std::string::npos) << cell.style;
+    EXPECT_NE(cell.style.find(half.gradient), std::string::npos) << cell.style;
+    EXPECT_EQ(cell.title, half.title);
+    EXPECT_NE(cell.line.find(">" + half.word + "<"), std::string::npos) << cell.line;
+  }
+  for (const char* shown : {">午前休診</", ">午後休診</", "16日(木) 午前休診：10時から"}) {
+    EXPECT_NE(page.find(shown), std::string::npos) << shown;
+  }
+  EXPECT_EQ(page.find("11日(土)"), std::string::npos) << "a rule's half day is the legend's";
+  // Each half's gradient in its cells and once more in its legend square.
+  const auto count = [&page](const std::string& text) {
+    std::size_t found = 0;
+    for (std::size_t at = page.find(text); at != std::string::npos; at = page.find(text, at + 1))
+      ++found;
+    return found;
+  };
+  EXPECT_EQ(count("linear-gradient(to right"), 2U) << "16 May and the legend";
+  EXPECT_EQ(count("linear-gradient(to left"), 4U) << "three Saturdays and the legend";
+  EXPECT_EQ(page::ReadPage(MakePage(Request()), "x.htm", sample::kDayNames, sample::kFullDayNames)
+                .choices.businessRules,
+            Request().choices.businessRules);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, HalfDaysTest,
+    testing::Values(FormCase{{"Classic"}, PageForm::kClassic, PageEncoding::kUtf8},
+                    FormCase{{"Html5"}, PageForm::kHtml5, PageEncoding::kUtf8}),
+    CaseName{});

@@ -102,7 +102,8 @@ TEST(Html5FormTest, ShiftJisIsTheSamePageEncoded) {
 // of WordPress 6.1, Debian 12's) that the page may use: anything else would be
 // dropped where most pasted calendars go. The web checks prove the page draws
 // the same after the filter itself.
-constexpr std::array<std::string_view, 15> kPropertiesFiltersKeep{"background-color",
+constexpr std::array<std::string_view, 16> kPropertiesFiltersKeep{"background-color",
+                                                                  "background-image",
                                                                   "border",
                                                                   "border-collapse",
                                                                   "clear",

@@ -168,6 +168,19 @@ std::vector<SampleCase> Cases() {
              r.choices.businessRules.singleDays[std::chrono::year{2024} / std::chrono::May / 16] = {
                  koyomi::SingleDayKind::kOpen, "<!-- 午前 -- のみ"};
            }),
+      // A clinic's words, Saturday afternoons closed and a single closed morning:
+      // the half fills' gradients through the filters.
+      Case("business-days-clinic-half-days",
+           [](R& r) {
+             r.choices.markDays = true;
+             r.choices.businessDays = true;
+             r.choices.businessRules = sample::ShopRules();
+             r.choices.businessRules.words = koyomi::PresetWords(koyomi::WordsPreset::kClinic);
+             r.choices.businessRules.halfClosedWeekdays[6] = true;
+             r.choices.businessRules.closedHalves[6] = koyomi::DayHalf::kAfternoon;
+             r.choices.businessRules.singleDays[std::chrono::year{2024} / std::chrono::May / 16] = {
+                 koyomi::SingleDayKind::kMorningClosed, "10時から"};
+           }),
       Case("business-days-side-by-side-three-centred",
            [](R& r) {
              r.choices = Horizontal(r.choices, 3);

@@ -429,7 +429,7 @@ async function mapInTurns(items, width, fn) {
 }
 
 // Shows case `file` as a reader would see it: the page at a desktop width,
-// cut to its tables and legends with a margin, at twice the pixels for sharp text.
+// cut to its tables, legends and notes with a margin, at twice the pixels for sharp text.
 async function takeScreenshot(browser, file, png) {
   const page = await browser.newPage();
   try {
@@ -437,9 +437,8 @@ async function takeScreenshot(browser, file, png) {
     await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
     const clip = await page.evaluate(() => {
       const margin = 16;
-      const boxes = [...document.querySelectorAll('table, .sorvane-legend')].map((t) =>
-        t.getBoundingClientRect(),
-      );
+      const shown = document.querySelectorAll('table, .sorvane-legend, .sorvane-notes');
+      const boxes = [...shown].map((t) => t.getBoundingClientRect());
       const top = Math.max(0, Math.min(...boxes.map((b) => b.top)) - margin);
       const bottom = Math.max(...boxes.map((b) => b.bottom)) + margin;
       return { x: 0, y: top, width: window.innerWidth, height: bottom - top };

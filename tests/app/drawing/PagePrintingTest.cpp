@@ -295,7 +295,7 @@ TEST_P(SheetTextTest, TitleOnceHeadingLegendOnceAndEveryNote) {
     for (const std::string& line : NoteLinesOf(month)) {
       EXPECT_TRUE(whole.contains(Unspaced(QString::fromStdString(line)))) << line;
     }
-    for (const page::LegendEntry& entry : page::LegendOf(month)) {
+    for (const page::LegendEntry& entry : month.legend) {
       if (entry.mark == page::BusinessMark::kClosed) ++closedLegends;
     }
   }

@@ -117,8 +117,10 @@ std::map<QRgb, int> ColourCounts(const QImage& image) {
 // (of black and of the marks' colours).
 std::vector<QRgb> AreaColours(const page::PageModel& model) {
   std::vector<QRgb> colours{qRgb(0x80, 0x80, 0x80)};
-  for (const page::BusinessStyle& style : page::kBusinessStyles) {
-    if (!style.fill.empty()) colours.push_back(QColor(QString::fromLatin1(style.fill)).rgb());
+  for (const page::MonthGrid& month : model.months) {
+    for (const std::string& fill : month.fills) {
+      if (!fill.empty()) colours.push_back(QColor(QString::fromStdString(fill)).rgb());
+    }
   }
   const bool bevels = model.form == page::PageForm::kClassic && model.tableBorder > 0;
   for (const page::MarkStyle& style : page::kMarkStyles) {
@@ -258,6 +260,15 @@ void BusinessDays(R& r) {
   r.choices.businessRules = sample::ShopRules();
 }
 
+// The shop's rules with Saturday afternoons and the morning of 16 May closed.
+void HalfDays(R& r) {
+  BusinessDays(r);
+  r.choices.businessRules.halfClosedWeekdays[6] = true;
+  r.choices.businessRules.closedHalves[6] = koyomi::DayHalf::kAfternoon;
+  r.choices.businessRules.singleDays[std::chrono::year{2024} / std::chrono::May / 16] = {
+      koyomi::SingleDayKind::kMorningClosed, "10時から"};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pages, PreviewChromiumTest,
     testing::Values(Case("ClassicLeft", [](R&) {}),
@@ -345,6 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
                            r.monthText = "12";
                            r.choices.monthCount = 3;
                            r.choices.markDays = true;
+                         }),
+                    Case("ClassicHalfDays", HalfDays),
+                    Case("Html5HalfDaysCentred",
+                         [](R& r) {
+                           Html5(r);
+                           HalfDays(r);
+                           r.alignIndex = 1;
                          }),
                     Case("ClassicSideBySideBusinessDaysCentred",
                          [](R& r) {
