@@ -19,6 +19,7 @@
 #include "koyomi/BusinessDays.h"
 #include "page/CalendarPage.h"
 #include "page/MakePage.h"
+#include "page/PageModel.h"
 #include "page/PageReader.h"
 #include "page/RulesComment.h"
 #include "page/encoding/PageCharacters.h"
@@ -102,12 +103,14 @@ std::size_t CheckedComment(const std::string& made, const page::PageRequest& req
   return CountOf(comment, '\n');
 }
 
-// The months of the page that have a closed day or a special opening, each of
-// which has its legend line.
+// The legends' and notes' lines: a legend for each month of the page that has a
+// marked day, and a notes' line for each that has days with words of their own
+// (as the page's model lists them).
 std::size_t LegendLines(const page::PageRequest& request) {
   using namespace std::chrono;
   const year_month first = year{request.year} / month{static_cast<unsigned>(request.month)};
-  std::size_t legends = 0;
+  const page::PageModel model = page::PageModelOf(request);
+  std::size_t lines = 0;
   for (int index = 0; index < request.choices.monthCount; ++index) {
     const year_month shown = first + months{index};
     bool marked = false;
@@ -115,9 +118,11 @@ std::size_t LegendLines(const page::PageRequest& request) {
       marked =
           koyomi::StatusOf(request.choices.businessRules, shown / d).kind != koyomi::DayKind::kOpen;
     }
-    legends += marked ? 1 : 0;
+    lines += marked ? 1 : 0;
+    // The notes' line, when the month has days with words of their own.
+    lines += model.months.at(static_cast<std::size_t>(index)).notes.empty() ? 0 : 1;
   }
-  return legends;
+  return lines;
 }
 
 // A page read back is refused with its message, or read into a request that
