@@ -2,7 +2,11 @@
 # The Windows program's real window under Wine on a virtual X display: it maps with the
 # designed client area below its menu bar, as the Linux program's does, and a page
 # written through its save dialog, driven by xdotool as a user would, has the bytes of
-# the page the Linux program writes the same way. Before the write, business days are set
+# the page the Linux program writes the same way. The Windows program's save dialog is the
+# system's (under Wine, Wine's common dialog), the Linux program's Qt's own on a display
+# without a desktop: both are driven alike, a name pasted into the name box and Enter. A
+# second page, Enter alone on what the dialog proposes, lands in the folder of the first
+# under the months' own name, so the system's dialog got both. Before the write, business days are set
 # by keyboard and mouse (書式 → 営業日, a day's menu by right click and by the Menu key), so
 # that the page holds them and Windows' own menu key path is taken. Then at 150 % and 200 %
 # on a 1366 x 768 screen: the main window, the save dialog, the About box, the 営業日
@@ -142,9 +146,42 @@ set_business_days() {
   sleep 0.5
 }
 
+# save_through_dialog WINDOW HEIGHT NAME [TYPED]: the write button, then in the save dialog
+# (the one new window; its name box has the focus) TYPED over the name proposed, if given,
+# and Enter; the dialog must go.
+save_through_dialog() {
+  local window=$1 height=$2 name=$3 typed=${4:-} before dialog=""
+  before=$(visible_windows)
+  # A click that only makes the window active again (as Wine's can, after a dialog) is
+  # followed by another.
+  for _ in 1 2 3; do
+    xdotool mousemove --window "$window" "$write_button_x" \
+      $((height - client_height + write_button_y)) click 1
+    for _ in $(seq 50); do
+      dialog=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+      [ -n "$dialog" ] && break 2
+      sleep 0.1
+    done
+  done
+  [ -n "$dialog" ] || fail "no save dialog from $name"
+  sleep 1
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  if [ -n "$typed" ]; then
+    # xdotool types no Japanese into Wine's windows: the name comes from the clipboard, as
+    # from an input method.
+    printf '%s' "$typed" | xclip -selection clipboard 2>/dev/null
+    xdotool key ctrl+a ctrl+v
+    sleep 0.5
+  fi
+  xdotool key Return
+  wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $dialog" ||
+    fail "the save dialog of $name stays open"
+}
+
 # write_page NAME PATH_AS_TYPED PROGRAM...: starts PROGRAM, checks its window, writes a
 # page through the save dialog to PATH_AS_TYPED, which is NAME/$page_folder/$page_name
-# in the work folder, ends the program; the window's size goes to NAME.size.
+# in the work folder, and one more to the name proposed, ends the program; the window's
+# size goes to NAME.size.
 write_page() {
   local name=$1 typed=$2 output=$work/$1/$page_folder/$page_name
   shift 2
@@ -163,29 +200,13 @@ write_page() {
   sleep 1 # let it paint and settle before the click
   check_client_area "$window" "$width" "$height" "$name"
   set_business_days "$window" "$height" "$name"
-  local before
-  before=$(visible_windows)
-  xdotool mousemove --window "$window" "$write_button_x" \
-    $((height - client_height + write_button_y)) click 1
-  # The save dialog is the one new window; its name box has the focus.
-  local dialog=""
-  for _ in $(seq 300); do
-    dialog=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no save dialog from $*"
-  sleep 1
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  # xdotool types no Japanese into Wine's windows: the name comes from the clipboard, as
-  # from an input method.
-  printf '%s' "$typed" | xclip -selection clipboard 2>/dev/null
-  xdotool key ctrl+a ctrl+v
-  sleep 0.5
-  xdotool key Return
+  save_through_dialog "$window" "$height" "$*" "$typed"
   wait_for 30 test -s "$output" || fail "no page written by $*"
-  wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $dialog" ||
-    fail "the save dialog of $* stays open"
+  # The dialog opens next in that folder with the months' name: Enter takes it.
+  sleep 1
+  save_through_dialog "$window" "$height" "$*"
+  wait_for 30 bash -c "find '$work/$name/$page_folder' -name '*月.htm' | grep -q ." ||
+    fail "no page written to the name proposed by $*"
   sleep 1 # the main window active again
   # A click that only makes the window active again (as Wine's can, after a dialog) is
   # followed by another.
@@ -205,6 +226,12 @@ write_page windows "Z:$work/windows/$page_folder/$page_name" \
 
 windows_page=$work/windows/$page_folder/$page_name
 cmp "$work/linux/$page_folder/$page_name" "$windows_page" || fail "the pages differ"
+# The page of the name proposed: the same name from both, and the same bytes.
+proposed=$(cd "$work/linux/$page_folder" && find . -name '*月.htm' -printf '%f\n')
+[ -n "$proposed" ] && [ -f "$work/windows/$page_folder/$proposed" ] ||
+  fail "the name proposed differs: $(ls "$work/linux/$page_folder" "$work/windows/$page_folder")"
+cmp "$work/linux/$page_folder/$proposed" "$work/windows/$page_folder/$proposed" ||
+  fail "the pages of the name proposed differ"
 # The business days set, and in a Japanese locale the weekday row in Japanese: both
 # programs take its names from the locale (in C.UTF-8 they are Sun, Mon, ...).
 held=('^定休日: 水 日' '^臨時休業: [0-9-]* stock' '^臨時営業: [0-9-]*.$')
@@ -212,7 +239,7 @@ held=('^定休日: 水 日' '^臨時休業: [0-9-]* stock' '^臨時営業: [0-9-
 for line in "${held[@]}"; do
   iconv -f CP932 -t UTF-8 "$windows_page" | grep -q "$line" || fail "the page has no line $line"
 done
-echo "real window under Wine ($LC_ALL): $(cat "$work/windows.size"), page $page_folder/$page_name of $(stat -c %s "$windows_page") bytes as on Linux"
+echo "real window under Wine ($LC_ALL): $(cat "$work/windows.size"), page $page_folder/$page_name of $(stat -c %s "$windows_page") bytes and $proposed as on Linux"
 
 # check_on_screen WINDOW NAME: the window lies whole on the 1366 x 768 screen. Without a
 # window manager Wine's X window is what shows of it (its client area, menu bar included).
