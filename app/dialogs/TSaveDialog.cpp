@@ -33,6 +33,9 @@ constexpr int kListLines = 16;
 
 TSaveDialog::TSaveDialog(QWidget* parent) : QFileDialog(parent) {
   setObjectName(QStringLiteral("dlgSave"));
+  // Qt names only its own dialog ("Save As" in its catalogue): the system's would show
+  // no title, and screen readers announce a dialog by its title.
+  setWindowTitle(QStringLiteral("名前を付けて保存"));
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
   setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);

@@ -153,11 +153,11 @@ save_through_dialog() {
   local window=$1 height=$2 name=$3 typed=${4:-} before dialog=""
   before=$(visible_windows)
   # A click that only makes the window active again (as Wine's can, after a dialog) is
-  # followed by another.
-  for _ in 1 2 3; do
+  # followed by another. Wine's own dialog takes seconds to open the first time.
+  for _ in 1 2; do
     xdotool mousemove --window "$window" "$write_button_x" \
       $((height - client_height + write_button_y)) click 1
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
       dialog=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
       [ -n "$dialog" ] && break 2
       sleep 0.1
@@ -169,8 +169,9 @@ save_through_dialog() {
   if [ -n "$typed" ]; then
     # xdotool types no Japanese into Wine's windows: the name comes from the clipboard, as
     # from an input method.
+    # Home and Shift+End select the name proposed: Wine's name box takes no Ctrl+A.
     printf '%s' "$typed" | xclip -selection clipboard 2>/dev/null
-    xdotool key ctrl+a ctrl+v
+    xdotool key Home shift+End ctrl+v
     sleep 0.5
   fi
   xdotool key Return

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <utility>
 
 #include "CaseName.h"
 #include "OpenCommand.h"
@@ -27,14 +28,18 @@ const QByteArray kShiftJisPage = "<P align=\"left\">2024\x94\x4E 5\x8C\x8E</P>\r
 // Qt shows the platform's own dialog (Windows', a desktop's) only for a
 // QFileDialog that does not ask for its own widgets and whose meta-object is
 // QFileDialog's: a subclass with a meta-object of its own always gets Qt's.
+// Each is titled, as screen readers announce it.
 TEST_F(SaveDialogTest, BothFileDialogsMayBeTheSystems) {
   ModalDriver::OnNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
   window_->openCommand->openAction->trigger();  // made when first asked for
-  for (const QFileDialog* dialog :
-       {static_cast<const QFileDialog*>(window_->SaveDialog()),
-        window_->findChild<const QFileDialog*>(QStringLiteral("openDialog"))}) {
+  const std::pair<const QFileDialog*, const char*> dialogs[] = {
+      {window_->SaveDialog(), "名前を付けて保存"},
+      {window_->findChild<const QFileDialog*>(QStringLiteral("openDialog")), "開く"}};
+  for (const auto& [dialog, title] : dialogs) {
     ASSERT_NE(dialog, nullptr);
     SCOPED_TRACE(dialog->objectName().toStdString());
+    // Qt hands the system's dialog the title set here, and nothing when none is.
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(title));
     EXPECT_FALSE(dialog->testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_STREQ(dialog->metaObject()->className(), QFileDialog::staticMetaObject.className());
   }
