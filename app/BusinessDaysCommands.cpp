@@ -49,6 +49,10 @@ BusinessDaysCommands::BusinessDaysCommands(QWidget* window, const HandlerGuard& 
   dayNormalAction = kind("dayNormalAction", QStringLiteral("通常(&N)"), SingleDayChoice::kNormal);
   dayClosedAction =
       kind("dayClosedAction", QStringLiteral("臨時休業(&C)..."), SingleDayChoice::kClosed);
+  dayMorningAction =
+      kind("dayMorningAction", QStringLiteral("午前休(&M)..."), SingleDayChoice::kMorningClosed);
+  dayAfternoonAction = kind("dayAfternoonAction", QStringLiteral("午後休(&A)..."),
+                            SingleDayChoice::kAfternoonClosed);
   dayOpenAction = kind("dayOpenAction", QStringLiteral("臨時営業(&O)..."), SingleDayChoice::kOpen);
   dayMenu->addSeparator();
   dayMenu->addAction(businessDaysAction);
@@ -119,15 +123,29 @@ void BusinessDaysCommands::showDayMenu(const QPoint& at) {
   if (dayMenu->isVisible()) return;  // a window system may ask twice for one key
   const std::chrono::year_month_day date = calendar_->Date();
   const SingleDayChoice choice = SingleDayChoiceOf(choice_.rules, date);
-  dayNormalAction->setChecked(choice == SingleDayChoice::kNormal);
-  dayClosedAction->setChecked(choice == SingleDayChoice::kClosed);
-  dayOpenAction->setChecked(choice == SingleDayChoice::kOpen);
-  for (QAction* action : {dayNormalAction, dayClosedAction, dayOpenAction}) {
+  ActionOf(choice)->setChecked(true);
+  for (QAction* action :
+       {dayNormalAction, dayClosedAction, dayMorningAction, dayAfternoonAction, dayOpenAction}) {
     action->setEnabled(choice_.shown);
   }
   dayMenu->popup(at);
-  dayMenu->setActiveAction(choice_.shown ? dayMenu->actions().value(static_cast<int>(choice))
-                                         : businessDaysAction);
+  dayMenu->setActiveAction(choice_.shown ? ActionOf(choice) : businessDaysAction);
+}
+
+QAction* BusinessDaysCommands::ActionOf(const SingleDayChoice choice) const {
+  switch (choice) {
+    case SingleDayChoice::kNormal:
+      return dayNormalAction;
+    case SingleDayChoice::kClosed:
+      return dayClosedAction;
+    case SingleDayChoice::kOpen:
+      return dayOpenAction;
+    case SingleDayChoice::kMorningClosed:
+      return dayMorningAction;
+    case SingleDayChoice::kAfternoonClosed:
+      return dayAfternoonAction;
+  }
+  return dayNormalAction;
 }
 
 void BusinessDaysCommands::setDayKind(const SingleDayChoice kind) {
@@ -136,13 +154,22 @@ void BusinessDaysCommands::setDayKind(const SingleDayChoice kind) {
   if (kind != SingleDayChoice::kNormal) {
     QInputDialog ask(window_);
     ask.setObjectName(QStringLiteral("dayNoteDialog"));
-    ask.setWindowTitle(kind == SingleDayChoice::kClosed ? QStringLiteral("臨時休業")
-                                                        : QStringLiteral("臨時営業"));
-    ask.setLabelText(QStringLiteral("%1年%2月%3日のメモ(&M)（%4文字まで、なくても可）:")
+    // The kind in the business's words: 臨時休診, 午後休診.
+    const koyomi::BusinessWords& words = choice_.rules.words;
+    const std::string& title = kind == SingleDayChoice::kClosed            ? words.specialClosing
+                               : kind == SingleDayChoice::kMorningClosed   ? words.morningClosing
+                               : kind == SingleDayChoice::kAfternoonClosed ? words.afternoonClosing
+                                                                           : words.specialOpening;
+    ask.setWindowTitle(QString::fromStdString(title));
+    // A half day's note may give the hours: 13時まで.
+    const bool half =
+        kind == SingleDayChoice::kMorningClosed || kind == SingleDayChoice::kAfternoonClosed;
+    ask.setLabelText(QStringLiteral("%1年%2月%3日のメモ(&M)（%4文字まで、なくても可%5）:")
                          .arg(calendar_->Year())
                          .arg(calendar_->Month())
                          .arg(calendar_->Day())
-                         .arg(koyomi::kMaxNoteLength));
+                         .arg(koyomi::kMaxNoteLength)
+                         .arg(half ? QStringLiteral("。例: 13時まで") : QString()));
     ask.setTextValue(QString::fromStdString(SingleDayNote(choice_.rules, date)));
     ask.setOkButtonText(QStringLiteral("OK"));
     ask.setCancelButtonText(QStringLiteral("キャンセル"));

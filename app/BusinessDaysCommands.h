@@ -39,9 +39,11 @@ class BusinessDaysCommands : public QObject {
 
   QAction* businessDaysAction;  // 書式 → 営業日(&B)..., also in the day menu
   QAction* pastedRulesAction;   // ファイル → 貼り付けたページから読む(&R)
-  QMenu* dayMenu;               // the calendar's day menu: 通常, 臨時休業, 臨時営業
+  QMenu* dayMenu;  // the calendar's day menu: 通常, 臨時休業, 午前休, 午後休, 臨時営業
   QAction* dayNormalAction;
   QAction* dayClosedAction;
+  QAction* dayMorningAction;
+  QAction* dayAfternoonAction;
   QAction* dayOpenAction;
   BusinessDaysDialog* businessDaysDialog = nullptr;  // made when first opened
 
@@ -68,6 +70,7 @@ class BusinessDaysCommands : public QObject {
 
  private:
   BusinessDaysDialog* RulesDialog();
+  [[nodiscard]] QAction* ActionOf(SingleDayChoice choice) const;
   void Changed();  // the calendar and the window's page follow
 
   QWidget* window_;

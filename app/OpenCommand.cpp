@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QKeySequence>
 #include <QString>
-#include <array>
-#include <string>
 #include <utility>
 
 #include "BusinessDaysCommands.h"
@@ -36,12 +34,7 @@ void OpenCommand::openPage() {
   if (RunModal(*openDialog) != QDialog::Accepted) return;
   const QString path = openDialog->selectedFiles().value(0);
   if (path.isEmpty()) return;
-  std::array<std::string, 7> dayNames, fullDayNames;
-  for (std::size_t day = 0; day < dayNames.size(); ++day) {
-    dayNames[day] = names_.Display()[day].toStdString();
-    fullDayNames[day] = names_.Full()[day].toStdString();
-  }
-  const OpenedFile opened = OpenPageFile(path, dayNames, fullDayNames);
+  const OpenedFile opened = OpenPageFile(path, names_.DisplayUtf8(), names_.FullUtf8());
   if (!opened.page) {
     // Not a page to write over: the proposal stays as it was.
     businessDays_.TakeRules(opened.rules,

@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +36,7 @@
 
 #include "BusinessDaysCommands.h"
 #include "OpenCommand.h"
+#include "PublishCommands.h"
 #include "controls/AccessKeyCaption.h"
 #include "controls/AccessKeyText.h"
 #include "controls/CalendarAccessible.h"
@@ -50,12 +50,12 @@
 #include "dialogs/ModalRun.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TSaveDialog.h"
-#include "drawing/PagePrinting.h"
 #include "drawing/PreviewWindow.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
 #include "page/PageModel.h"
 #include "page/PageOutline.h"
+#include "page/PageRequest.h"
 #include "page/file/PageFile.h"
 #include "runtime/RunTime.h"
 #include "runtime/WindowPlacement.h"
@@ -81,9 +81,12 @@ std::string BoxTextForPage(page::PageBox box, const QString& text, page::PageEnc
   return text.toStdString();
 }
 
-// The 月数 submenu's entries: how many months, and the entry's text.
-constexpr std::array<std::pair<int, const char*>, 5> kMonthCounts{
-    {{1, "1か月(&1)"}, {2, "2か月(&2)"}, {3, "3か月(&3)"}, {6, "6か月(&6)"}, {12, "12か月(&Y)"}}};
+// A 月数 entry's text: its count, keyed by its digit; 12, which no one key
+// types, by Y, for the year.
+QString MonthCountText(int count) {
+  const QString key = count < 10 ? QString::number(count) : QStringLiteral("Y");
+  return QStringLiteral("%1か月(&%2)").arg(count).arg(key);
+}
 
 // The 形式 submenu's entries, the default first.
 constexpr std::array<std::pair<page::PageForm, const char*>, 2> kForms{
@@ -170,8 +173,8 @@ void TfrmMain::CreateMenus() {
   monthCountMenu = formatMenu->addMenu(QStringLiteral("月数(&N)"));
   monthCountMenu->setObjectName(QStringLiteral("monthCountMenu"));
   monthCountGroup = new QActionGroup(monthCountMenu);
-  for (const auto& [count, text] : kMonthCounts) {
-    QAction* action = monthCountGroup->addAction(QString::fromUtf8(text));
+  for (const int count : page::kMonthCounts) {
+    QAction* action = monthCountGroup->addAction(MonthCountText(count));
     action->setObjectName(QStringLiteral("Months%1").arg(count));
     action->setData(count);
     action->setCheckable(true);
@@ -534,10 +537,8 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   request.fullWidth = rgZenHan->ItemIndex() == 1;
   request.year = calMain->Year();
   request.month = calMain->Month();
-  for (int day = 0; day < 7; ++day) {
-    request.dayNames[day] = names_.Display()[day].toStdString();
-    request.fullDayNames[day] = names_.Full()[day].toStdString();
-  }
+  request.dayNames = names_.DisplayUtf8();
+  request.fullDayNames = names_.FullUtf8();
   request.choices.markDays = markDaysAction->isChecked();
   request.choices.mondayFirst = mondayFirstAction->isChecked();
   request.choices.eraHeading = eraAction->isChecked();
@@ -591,24 +592,19 @@ void TfrmMain::pageChanged() {
 }
 
 QPrinter* TfrmMain::Printer() {
-  if (printer_ == nullptr) {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    UseDefaultSheet(*printer_);
-  }
-  return printer_.get();
+  return printing_.Printer();
 }
 
-// The page as the preview draws it, on the printer the user picks.
+// The sheet of the page as the preview draws it, through the print preview;
+// a PDF is proposed under the page's name in the page's folder.
 void TfrmMain::printPage() {
   const page::PageModel model = page::PageModelOf(CurrentRequest(page::PageEncoding::kUtf8));
-  QPrinter* printer = Printer();
-  QPrintDialog dialog(printer, isActiveWindow() || previewWindow == nullptr
-                                   ? static_cast<QWidget*>(this)
-                                   : static_cast<QWidget*>(previewWindow));
-  dialog.setWindowTitle(QStringLiteral("印刷"));
-  ::PlaceOnScreen(dialog);  // Qt's own dialog; Windows places its system dialog itself
-  if (dialog.exec() != QDialog::Accepted) return;
-  PrintPage(*printer, model);
+  const int months = monthCountGroup->checkedAction()->data().toInt();
+  printing_.Run(isActiveWindow() || previewWindow == nullptr ? static_cast<QWidget*>(this)
+                                                             : static_cast<QWidget*>(previewWindow),
+                model,
+                ProposedPdfPath(savePlace_.Folder(),
+                                savePlace_.Name(calMain->Year(), calMain->Month(), months)));
 }
 
 void TfrmMain::mondayFirstToggled() {
@@ -632,6 +628,23 @@ void TfrmMain::CreateCommands() {
                                 [this](const page::PageRequest& read) { TakeSettings(read); });
   fileMenu->insertAction(writeAction, openCommand->openAction);
   fileMenu->insertAction(writeAction, businessDaysCommands->pastedRulesAction);
+  CreatePublishCommands();
+}
+
+// Apart from the page's entries, before the separator above 終了.
+void TfrmMain::CreatePublishCommands() {
+  publishCommands = new PublishCommands(this, guard_, savePlace_, writeNotice, [this] {
+    return PublishedMonths{BusinessDays(),
+                           {std::chrono::year{calMain->Year()} /
+                                std::chrono::month{static_cast<unsigned>(calMain->Month())},
+                            monthCountGroup->checkedAction()->data().toInt()}};
+  });
+  QAction* const lastSeparator =
+      fileMenu->actions().at(fileMenu->actions().indexOf(exitAction) - 1);
+  fileMenu->insertSeparator(lastSeparator);
+  fileMenu->insertActions(lastSeparator,
+                          {publishCommands->noticeTextAction, publishCommands->profileDatesAction,
+                           publishCommands->calendarFileAction});
 }
 
 const BusinessDaysChoice& TfrmMain::BusinessDays() const {

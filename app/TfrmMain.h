@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "HandlerGuard.h"
+#include "PrintCommand.h"
 #include "controls/TUpDown.h"
 #include "dialogs/TSaveDialog.h"
 #include "page/PageRequest.h"
@@ -37,6 +38,7 @@ class QPushButton;
 class TAboutBox;
 class BusinessDaysCommands;
 class OpenCommand;
+class PublishCommands;
 class TCalendar;
 class WriteNotice;
 class RadioGroup;
@@ -107,6 +109,8 @@ class TfrmMain : public QMainWindow {
   // 書式 → 営業日, the day menu, ファイル → 貼り付けたページから読む
   BusinessDaysCommands* businessDaysCommands = nullptr;
   OpenCommand* openCommand = nullptr;  // ファイル → 開く
+  // ファイル → お知らせ文をコピー, Google用の日付, カレンダーファイル
+  PublishCommands* publishCommands = nullptr;
 
   void FormCreate();
   void bbtWriteClick();
@@ -136,6 +140,7 @@ class TfrmMain : public QMainWindow {
   // The printer the print command uses, made on first use; its settings hold
   // until the window closes.
   QPrinter* Printer();
+  PrintCommand& Printing() { return printing_; }
 
   // The page as the controls and the 書式 menu ask for it now, in `encoding`.
   page::PageRequest CurrentRequest(page::PageEncoding encoding) const;
@@ -151,6 +156,7 @@ class TfrmMain : public QMainWindow {
   void CreateMenus();
   // The 営業日 and 開く commands, their entries put in the menus.
   void CreateCommands();
+  void CreatePublishCommands();  // お知らせ文 and カレンダーファイル, in ファイル
   // Sets every control and choice that `read` (an opened page) holds; the
   // year, the month and the calendar stay.
   void TakeSettings(const page::PageRequest& read);
@@ -188,8 +194,8 @@ class TfrmMain : public QMainWindow {
   // the handler that set the text deals with it and the error box shows once.
   void SetBoxText(QLineEdit* box, const QString& text);
 
-  HandlerGuard guard_{this};  // every handler's, the commands' too
-  std::unique_ptr<QPrinter> printer_;
+  HandlerGuard guard_{this};                   // every handler's, the commands' too
+  PrintCommand printing_{SystemPrinterNames};  // 印刷, its printer and its title
   TodayFunction today_;
   WeekdayNames names_;
   FormAndEncoding formAndEncoding_;              // shown by 書式 → 形式 and 文字コード

@@ -2,11 +2,12 @@
 // File: BusinessDays.h
 // -----------------------------------------------------------------------------
 //
-// A business's days (営業日), whole: the rules (koyomi/BusinessRules.h), a
-// date's status under them (koyomi/DayStatus.h), the period lines as a user
-// types them (koyomi/ClosurePeriods.h), the rules' lines that a page keeps
-// (koyomi/RulesLines.h) and the fault of a text of them
-// (koyomi/BusinessDaysError.h). Include the one that a file needs; this one
+// A business's days (営業日), whole: the rules (koyomi/BusinessRules.h) with
+// the business's words (koyomi/BusinessWords.h) and colours
+// (koyomi/DayColours.h), a date's status under them (koyomi/DayStatus.h), the
+// period lines as a user types them (koyomi/ClosurePeriods.h), the rules'
+// lines that a page keeps (koyomi/RulesLines.h) and the fault of a text of
+// them (koyomi/BusinessDaysError.h). Include the one that a file needs; this one
 // stands for those that take them all.
 //
 // Example:
@@ -22,7 +23,9 @@
 
 #include "koyomi/BusinessDaysError.h"
 #include "koyomi/BusinessRules.h"
+#include "koyomi/BusinessWords.h"
 #include "koyomi/ClosurePeriods.h"
+#include "koyomi/DayColours.h"
 #include "koyomi/DayStatus.h"
 #include "koyomi/RulesLines.h"
 

@@ -3,15 +3,18 @@
 // -----------------------------------------------------------------------------
 //
 // A business's rules of closing (営業日): 定休日 on weekdays or on nth
-// weekdays, national holidays closed or open, named closure periods that
-// recur every year, and single days of 臨時休業 and 臨時営業. Every text here
-// is UTF-8.
+// weekdays, half days (午前休, 午後休) on weekdays or on nth weekdays, national
+// holidays closed or open, named closure periods that recur every year,
+// single days of 臨時休業, 臨時営業, 午前休 and 午後休, and the business's own
+// words and colours. Every text here is UTF-8.
 //
 // Example:
 //
 //   koyomi::BusinessRules rules;
 //   rules.closedWeekdays[std::chrono::Wednesday.c_encoding()] = true;
 //   rules.singleDays[2024y / May / 10] = {koyomi::SingleDayKind::kClosed, "棚卸し"};
+//   rules.halfClosedWeekdays[std::chrono::Saturday.c_encoding()] = true;  // 毎週土曜
+//   rules.closedHalves[std::chrono::Saturday.c_encoding()] = koyomi::DayHalf::kAfternoon;
 
 #ifndef KOYOMI_BUSINESSRULES_H_
 #define KOYOMI_BUSINESSRULES_H_
@@ -23,6 +26,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "koyomi/BusinessWords.h"
+#include "koyomi/DayColours.h"
 
 namespace koyomi {
 
@@ -52,8 +58,16 @@ inline constexpr int kLongestYearEndPeriod = 62;
 
 // A single day set by hand, which beats every rule.
 enum class SingleDayKind {
-  kClosed,  // 臨時休業
-  kOpen,    // 臨時営業
+  kClosed,           // 臨時休業
+  kOpen,             // 臨時営業
+  kMorningClosed,    // 午前休: closed in the morning, open in the afternoon
+  kAfternoonClosed,  // 午後休: open in the morning, closed in the afternoon
+};
+
+// The half of a day that a half-day rule closes.
+enum class DayHalf {
+  kMorning,    // 午前
+  kAfternoon,  // 午後
 };
 
 // The longest note of a single day, in characters (code points).
@@ -61,7 +75,7 @@ inline constexpr std::size_t kMaxNoteLength = 20;
 
 struct SingleDay {
   SingleDayKind kind = SingleDayKind::kClosed;
-  std::string note{};  // 棚卸し, 午前のみ; may be empty; at most kMaxNoteLength characters
+  std::string note{};  // 棚卸し, 13時まで; may be empty; at most kMaxNoteLength characters
 
   friend bool operator==(const SingleDay&, const SingleDay&) = default;
 };
@@ -79,14 +93,28 @@ struct BusinessRules {
   bool holidaysClosed = false;
   // 休業期間, in the order the user typed them.
   std::vector<ClosurePeriod> periods{};
-  // 臨時休業 and 臨時営業 by date, any month of any year.
+  // 臨時休業, 臨時営業, 午前休 and 午後休 by date, any month of any year.
   std::map<std::chrono::year_month_day, SingleDay> singleDays{};
+  // 半日休, as 定休日 above but closing the half closedHalves[w] of the day:
+  // every week, or the n-th weekday w ([w][n - 1]). A weekday has one half
+  // for all its half-day rules (毎週土曜 午後, 第2・第4木曜 午前); a day that
+  // a 定休日 box closes is closed all day whatever these say.
+  std::array<bool, 7> halfClosedWeekdays{};
+  std::array<std::array<bool, 5>, 7> halfClosedNthWeekdays{};
+  std::array<DayHalf, 7> closedHalves{};
+  // The words the page, its legend and titles and the window use for each kind of day.
+  BusinessWords words{};
+  // The page's fills.
+  ColourChoice colours{};
 
   friend bool operator==(const BusinessRules&, const BusinessRules&) = default;
 };
 
-// The same rules without what they cannot mean: the nth boxes of a weekday
-// closed every week are cleared. Every date has the same status under both.
+// The same rules without what they cannot mean: the nth boxes and half-day
+// rules of a weekday closed every week are cleared, so are the half-day nth
+// boxes of a weekday half-closed every week and those an nth 定休日 box
+// beats, and the half of a weekday without half-day rules is the default.
+// Every date has the same status under both.
 [[nodiscard]] BusinessRules Normalized(BusinessRules rules);
 
 // Throws BusinessDaysError (koyomi/BusinessDaysError.h; line 0) when `note`
@@ -95,6 +123,10 @@ struct BusinessRules {
 // page's rule (page/encoding/PageCharacters.h), which every text meets before
 // it is written.
 void CheckNote(std::string_view note);
+
+// Whether the rules use anything that the rules' lines of version 1 cannot
+// hold: a half day, words or colours other than the defaults.
+[[nodiscard]] bool UsesHalfDaysWordsOrColours(const BusinessRules& rules);
 
 }  // namespace koyomi
 

@@ -25,9 +25,39 @@ constexpr std::string_view kHolidayKey = "祝日";
 constexpr std::string_view kPeriodKey = "休業期間";
 constexpr std::string_view kClosedDayKey = "臨時休業";
 constexpr std::string_view kOpenDayKey = "臨時営業";
+// Version 2's keys.
+constexpr std::string_view kMorningClosedDayKey = "臨時午前休";
+constexpr std::string_view kAfternoonClosedDayKey = "臨時午後休";
+constexpr std::string_view kWordKey = "呼び名";  // 呼び名 休業日: 休診日
+constexpr std::string_view kColourKey = "色";    // 色: SET, 色 休業日: #RRGGBB
 
-// The keys of one value each, which a second line would contradict.
-constexpr std::array<std::string_view, 3> kOnceKeys{kWeekdayKey, kNthKey, kHolidayKey};
+// The half-day rules' keys, every week and nth, by DayHalf.
+struct HalfKeys {
+  std::string_view weekly, nth;
+};
+constexpr std::array<HalfKeys, 2> kHalfKeys{{{"午前休", "第n午前休"}, {"午後休", "第n午後休"}}};
+
+// The single days' keys by SingleDayKind, in the order they are written.
+constexpr std::array<std::pair<SingleDayKind, std::string_view>, 4> kSingleDayKeys{{
+    {SingleDayKind::kClosed, kClosedDayKey},
+    {SingleDayKind::kOpen, kOpenDayKey},
+    {SingleDayKind::kMorningClosed, kMorningClosedDayKey},
+    {SingleDayKind::kAfternoonClosed, kAfternoonClosedDayKey},
+}};
+
+// The keys that may come more than once: a line each.
+constexpr std::array<std::string_view, 5> kRepeatedKeys{
+    kPeriodKey, kClosedDayKey, kOpenDayKey, kMorningClosedDayKey, kAfternoonClosedDayKey};
+
+// A word's key names it by its default ("呼び名 定休日"); a fill's by the
+// default word of its kind ("色 午後休").
+constexpr std::array<std::pair<DayFill, std::string BusinessWords::*>, 5> kFillWords{{
+    {DayFill::kClosed, &BusinessWords::closedDays},
+    {DayFill::kSpecialClosing, &BusinessWords::specialClosing},
+    {DayFill::kSpecialOpening, &BusinessWords::specialOpening},
+    {DayFill::kMorningClosing, &BusinessWords::morningClosing},
+    {DayFill::kAfternoonClosing, &BusinessWords::afternoonClosing},
+}};
 
 constexpr std::string_view kClosed = "休み";
 constexpr std::string_view kOpen = "営業";
@@ -128,56 +158,153 @@ std::optional<unsigned> WeekdayOfLetter(const std::string_view letter) {
   return static_cast<unsigned>(found - kWeekdayLetters.begin());
 }
 
-// One "KEY: VALUE" line, spaces around it taken off, into `rules`; `seen`
-// holds the keys of one value that came before.
-void ReadKeyLine(const std::string_view text, const int line, const FreeTextCoding read,
-                 BusinessRules& rules, std::vector<std::string_view>& seen) {
+// "水 日" into their weekdays.
+std::vector<unsigned> LineWeekdays(const std::string_view value, const int line) {
+  std::vector<unsigned> weekdays;
+  for (const std::string_view word : Words(value)) {
+    const std::optional<unsigned> w = WeekdayOfLetter(word);
+    if (!w) LineFault(line, QuotedText(word) + "は曜日ではありません。");
+    weekdays.push_back(*w);
+  }
+  return weekdays;
+}
+
+// "第2火 第4火" into their weekdays and n - 1.
+std::vector<std::pair<unsigned, unsigned>> LineNths(const std::string_view value, const int line) {
+  std::vector<std::pair<unsigned, unsigned>> nths;
+  for (const std::string_view word : Words(value)) {
+    constexpr std::string_view kNth = "第";
+    const std::optional<unsigned> n = word.starts_with(kNth) && word.size() > kNth.size()
+                                          ? AsciiNumber(word.substr(kNth.size(), 1), 1)
+                                          : std::nullopt;
+    const std::optional<unsigned> w =
+        n ? WeekdayOfLetter(word.substr(kNth.size() + 1)) : std::nullopt;
+    if (!n || !w || *n < 1 || *n > 5) {
+      LineFault(line, QuotedText(word) + "が読めません（第1月 から 第5日 まで）。");
+    }
+    nths.emplace_back(*w, *n - 1);
+  }
+  return nths;
+}
+
+// What the reading of the lines carries from line to line.
+struct Reading {
+  bool second = false;  // version 2: its keys are known
+  FreeTextCoding read = nullptr;
+  BusinessRules rules{};
+  std::vector<std::string_view> seen{};  // the keys of one value read so far
+  // The half each weekday's half-day rules have closed so far.
+  std::array<std::optional<DayHalf>, 7> halves{};
+};
+
+// Weekday `w` takes half-day rules of `half`, which its earlier ones must share.
+void TakeHalf(Reading& reading, const unsigned w, const DayHalf half, const int line) {
+  if (reading.halves[w] && *reading.halves[w] != half) {
+    LineFault(line, QuotedText(kWeekdayLetters[w]) + "の半日休が午前にも午後にも書かれています。");
+  }
+  reading.halves[w] = half;
+  reading.rules.closedHalves[w] = half;
+}
+
+// A word or a colour set's name, read back and checked.
+std::string LineShortText(Reading& reading, const std::string_view value,
+                          const std::string_view what, const std::size_t maxLength,
+                          const int line) {
+  std::string text = Coded(reading.read, value);
+  try {
+    rules_text::CheckShortText(text, what, maxLength, 0);
+  } catch (const BusinessDaysError& error) {
+    LineFault(line, error.what());
+  }
+  return text;
+}
+
+// Version 2's keys; false for a key that is none of them.
+bool ReadSecondKey(const std::string_view key, const std::string_view value, const int line,
+                   Reading& reading) {
+  BusinessRules& rules = reading.rules;
+  for (std::size_t h = 0; h < kHalfKeys.size(); ++h) {
+    const DayHalf half = h == 0 ? DayHalf::kMorning : DayHalf::kAfternoon;
+    if (key == kHalfKeys[h].weekly) {
+      for (const unsigned w : LineWeekdays(value, line)) {
+        TakeHalf(reading, w, half, line);
+        rules.halfClosedWeekdays[w] = true;
+      }
+      return true;
+    }
+    if (key == kHalfKeys[h].nth) {
+      for (const auto& [w, n] : LineNths(value, line)) {
+        TakeHalf(reading, w, half, line);
+        rules.halfClosedNthWeekdays[w][n] = true;
+      }
+      return true;
+    }
+  }
+  const BusinessWords defaults;
+  if (key.starts_with(kWordKey) && key.substr(kWordKey.size()).starts_with(' ')) {
+    const std::string_view named = key.substr(kWordKey.size() + 1);
+    const auto field = std::find_if(kWordFields.begin(), kWordFields.end(),
+                                    [&](const auto f) { return defaults.*f == named; });
+    if (field == kWordFields.end()) return false;
+    rules.words.*(*field) = LineShortText(reading, value, kWordKey, kMaxWordLength, line);
+    return true;
+  }
+  if (key == kColourKey) {
+    rules.colours.set = LineShortText(reading, value, "色の組", kMaxColourSetNameLength, line);
+    return true;
+  }
+  if (key.starts_with(kColourKey) && key.substr(kColourKey.size()).starts_with(' ')) {
+    const std::string_view named = key.substr(kColourKey.size() + 1);
+    const auto fill = std::find_if(kFillWords.begin(), kFillWords.end(), [&](const auto& entry) {
+      return defaults.*entry.second == named;
+    });
+    if (fill == kFillWords.end()) return false;
+    if (!IsColourCode(value)) {
+      LineFault(line, "色" + QuotedText(value) + "は #RRGGBB の形ではありません。");
+    }
+    rules.colours.own[fill->first] = std::string{value};
+    return true;
+  }
+  return false;
+}
+
+// One "KEY: VALUE" line, spaces around it taken off, into the reading's rules.
+void ReadKeyLine(const std::string_view text, const int line, Reading& reading) {
+  BusinessRules& rules = reading.rules;
   const std::size_t colon = text.find(": ");
   if (colon == std::string_view::npos) {
     LineFault(line, QuotedText(text) + "が読めません（「項目: 値」の形ではありません）。");
   }
   const std::string_view key = text.substr(0, colon);
   const std::string_view value = text.substr(colon + 2);
-  if (std::find(kOnceKeys.begin(), kOnceKeys.end(), key) != kOnceKeys.end()) {
-    if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+  if (std::find(kRepeatedKeys.begin(), kRepeatedKeys.end(), key) == kRepeatedKeys.end()) {
+    if (std::find(reading.seen.begin(), reading.seen.end(), key) != reading.seen.end()) {
       LineFault(line, QuotedText(key) + "が二度書かれています。");
     }
-    seen.push_back(key);
+    reading.seen.push_back(key);
   }
+  const auto single = std::find_if(kSingleDayKeys.begin(), kSingleDayKeys.end(),
+                                   [key](const auto& entry) { return entry.second == key; });
+  const bool secondSingle = single != kSingleDayKeys.end() &&
+                            single->first != SingleDayKind::kClosed &&
+                            single->first != SingleDayKind::kOpen;
   if (key == kWeekdayKey) {
-    for (const std::string_view word : Words(value)) {
-      const std::optional<unsigned> w = WeekdayOfLetter(word);
-      if (!w) LineFault(line, QuotedText(word) + "は曜日ではありません。");
-      rules.closedWeekdays[*w] = true;
-    }
+    for (const unsigned w : LineWeekdays(value, line)) rules.closedWeekdays[w] = true;
   } else if (key == kNthKey) {
-    for (const std::string_view word : Words(value)) {
-      constexpr std::string_view kNth = "第";
-      const std::optional<unsigned> n = word.starts_with(kNth) && word.size() > kNth.size()
-                                            ? AsciiNumber(word.substr(kNth.size(), 1), 1)
-                                            : std::nullopt;
-      const std::optional<unsigned> w =
-          n ? WeekdayOfLetter(word.substr(kNth.size() + 1)) : std::nullopt;
-      if (!n || !w || *n < 1 || *n > 5) {
-        LineFault(line, QuotedText(word) + "が読めません（第1月 から 第5日 まで）。");
-      }
-      rules.closedNthWeekdays[*w][*n - 1] = true;
-    }
+    for (const auto& [w, n] : LineNths(value, line)) rules.closedNthWeekdays[w][n] = true;
   } else if (key == kHolidayKey) {
     if (value != kClosed && value != kOpen) {
       LineFault(line, "祝日は「休み」か「営業」です（" + QuotedText(value) + "）。");
     }
     rules.holidaysClosed = value == kClosed;
   } else if (key == kPeriodKey) {
-    rules.periods.push_back(LinePeriod(value, line, read));
-  } else if (key == kClosedDayKey || key == kOpenDayKey) {
-    auto [date, note] = LineSingleDay(value, line, read);
-    const SingleDay single{key == kClosedDayKey ? SingleDayKind::kClosed : SingleDayKind::kOpen,
-                           std::move(note)};
-    if (!rules.singleDays.emplace(date, single).second) {
+    rules.periods.push_back(LinePeriod(value, line, reading.read));
+  } else if (single != kSingleDayKeys.end() && (reading.second || !secondSingle)) {
+    auto [date, note] = LineSingleDay(value, line, reading.read);
+    if (!rules.singleDays.emplace(date, SingleDay{single->first, std::move(note)}).second) {
       LineFault(line, IsoDate(date) + " が二度書かれています。");
     }
-  } else {
+  } else if (!reading.second || !ReadSecondKey(key, value, line, reading)) {
     LineFault(line, QuotedText(key) + "という項目はありません。");
   }
 }
@@ -191,8 +318,12 @@ BusinessDaysError RulesLineError(const int line, const std::string_view what) {
 
 std::vector<std::string> WriteRulesLines(const BusinessRules& given, const FreeTextCoding written) {
   const BusinessRules rules = Normalized(given);
+  // Rules that version 1 holds whole keep its lines, so that older copies of
+  // the program read them.
+  const bool second = UsesHalfDaysWordsOrColours(rules);
   std::vector<std::string> lines;
-  lines.push_back(std::string{kRulesHeading} + " " + std::string{kRulesVersion});
+  lines.push_back(std::string{kRulesHeading} + " " +
+                  std::string{second ? kRulesSecondVersion : kRulesVersion});
   const auto addLine = [&lines](const std::string_view key, const std::string& value) {
     lines.push_back(std::string{key} + ": " + value);
   };
@@ -208,6 +339,28 @@ std::vector<std::string> WriteRulesLines(const BusinessRules& given, const FreeT
   }
   if (!weekdays.empty()) addLine(kWeekdayKey, weekdays);
   if (!nths.empty()) addLine(kNthKey, nths);
+  for (std::size_t h = 0; second && h < kHalfKeys.size(); ++h) {
+    const DayHalf half = h == 0 ? DayHalf::kMorning : DayHalf::kAfternoon;
+    std::string halfWeekdays;
+    for (const unsigned w : kMondayFirst) {
+      if (!rules.halfClosedWeekdays[w] || rules.closedHalves[w] != half) continue;
+      halfWeekdays += (halfWeekdays.empty() ? "" : " ") + std::string{kWeekdayLetters[w]};
+    }
+    if (!halfWeekdays.empty()) addLine(kHalfKeys[h].weekly, halfWeekdays);
+  }
+  for (std::size_t h = 0; second && h < kHalfKeys.size(); ++h) {
+    const DayHalf half = h == 0 ? DayHalf::kMorning : DayHalf::kAfternoon;
+    std::string halfNths;
+    for (const unsigned w : kMondayFirst) {
+      if (rules.closedHalves[w] != half) continue;
+      for (std::size_t n = 0; n < rules.halfClosedNthWeekdays[w].size(); ++n) {
+        if (!rules.halfClosedNthWeekdays[w][n]) continue;
+        halfNths += (halfNths.empty() ? "第" : " 第") + std::to_string(n + 1) +
+                    std::string{kWeekdayLetters[w]};
+      }
+    }
+    if (!halfNths.empty()) addLine(kHalfKeys[h].nth, halfNths);
+  }
   addLine(kHolidayKey, std::string{rules.holidaysClosed ? kClosed : kOpen});
 
   for (const ClosurePeriod& period : rules.periods) {
@@ -218,16 +371,31 @@ std::vector<std::string> WriteRulesLines(const BusinessRules& given, const FreeT
     addLine(kPeriodKey, rules_text::PeriodDates(period) + " " + Coded(written, period.name));
   }
 
-  for (const SingleDayKind kind : {SingleDayKind::kClosed, SingleDayKind::kOpen}) {
+  for (const auto& [kind, key] : kSingleDayKeys) {
     for (const auto& [date, single] : rules.singleDays) {
       if (single.kind != kind) continue;
       if (!date.ok() || static_cast<int>(date.year()) < 1 || static_cast<int>(date.year()) > 9999) {
         throw BusinessDaysError(0, "臨時休業・臨時営業の日付がありません。");
       }
       rules_text::CheckNoteOn(single.note, 0);
-      addLine(
-          kind == SingleDayKind::kClosed ? kClosedDayKey : kOpenDayKey,
-          single.note.empty() ? IsoDate(date) : IsoDate(date) + " " + Coded(written, single.note));
+      addLine(key, single.note.empty() ? IsoDate(date)
+                                       : IsoDate(date) + " " + Coded(written, single.note));
+    }
+  }
+  if (!second) return lines;
+
+  CheckWords(rules.words);
+  const BusinessWords defaults;
+  for (const auto field : kWordFields) {
+    if (rules.words.*field == defaults.*field) continue;
+    addLine(std::string{kWordKey} + " " + defaults.*field, Coded(written, rules.words.*field));
+  }
+  CheckColours(rules.colours);
+  if (!rules.colours.set.empty()) addLine(kColourKey, Coded(written, rules.colours.set));
+  for (const auto& [fill, word] : kFillWords) {
+    const auto own = rules.colours.own.find(fill);
+    if (own != rules.colours.own.end()) {
+      addLine(std::string{kColourKey} + " " + defaults.*word, own->second);
     }
   }
   return lines;
@@ -244,17 +412,18 @@ BusinessRules ReadRulesLines(const std::span<const std::string> lines, const Fre
                               std::string{kRulesVersion} + "」で始まりません）。");
   }
   const std::string_view version = TrimSpaces(header.substr(kRulesHeading.size()));
-  if (version != kRulesVersion) {
+  if (version != kRulesVersion && version != kRulesSecondVersion) {
     LineFault(headerLine,
               "この版（" + rules_text::Shortened(version) + "）の営業日の注記は読めません。");
   }
-  BusinessRules rules;
-  std::vector<std::string_view> seen;
+  Reading reading;
+  reading.second = version == kRulesSecondVersion;
+  reading.read = read;
   for (++index; index < lines.size(); ++index) {
     const std::string_view line = TrimSpaces(lines[index]);
-    if (!line.empty()) ReadKeyLine(line, static_cast<int>(index) + 1, read, rules, seen);
+    if (!line.empty()) ReadKeyLine(line, static_cast<int>(index) + 1, reading);
   }
-  return rules;
+  return reading.rules;
 }
 
 }  // namespace koyomi

@@ -133,4 +133,24 @@ void CheckNoteOn(const std::string_view note, const int line) {
   }
 }
 
+void CheckShortText(const std::string_view text, const std::string_view what,
+                    const std::size_t maxLength, const int line) {
+  const std::string named = LinePrefix(line) + std::string{what};
+  if (text.empty()) throw BusinessDaysError(line, named + "が空です。");
+  std::size_t characters = 0;
+  const TextFault fault = CheckText(text, characters);
+  if (fault != TextFault::kNone) {
+    throw BusinessDaysError(line,
+                            named + (fault == TextFault::kNotUtf8 ? "が UTF-8 ではありません。"
+                                                                  : "に改行があります。"));
+  }
+  if (TrimSpaces(text) != text) {
+    throw BusinessDaysError(line, named + QuotedText(text) + "の前後に空白があります。");
+  }
+  if (characters > maxLength) {
+    throw BusinessDaysError(line, named + QuotedText(text) + "は" + std::to_string(maxLength) +
+                                      "文字までです（" + std::to_string(characters) + "文字）。");
+  }
+}
+
 }  // namespace koyomi::rules_text

@@ -49,6 +49,12 @@ struct CodePoint {
 void CheckName(std::string_view name, int line);
 void CheckNoteOn(std::string_view note, int line);
 
+// Throws BusinessDaysError, with LinePrefix(line), for a short text of the
+// rules (a word, a colour set's name) that is empty, has spaces around it, is
+// not UTF-8, holds a line break or is longer than `maxLength` characters;
+// `what` names it in the message (呼び名「休診日」).
+void CheckShortText(std::string_view text, std::string_view what, std::size_t maxLength, int line);
+
 }  // namespace koyomi::rules_text
 
 #endif  // KOYOMI_RULESTEXT_H_

@@ -7,7 +7,7 @@
 namespace page {
 namespace {
 
-constexpr std::array<std::pair<char, std::string_view>, 4> kReferences{{
+constexpr std::array<CharacterReference, 4> kReferences{{
     {'&', "&amp;"},
     {'<', "&lt;"},
     {'>', "&gt;"},
@@ -16,13 +16,14 @@ constexpr std::array<std::pair<char, std::string_view>, 4> kReferences{{
 
 }  // namespace
 
-std::string EscapeHtml(std::string_view text) {
+std::string WithReferences(const std::string_view text,
+                           const std::span<const CharacterReference> references) {
   std::string out;
   out.reserve(text.size());
   for (const char c : text) {
-    const auto* reference = std::find_if(kReferences.begin(), kReferences.end(),
-                                         [c](const auto& entry) { return entry.first == c; });
-    if (reference != kReferences.end()) {
+    const auto reference = std::find_if(references.begin(), references.end(),
+                                        [c](const auto& entry) { return entry.first == c; });
+    if (reference != references.end()) {
       out.append(reference->second);
     } else {
       out.push_back(c);
@@ -31,14 +32,15 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
-std::string UnescapeHtml(std::string_view text) {
+std::string WithoutReferences(std::string_view text,
+                              const std::span<const CharacterReference> references) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    const auto* reference =
-        std::find_if(kReferences.begin(), kReferences.end(),
+    const auto reference =
+        std::find_if(references.begin(), references.end(),
                      [text](const auto& entry) { return text.starts_with(entry.second); });
-    if (reference != kReferences.end()) {
+    if (reference != references.end()) {
       out.push_back(reference->first);
       text.remove_prefix(reference->second.size());
     } else {
@@ -47,6 +49,14 @@ std::string UnescapeHtml(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string EscapeHtml(const std::string_view text) {
+  return WithReferences(text, kReferences);
+}
+
+std::string UnescapeHtml(const std::string_view text) {
+  return WithoutReferences(text, kReferences);
 }
 
 }  // namespace page

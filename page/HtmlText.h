@@ -10,10 +10,25 @@
 #ifndef PAGE_HTMLTEXT_H_
 #define PAGE_HTMLTEXT_H_
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace page {
+
+// A character and the reference that stands for it.
+using CharacterReference = std::pair<char, std::string_view>;
+
+// Returns `text` with each character of `references` as its reference; every
+// other byte as it is.
+[[nodiscard]] std::string WithReferences(std::string_view text,
+                                         std::span<const CharacterReference> references);
+
+// Returns `text` with each reference of `references` back as its character;
+// every other byte as it is.
+[[nodiscard]] std::string WithoutReferences(std::string_view text,
+                                            std::span<const CharacterReference> references);
 
 // Returns `text` with & < > " as character references. Works on the bytes of
 // Shift_JIS as of UTF-8: none of the four is ever a trail byte.

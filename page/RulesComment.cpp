@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "koyomi/BusinessDaysError.h"
 #include "koyomi/RulesLines.h"
+#include "page/HtmlText.h"
 #include "page/PageLines.h"
 #include "page/encoding/PageCharacters.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 // The references a name or note is written with, in the classic form and in
 // the HTML5 form, which needs the last two more.
-constexpr std::array<std::pair<char, std::string_view>, 4> kReferences{{
+constexpr std::array<CharacterReference, 4> kReferences{{
     {'&', "&amp;"},
     {'-', "&#45;"},
     {'<', "&lt;"},
@@ -27,47 +27,17 @@ constexpr std::size_t kClassicReferences = 2;
 // What DecodeShiftJis gives for bytes it cannot read; no Shift_JIS character is it.
 constexpr std::string_view kUndecodable = "\uFFFD";
 
-std::string Escaped(const std::string_view text, const std::size_t references) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto* const end = kReferences.begin() + references;
-    const auto* const reference =
-        std::find_if(kReferences.begin(), end, [c](const auto& entry) { return entry.first == c; });
-    if (reference != end) {
-      out.append(reference->second);
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
-
 std::string ClassicText(const std::string_view text) {
-  return Escaped(text, kClassicReferences);
+  return WithReferences(text, std::span(kReferences).first(kClassicReferences));
 }
 
 std::string Html5Text(const std::string_view text) {
-  return Escaped(text, kReferences.size());
+  return WithReferences(text, kReferences);
 }
 
 // Either form's references back to their characters.
-std::string ReadText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  while (!text.empty()) {
-    const auto* const reference =
-        std::find_if(kReferences.begin(), kReferences.end(),
-                     [text](const auto& entry) { return text.starts_with(entry.second); });
-    if (reference != kReferences.end()) {
-      out.push_back(reference->first);
-      text.remove_prefix(reference->second.size());
-    } else {
-      out.push_back(text.front());
-      text.remove_prefix(1);
-    }
-  }
-  return out;
+std::string ReadText(const std::string_view text) {
+  return WithoutReferences(text, kReferences);
 }
 
 // `line` without the spaces around it: ASCII spaces, tabs and U+3000, as the

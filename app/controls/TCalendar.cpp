@@ -147,8 +147,8 @@ void TCalendar::FillCells() {
         if (business_) {
           const koyomi::DayStatus status = koyomi::StatusOf(*business_, date);
           kinds_[row][column] = status.kind;
-          words = StatusWords(status);
-          reasons_[row][column] = QString::fromStdString(ReasonWords(status));
+          words = StatusWords(status, business_->words);
+          reasons_[row][column] = QString::fromStdString(ReasonWords(status, business_->words));
         }
         descriptions_[row][column] =
             QStringLiteral("%1年%2月%3日").arg(Year()).arg(Month()).arg(display_[row][column]);
@@ -215,6 +215,10 @@ void TCalendar::paintEvent(QPaintEvent*) {
           painter.drawRect(cell.adjusted(2, 2, -3, -3));
         }
         ink = colours.selection.text;
+      } else if (koyomi::IsHalfClosed(kind)) {
+        // The closed half of the cell filled: the morning on the left, as the day reads.
+        painter.fillRect(ClosedHalf(cell, kind), colours.half.fill);
+        ink = CalendarColours::TextOn(colours.half, Weekday(column), holiday);
       } else if (kind != koyomi::DayKind::kOpen) {
         const CalendarColours::Filled& filled =
             koyomi::IsClosed(kind) ? colours.closed : colours.open;
@@ -243,14 +247,29 @@ void TCalendar::paintEvent(QPaintEvent*) {
   }
 }
 
-// The mark in the cell's top right corner, in the pen's and brush's ink: a
-// solid triangle for a closed day, a ring for a special opening, so the two
-// differ without their fills' colours.
+QRect TCalendar::ClosedHalf(const QRect& cell, const koyomi::DayKind kind) {
+  const int left = cell.width() / 2;
+  return koyomi::ClosedHalfOf(kind) == koyomi::DayHalf::kMorning
+             ? QRect(cell.topLeft(), QSize(left, cell.height()))
+             : QRect(cell.topLeft() + QPoint(left, 0), QSize(cell.width() - left, cell.height()));
+}
+
+// The mark, in the pen's and brush's ink: a solid triangle in the top right
+// corner for a closed day, a ring there for a special opening, and for a half
+// day a solid triangle in the bottom corner of its closed half, so that the
+// kinds differ without their fills' colours.
 void TCalendar::DrawBusinessMark(QPainter& painter, const QRect& cell,
                                  const koyomi::DayKind kind) const {
   const int size = std::max(5, cell.height() / 3);
   const QPoint corner = cell.topRight() + QPoint(0, 1);
-  if (koyomi::IsClosed(kind)) {
+  if (koyomi::IsHalfClosed(kind)) {
+    const bool morning = koyomi::ClosedHalfOf(kind) == koyomi::DayHalf::kMorning;
+    const QPoint bottom = morning ? cell.bottomLeft() + QPoint(1, 0) : cell.bottomRight();
+    const QPoint inward(morning ? size : -size, 0);
+    const std::array<QPoint, 3> triangle{bottom, bottom + inward, bottom - QPoint(0, size)};
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(triangle.data(), static_cast<int>(triangle.size()));
+  } else if (koyomi::IsClosed(kind)) {
     const std::array<QPoint, 3> triangle{corner, corner - QPoint(size, 0),
                                          corner + QPoint(0, size)};
     painter.setPen(Qt::NoPen);

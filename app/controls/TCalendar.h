@@ -107,6 +107,8 @@ class TCalendar : public QWidget {
   void MoveDay(int delta);
   QRect SelectedCellRect() const;
   void DrawBusinessMark(QPainter& painter, const QRect& cell, koyomi::DayKind kind) const;
+  // The half of `cell` that a half-closed `kind` closes.
+  [[nodiscard]] static QRect ClosedHalf(const QRect& cell, koyomi::DayKind kind);
 
   std::chrono::year_month_day date_;
   int startOfWeek_ = 0;

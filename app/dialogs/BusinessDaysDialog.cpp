@@ -1,14 +1,18 @@
 #include "BusinessDaysDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -35,6 +39,14 @@ constexpr std::array<WeekdayRow, 7> kWeekdayRows{{{1, "月(&M)", "月曜"},
                                                   {6, "土(&A)", "土曜"},
                                                   {0, "日(&U)", "日曜"}}};
 
+// The half-day rows' letters: the access keys stay the 定休日 rows'.
+constexpr std::array<const char*, 7> kWeekdayLetters{"日", "月", "火", "水", "木", "金", "土"};
+
+// The word boxes' labels, in koyomi::kWordFields' order: each names the word
+// a shop says there.
+constexpr std::array<const char*, 7> kWordLabels{
+    "休業日（凡例）", "休業（一覧）", "定休日", "臨時休業", "臨時営業", "午前休", "午後休"};
+
 }  // namespace
 
 BusinessDaysDialog::BusinessDaysDialog(QWidget* parent)
@@ -45,6 +57,9 @@ BusinessDaysDialog::BusinessDaysDialog(QWidget* parent)
   setFont(JapaneseFont(12));
   CreateControls();
   Refresh();
+  // The tabs know their size once polished: Qt centres the dialog by it.
+  ensurePolished();
+  adjustSize();
   PlaceOnScreen(*this);  // Qt centres it over the main window; kept whole on the screen
 }
 
@@ -58,6 +73,10 @@ void BusinessDaysDialog::CreateControls() {
   showCheck->setObjectName(QStringLiteral("showCheck"));
   layout->addWidget(showCheck);
 
+  rulesTabs = new QTabWidget(this);
+  rulesTabs->setObjectName(QStringLiteral("rulesTabs"));
+  rulesTabs->setAccessibleName(QStringLiteral("営業日の規則"));
+  rulesTabs->tabBar()->setAccessibleName(QStringLiteral("営業日の規則"));
   closingGroup = new QGroupBox(QStringLiteral("定休日"), this);
   closingGroup->setObjectName(QStringLiteral("closingGroup"));
   auto* grid = new QGridLayout(closingGroup);
@@ -85,6 +104,7 @@ void BusinessDaysDialog::CreateControls() {
       connect(nth, &QCheckBox::toggled, this, [this, w = weekday.weekday, n](bool checked) {
         if (refreshing_) return;
         nthOwn_[w][static_cast<std::size_t>(n - 1)] = checked;
+        Refresh();  // the half-day box of the same day follows
       });
     }
   }
@@ -92,7 +112,10 @@ void BusinessDaysDialog::CreateControls() {
   // than a 1366 x 768 screen has room for at 200 %.
   auto* columns = new QHBoxLayout;
   auto* right = new QVBoxLayout;
-  columns->addWidget(closingGroup);
+  rulesTabs->addTab(closingGroup, QStringLiteral("定休日(&L)"));
+  rulesTabs->addTab(CreateHalfDays(), QStringLiteral("半日休(&J)"));
+  rulesTabs->addTab(CreateWords(), QStringLiteral("呼び名(&G)"));
+  columns->addWidget(rulesTabs);
   columns->addLayout(right);
   layout->addLayout(columns);
 
@@ -138,29 +161,142 @@ void BusinessDaysDialog::CreateControls() {
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// The 半日休 page: as the 定休日 page, and each row's half.
+QWidget* BusinessDaysDialog::CreateHalfDays() {
+  // No frame of its own: the tab names it, and the dialog stays as narrow as it can.
+  halfPage = new QWidget(this);
+  halfPage->setObjectName(QStringLiteral("halfPage"));
+  QWidget* const halfGroup = halfPage;
+  auto* grid = new QGridLayout(halfGroup);
+  grid->setHorizontalSpacing(6);
+  grid->addWidget(new QLabel(QStringLiteral("毎週"), halfGroup), 0, 0);
+  for (int n = 1; n <= 5; ++n) {
+    grid->addWidget(new QLabel(QStringLiteral("第%1").arg(n), halfGroup), 0, n, Qt::AlignHCenter);
+  }
+  grid->addWidget(new QLabel(QStringLiteral("休み"), halfGroup), 0, 6);
+  for (int row = 0; row < static_cast<int>(kWeekdayRows.size()); ++row) {
+    const WeekdayRow& weekday = kWeekdayRows[static_cast<std::size_t>(row)];
+    const unsigned w = weekday.weekday;
+    const QString name = QString::fromUtf8(weekday.name);
+    QCheckBox*& weekly = halfWeeklyChecks[w];
+    weekly = new QCheckBox(QString::fromUtf8(kWeekdayLetters[w]), halfGroup);
+    weekly->setObjectName(QStringLiteral("halfWeeklyCheck%1").arg(w));
+    weekly->setAccessibleName(QStringLiteral("毎週") + name + QStringLiteral("の半日休"));
+    grid->addWidget(weekly, row + 1, 0);
+    connect(weekly, &QCheckBox::toggled, this, [this, w](bool checked) {
+      if (refreshing_) return;
+      halfWeeklyOwn_[w] = checked;
+      Refresh();
+    });
+    for (int n = 1; n <= 5; ++n) {
+      QCheckBox*& nth = halfNthChecks[w][static_cast<std::size_t>(n - 1)];
+      nth = new QCheckBox(halfGroup);
+      nth->setObjectName(QStringLiteral("halfNthCheck%1_%2").arg(w).arg(n));
+      nth->setAccessibleName(QStringLiteral("第%1").arg(n) + name + QStringLiteral("の半日休"));
+      grid->addWidget(nth, row + 1, n, Qt::AlignHCenter);
+      connect(nth, &QCheckBox::toggled, this, [this, w, n](bool checked) {
+        if (refreshing_) return;
+        halfNthOwn_[w][static_cast<std::size_t>(n - 1)] = checked;
+      });
+    }
+    QComboBox*& half = halfCombos[w];
+    half = new QComboBox(halfGroup);
+    half->setObjectName(QStringLiteral("halfCombo%1").arg(w));
+    half->addItems({QStringLiteral("午前"), QStringLiteral("午後")});  // DayHalf's order
+    half->setAccessibleName(name + QStringLiteral("の半日休の休み"));
+    grid->addWidget(half, row + 1, 6);
+  }
+  return halfPage;
+}
+
+// The 呼び名 page: a kind of business's words at one choice, each word in its box.
+QWidget* BusinessDaysDialog::CreateWords() {
+  auto* page = new QWidget(this);
+  page->setObjectName(QStringLiteral("wordsPage"));
+  auto* form = new QFormLayout(page);
+  presetCombo = new QComboBox(page);
+  presetCombo->setObjectName(QStringLiteral("presetCombo"));
+  for (const koyomi::WordsPreset preset : koyomi::kWordsPresets) {
+    presetCombo->addItem(
+        QString::fromUtf8(koyomi::PresetName(preset).data(),
+                          static_cast<qsizetype>(koyomi::PresetName(preset).size())));
+  }
+  presetCombo->addItem(QStringLiteral("その他"));  // the boxes as typed
+  presetCombo->setAccessibleName(QStringLiteral("業種"));
+  form->addRow(QStringLiteral("業種:"), presetCombo);
+  for (std::size_t i = 0; i < wordEdits.size(); ++i) {
+    QLineEdit*& edit = wordEdits[i];
+    edit = new QLineEdit(page);
+    edit->setObjectName(QStringLiteral("wordEdit%1").arg(i));
+    const QString label = QString::fromUtf8(kWordLabels[i]);
+    edit->setAccessibleName(QStringLiteral("呼び名: ") + label);
+    edit->setToolTip(QStringLiteral("%1文字まで").arg(koyomi::kMaxWordLength));
+    edit->setMaxLength(static_cast<int>(koyomi::kMaxWordLength));
+    form->addRow(label + QStringLiteral(":"), edit);
+    connect(edit, &QLineEdit::textEdited, this, &BusinessDaysDialog::ShowPreset);
+  }
+  connect(presetCombo, &QComboBox::activated, this, [this](int index) {
+    if (index < 0 || index >= static_cast<int>(koyomi::kWordsPresets.size())) return;
+    const koyomi::BusinessWords words =
+        koyomi::PresetWords(koyomi::kWordsPresets[static_cast<std::size_t>(index)]);
+    for (std::size_t i = 0; i < wordEdits.size(); ++i) {
+      wordEdits[i]->setText(QString::fromStdString(words.*koyomi::kWordFields[i]));
+    }
+  });
+  return page;
+}
+
+void BusinessDaysDialog::ShowPreset() {
+  const koyomi::BusinessWords words = Form().words;
+  int index = static_cast<int>(koyomi::kWordsPresets.size());  // その他
+  for (std::size_t i = 0; i < koyomi::kWordsPresets.size(); ++i) {
+    if (koyomi::PresetWords(koyomi::kWordsPresets[i]) == words) index = static_cast<int>(i);
+  }
+  presetCombo->setCurrentIndex(index);
+}
+
 void BusinessDaysDialog::Load(const BusinessDaysForm& form) {
-  nthOwn_ = form.nth;  // first: the boxes' toggles below refresh the nth boxes from it
+  // First: the boxes' toggles below refresh the nth boxes from them.
+  nthOwn_ = form.nth;
+  halfWeeklyOwn_ = form.halfWeekly;
+  halfNthOwn_ = form.halfNth;
   showCheck->setChecked(form.shown);
-  for (unsigned w = 0; w < 7; ++w) weeklyChecks[w]->setChecked(form.weekly[w]);
+  for (unsigned w = 0; w < 7; ++w) {
+    weeklyChecks[w]->setChecked(form.weekly[w]);
+    halfCombos[w]->setCurrentIndex(form.halves[w] == koyomi::DayHalf::kMorning ? 0 : 1);
+  }
   holidaysGroup->SetItemIndex(form.holidaysClosed ? 0 : 1);
   periodsEdit->setPlainText(QString::fromStdString(form.periodLines));
+  for (std::size_t i = 0; i < wordEdits.size(); ++i) {
+    wordEdits[i]->setText(QString::fromStdString(form.words.*koyomi::kWordFields[i]));
+  }
+  ShowPreset();
   Refresh();
 }
 
 BusinessDaysForm BusinessDaysDialog::Form() const {
   BusinessDaysForm form;
   form.shown = showCheck->isChecked();
-  for (unsigned w = 0; w < 7; ++w) form.weekly[w] = weeklyChecks[w]->isChecked();
+  for (unsigned w = 0; w < 7; ++w) {
+    form.weekly[w] = weeklyChecks[w]->isChecked();
+    form.halves[w] = halfCombos[w]->currentIndex() == 0 ? koyomi::DayHalf::kMorning
+                                                        : koyomi::DayHalf::kAfternoon;
+  }
   form.nth = nthOwn_;
+  form.halfWeekly = halfWeeklyOwn_;
+  form.halfNth = halfNthOwn_;
   form.holidaysClosed = holidaysGroup->ItemIndex() == 0;
   form.periodLines = TextForPage(periodsEdit->toPlainText());
+  for (std::size_t i = 0; i < wordEdits.size(); ++i) {
+    form.words.*koyomi::kWordFields[i] = TextForPage(wordEdits[i]->text().trimmed());
+  }
   return form;
 }
 
 void BusinessDaysDialog::Refresh() {
   const BusinessDaysForm form = Form();
   refreshing_ = true;
-  for (QWidget* rules : std::initializer_list<QWidget*>{closingGroup, holidaysGroup, periodsLabel,
+  for (QWidget* rules : std::initializer_list<QWidget*>{rulesTabs, holidaysGroup, periodsLabel,
                                                         periodsEdit, periodsHint}) {
     rules->setEnabled(form.shown);
   }
@@ -171,6 +307,14 @@ void BusinessDaysDialog::Refresh() {
       box->setChecked(look.checked);
       box->setEnabled(look.enabled);
     }
+    for (int n = 0; n <= 5; ++n) {
+      QCheckBox* box =
+          n == 0 ? halfWeeklyChecks[w] : halfNthChecks[w][static_cast<std::size_t>(n - 1)];
+      const NthBoxLook look = HalfBoxOf(form, w, n);
+      box->setChecked(look.checked);
+      box->setEnabled(look.enabled);
+    }
+    halfCombos[w]->setEnabled(!form.weekly[w]);
   }
   refreshing_ = false;
 }

@@ -13,10 +13,13 @@
 #include "runtime/BusinessDaysForm.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class RadioGroup;
 
 // 書式 → 営業日: the business days' rules, shown modally from the main
@@ -31,11 +34,22 @@ class BusinessDaysDialog : public QDialog {
   explicit BusinessDaysDialog(QWidget* parent);
 
   QCheckBox* showCheck;  // 営業日を示す(&S), the switch for everything below
+  // 定休日, 半日休 and 呼び名, a page each: a dialog no larger than a 1366 x 768
+  // screen has room for at 200 %.
+  QTabWidget* rulesTabs;
   QGroupBox* closingGroup;
   // Weekday rows from Monday to Sunday; indices are c_encoding ([0] Sunday).
   std::array<QCheckBox*, 7> weeklyChecks{};
   std::array<std::array<QCheckBox*, 5>, 7> nthChecks{};  // [weekday][n - 1]
-  RadioGroup* holidaysGroup;                             // 祝日: 休み / 営業
+  // 半日休: the same rows, each with its half (午前, 午後).
+  QWidget* halfPage;
+  std::array<QCheckBox*, 7> halfWeeklyChecks{};
+  std::array<std::array<QCheckBox*, 5>, 7> halfNthChecks{};
+  std::array<QComboBox*, 7> halfCombos{};
+  // 呼び名: a kind of business's words, or the user's, in koyomi::kWordFields' order.
+  QComboBox* presetCombo;
+  std::array<QLineEdit*, 7> wordEdits{};
+  RadioGroup* holidaysGroup;  // 祝日: 休み / 営業
   QLabel* periodsLabel;
   QPlainTextEdit* periodsEdit;
   QLabel* periodsHint;
@@ -55,9 +69,14 @@ class BusinessDaysDialog : public QDialog {
 
  private:
   void CreateControls();
-  void Refresh();  // enables and checks the boxes as the switch and weekdays say
+  QWidget* CreateHalfDays();
+  QWidget* CreateWords();
+  void Refresh();     // enables and checks the boxes as the switch and weekdays say
+  void ShowPreset();  // the preset that the word boxes hold, or その他
 
   std::array<std::array<bool, 5>, 7> nthOwn_{};  // the nth boxes as the user set them
+  std::array<bool, 7> halfWeeklyOwn_{};          // and the half-day boxes
+  std::array<std::array<bool, 5>, 7> halfNthOwn_{};
   bool refreshing_ = false;
 };
 

@@ -1,26 +1,214 @@
 #include "drawing/PagePrinting.h"
 
-#include <QPageLayout>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "drawing/PageFont.h"
 #include "drawing/PageLayout.h"
 #include "drawing/PagePainting.h"
+#include "drawing/SheetNotes.h"
 
 namespace {
 
-constexpr double kCssPixelsPerInch = 96;
+// Every size on a sheet is a share of the shorter side of the area a month
+// stands in (the title's, of the sheet's), so that a month of the year sheet
+// is the month sheet made smaller.
+constexpr double kTitleSize = 0.06;           // the title's face
+constexpr double kNoteSize = 0.034;           // the legend's and the notes' face
+constexpr double kLineHeight = 1.35;          // a line, of its face's size
+constexpr double kGap = 0.6;                  // between table, legend and notes, of the notes' face
+constexpr double kSideShare = 0.3;            // beside the table: the legend's and notes' column
+constexpr double kBelowShare = 0.3;           // below the table: at most this much of the height
+constexpr double kSmallestNotes = 0.5;        // many notes shrink their face, to half at most
+constexpr double kSlotMargin = 0.03;          // around each month of the year sheet
+const QColor kSquareFrame(0x80, 0x80, 0x80);  // the legend squares' frame, as the page's
+
+QFont SheetFont(double size, bool bold) {
+  QFont font = PageFont(bold);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+  return font;
+}
+
+QColor Colour(std::string_view hex) {
+  return QColor(QString::fromLatin1(hex.data(), static_cast<qsizetype>(hex.size())));
+}
+
+// What stands beside the table: the legend's entries and the notes.
+struct SideBlock {
+  std::vector<page::LegendEntry> legend;
+  std::vector<QString> notes;
+
+  [[nodiscard]] bool Empty() const { return legend.empty() && notes.empty(); }
+};
+
+SideBlock SideOf(const page::MonthGrid& month) {
+  SideBlock side{page::LegendOf(month), {}};
+  for (const std::string& line : NoteLinesOf(month))
+    side.notes.push_back(QString::fromStdString(line));
+  return side;
+}
+
+// Lays out `side` from `topLeft`, `width` wide, in a face of `size` px, and
+// draws it when `painter` is given; returns its height. One pass for both, so
+// that what is measured is what is drawn.
+double LayOutSide(QPainter* painter, QPaintDevice* device, const SideBlock& side,
+                  const QPointF& topLeft, double width, double size) {
+  const QFont font = SheetFont(size, false);
+  const QFontMetricsF metrics(font, device);
+  const double line = size * kLineHeight;
+  const double textTop = (line - metrics.ascent() - metrics.descent()) / 2;
+  if (painter != nullptr) {
+    painter->save();
+    painter->setFont(font);
+  }
+  double x = 0, y = 0;
+  // The legend: a framed square of each fill and its word, flowing in lines.
+  for (const page::LegendEntry& entry : side.legend) {
+    const QString word =
+        QString::fromUtf8(entry.word.data(), static_cast<qsizetype>(entry.word.size()));
+    const double wordWidth = metrics.horizontalAdvance(word);
+    const double itemWidth = size * 1.3 + wordWidth;
+    if (x > 0 && x + itemWidth > width) {
+      x = 0;
+      y += line;
+    }
+    if (painter != nullptr) {
+      const QRectF square(topLeft.x() + x, topLeft.y() + y + (line - size) / 2, size, size);
+      const double frame = std::max(1.0, size / 16);
+      painter->fillRect(square, kSquareFrame);
+      painter->fillRect(square.adjusted(frame, frame, -frame, -frame),
+                        Colour(page::StyleOf(entry.mark).fill));
+      painter->setPen(Qt::black);
+      painter->drawText(
+          QPointF(topLeft.x() + x + size * 1.3, topLeft.y() + y + textTop + metrics.ascent()),
+          word);
+    }
+    x += itemWidth + size;
+  }
+  if (!side.legend.empty()) y += line;
+  // The notes, one a line, wrapped where they are too long.
+  for (std::size_t i = 0; i < side.notes.size(); ++i) {
+    if (i == 0 && !side.legend.empty()) y += kGap * size;
+    const QRectF box(topLeft.x(), topLeft.y() + y, width, 1e9);
+    const QRectF used = metrics.boundingRect(box, Qt::TextWordWrap, side.notes[i]);
+    if (painter != nullptr) {
+      painter->setPen(Qt::black);
+      painter->drawText(box, Qt::TextWordWrap, side.notes[i]);
+    }
+    y += std::max(used.height(), line);
+  }
+  if (painter != nullptr) painter->restore();
+  return y;
+}
+
+// The month alone, as the preview draws its table and heading, centred on its
+// own width: the legend is drawn by the sheet, with the notes.
+PageLayout TableLayout(const page::PageModel& model, std::size_t index) {
+  page::PageModel table = model;
+  table.months = {model.months[index]};
+  table.alignment = page::Alignment::kCentre;
+  table.months[0].closedWord.clear();
+  table.months[0].openWord.clear();
+  return LayOutPage(table, LayOutPage(table, 0).size.width());
+}
+
+void PaintTable(QPainter& painter, const PageLayout& layout, const QPointF& corner, double scale) {
+  painter.save();
+  painter.translate(corner);
+  painter.scale(scale, scale);
+  PaintPage(painter, layout);
+  painter.restore();
+}
+
+// One month filling `area`: its table as large as it fits with its legend and
+// notes beside it (on a landscape sheet, which has the width to spare) or below it.
+void PaintMonth(QPainter& painter, const QRectF& area, const page::PageModel& model,
+                std::size_t index, bool beside) {
+  QPaintDevice* device = painter.device();
+  const PageLayout layout = TableLayout(model, index);
+  const QSizeF natural = layout.size;
+  const SideBlock side = SideOf(model.months[index]);
+  const double fullSize = kNoteSize * std::min(area.width(), area.height());
+  const double gap = kGap * fullSize;
+  const QRectF tableBox = layout.months.empty() ? QRectF() : layout.months[0].table;
+  if (side.Empty()) {
+    const double scale = std::min(area.width() / natural.width(), area.height() / natural.height());
+    PaintTable(painter, layout,
+               QPointF(area.left() + (area.width() - natural.width() * scale) / 2, area.top()),
+               scale);
+    return;
+  }
+  double size = fullSize;
+  if (beside) {
+    const double column = area.width() * kSideShare;
+    const double scale =
+        std::min((area.width() - column - gap) / natural.width(), area.height() / natural.height());
+    const double left = area.left() + (area.width() - column - gap - natural.width() * scale) / 2;
+    const double sideTop = area.top() + tableBox.top() * scale;
+    const QPointF sideCorner(area.right() - column, sideTop);
+    while (size > fullSize * kSmallestNotes &&
+           LayOutSide(nullptr, device, side, sideCorner, column, size) > area.bottom() - sideTop) {
+      size *= 0.9;
+    }
+    PaintTable(painter, layout, QPointF(left, area.top()), scale);
+    LayOutSide(&painter, device, side, sideCorner, column, size);
+    return;
+  }
+  // Below: the block under the table's left edge, its height found in two
+  // passes (the table's size sets where the block starts, the block's its size).
+  double sideWidth = area.width();
+  double scale = 0, sideHeight = 0, left = area.left();
+  for (int pass = 0; pass < 2; ++pass) {
+    while (true) {
+      sideHeight = LayOutSide(nullptr, device, side, area.topLeft(), sideWidth, size);
+      if (sideHeight <= area.height() * kBelowShare || size <= fullSize * kSmallestNotes) break;
+      size *= 0.9;
+    }
+    scale = std::min(area.width() / natural.width(),
+                     (area.height() - gap - sideHeight) / natural.height());
+    left = area.left() + (area.width() - natural.width() * scale) / 2;
+    sideWidth = area.right() - (left + tableBox.left() * scale);
+  }
+  PaintTable(painter, layout, QPointF(left, area.top()), scale);
+  const QPointF sideCorner(left + tableBox.left() * scale,
+                           area.top() + tableBox.bottom() * scale + gap);
+  LayOutSide(&painter, device, side, sideCorner, sideWidth, size);
+}
+
+// The title across the top of `paper`, smaller where it would not fit its
+// width; returns the height it takes.
+double PaintTitle(QPainter& painter, const QRectF& paper, const QString& title) {
+  double size = kTitleSize * std::min(paper.width(), paper.height());
+  const double width =
+      QFontMetricsF(SheetFont(size, true), painter.device()).horizontalAdvance(title);
+  if (width > paper.width()) size *= paper.width() / width;
+  const QFont font = SheetFont(size, true);
+  const QFontMetricsF metrics(font, painter.device());
+  const double line = size * kLineHeight;
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(
+      QPointF(paper.left() + (paper.width() - metrics.horizontalAdvance(title)) / 2,
+              paper.top() + (line - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent()),
+      title);
+  painter.restore();
+  return line + kGap * size;
+}
 
 }  // namespace
 
-SheetPlan SheetsFor(std::size_t monthCount) {
+SheetPlan SheetsFor(std::size_t monthCount, QPageLayout::Orientation orientation) {
   SheetPlan plan;
   if (monthCount == 12) {
-    plan.across = kYearAcross;
-    plan.down = kYearDown;
+    const bool landscape = orientation == QPageLayout::Landscape;
+    plan.across = landscape ? kYearDown : kYearAcross;
+    plan.down = landscape ? kYearAcross : kYearDown;
     plan.sheets.emplace_back();
     for (std::size_t month = 0; month < monthCount; ++month) plan.sheets[0].push_back(month);
     return plan;
@@ -34,35 +222,32 @@ void UseDefaultSheet(QPrinter& printer) {
   printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-void PrintPage(QPrinter& printer, const page::PageModel& model) {
-  const SheetPlan plan = SheetsFor(model.months.size());
+void PrintPage(QPrinter& printer, const page::PageModel& model, const QString& title) {
+  const SheetPlan plan = SheetsFor(model.months.size(), printer.pageLayout().orientation());
   QPainter painter;
   if (!painter.begin(&printer)) {
     throw std::runtime_error("プリンターを開けませんでした。印刷先を確かめてください。");
   }
-  const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
   // Painting starts at the printable area's corner.
-  const QSizeF area = paper.size();
-  const double fullScale = printer.resolution() / kCssPixelsPerInch;
-  const QSizeF slot(area.width() / plan.across, area.height() / plan.down);
+  const QRectF paper(QPointF(0, 0),
+                     printer.pageLayout().paintRectPixels(printer.resolution()).size());
   const auto across = static_cast<std::size_t>(plan.across);
+  const bool year = plan.across * plan.down > 1;
+  const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
   for (std::size_t sheet = 0; sheet < plan.sheets.size(); ++sheet) {
     if (sheet > 0) printer.newPage();
+    QRectF rest = paper;
+    if (!title.isEmpty()) rest.setTop(rest.top() + PaintTitle(painter, paper, title));
+    const QSizeF slot(rest.width() / plan.across, rest.height() / plan.down);
     for (std::size_t place = 0; place < plan.sheets[sheet].size(); ++place) {
-      page::PageModel month = model;
-      month.months = {model.months[plan.sheets[sheet][place]]};
-      // At full size, the month as the page would stand in a browser the slot's width.
-      const PageLayout natural = LayOutPage(month, 0);
-      const double scale = std::min(
-          {fullScale, slot.width() / natural.size.width(), slot.height() / natural.size.height()});
-      const PageLayout layout = LayOutPage(month, slot.width() / scale);
-      const QPointF corner(slot.width() * static_cast<double>(place % across),
-                           slot.height() * static_cast<double>(place / across));
-      painter.save();
-      painter.translate(corner);
-      painter.scale(scale, scale);
-      PaintPage(painter, layout);
-      painter.restore();
+      QRectF area(QPointF(rest.left() + slot.width() * static_cast<double>(place % across),
+                          rest.top() + slot.height() * static_cast<double>(place / across)),
+                  slot);
+      if (year) {
+        const double margin = kSlotMargin * std::min(slot.width(), slot.height());
+        area.adjust(margin, margin, -margin, -margin);
+      }
+      PaintMonth(painter, area, model, plan.sheets[sheet][place], landscape);
     }
   }
   painter.end();

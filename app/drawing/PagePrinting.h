@@ -2,12 +2,18 @@
 // File: PagePrinting.h
 // -----------------------------------------------------------------------------
 //
-// The page on paper, drawn as the preview draws it: one month per sheet, or a
-// year of 12 months on one sheet, 3 across and 4 down.
+// The page on paper, as a sheet for a door or a counter: one month filling the
+// sheet, or a year of 12 months on one sheet, each month a smaller copy of the
+// month sheet. Each month is the page's table as the preview draws it, with its
+// heading, made as large as the sheet allows; below it (or beside it, on a
+// sheet wider than tall) the month's legend and its notes in words; an
+// optional title line heads the sheet.
 
 #ifndef APP_DRAWING_PAGEPRINTING_H_
 #define APP_DRAWING_PAGEPRINTING_H_
 
+#include <QPageLayout>
+#include <QString>
 #include <cstddef>
 #include <vector>
 
@@ -25,15 +31,17 @@ struct SheetPlan {
 inline constexpr int kYearAcross = 3;
 inline constexpr int kYearDown = 4;
 
-// One month per sheet; 12 months, the year, on one sheet of 3 x 4.
-[[nodiscard]] SheetPlan SheetsFor(std::size_t monthCount);
+// One month per sheet; 12 months, the year, on one sheet of 3 x 4, or on a
+// landscape sheet 4 x 3, so that each month keeps the sheet's proportions.
+[[nodiscard]] SheetPlan SheetsFor(std::size_t monthCount,
+                                  QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 // Sets `printer` to what a print starts from: A4, portrait.
 void UseDefaultSheet(QPrinter& printer);
 
-// Prints `model` on `printer`, each month at the size a browser shows it (96
-// px to the inch) where it fits, smaller where not. Throws std::runtime_error
+// Prints `model` on `printer` in the printer's page size and orientation,
+// `title` (when not empty) on top of every sheet. Throws std::runtime_error
 // with the Japanese message when the printer cannot be opened.
-void PrintPage(QPrinter& printer, const page::PageModel& model);
+void PrintPage(QPrinter& printer, const page::PageModel& model, const QString& title = {});
 
 #endif  // APP_DRAWING_PAGEPRINTING_H_

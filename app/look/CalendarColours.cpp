@@ -13,6 +13,7 @@ const QColor kSaturdayBlue{0x00, 0x33, 0xCC};
 // gets a light fill and a dark one a dark fill.
 const QColor kClosedHue{0xF0, 0x90, 0x90};
 const QColor kOpenHue{0x90, 0xD0, 0x90};
+const QColor kHalfHue{0xF0, 0xC0, 0x70};
 
 CalendarColours::Filled FilledFor(const QColor& hue, const QColor& cell, const QColor& text) {
   QColor start;
@@ -23,6 +24,15 @@ CalendarColours::Filled FilledFor(const QColor& hue, const QColor& cell, const Q
   filled.text = Legible(text, {filled.fill}, kMinimumContrast);
   filled.sunday = Legible(kSundayRed, {filled.fill}, kMinimumContrast);
   filled.saturday = Legible(kSaturdayBlue, {filled.fill}, kMinimumContrast);
+  return filled;
+}
+
+// A fill over half a cell, whose text stands on both halves.
+CalendarColours::Filled HalfFilledFor(const QColor& hue, const QColor& cell, const QColor& text) {
+  CalendarColours::Filled filled = FilledFor(hue, cell, text);
+  filled.text = Legible(text, {filled.fill, cell}, kMinimumContrast);
+  filled.sunday = Legible(kSundayRed, {filled.fill, cell}, kMinimumContrast);
+  filled.saturday = Legible(kSaturdayBlue, {filled.fill, cell}, kMinimumContrast);
   return filled;
 }
 
@@ -44,6 +54,7 @@ CalendarColours CalendarColours::From(const QPalette& palette) {
   colours.selection = SelectionColours::From(palette);
   colours.closed = FilledFor(kClosedHue, colours.cell, palette.color(QPalette::Text));
   colours.open = FilledFor(kOpenHue, colours.cell, palette.color(QPalette::Text));
+  colours.half = HalfFilledFor(kHalfHue, colours.cell, palette.color(QPalette::Text));
   return colours;
 }
 

@@ -34,6 +34,9 @@ struct CalendarColours {
   SelectionColours selection;
   Filled closed;  // a closed day (定休日, a period, 臨時休業): red
   Filled open;    // a special opening (臨時営業): green
+  // The closed half of a half day (午前休, 午後休): amber; its inks read on the
+  // fill and on the open half beside it.
+  Filled half;
 
   [[nodiscard]] static CalendarColours From(const QPalette& palette);
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The word for a national holiday closed under 祝日: 休み, after its name.
-constexpr char kHolidayClosedWord[] = "休業日";
-
 // Whose text a message names.
 constexpr std::string_view kPeriodWords = "休業期間";
 
@@ -47,6 +44,21 @@ void CheckPeriodNames(std::string_view lines) {
   });
 }
 
+koyomi::SingleDayKind SingleDayKindOf(const SingleDayChoice choice) {
+  switch (choice) {
+    case SingleDayChoice::kOpen:
+      return koyomi::SingleDayKind::kOpen;
+    case SingleDayChoice::kMorningClosed:
+      return koyomi::SingleDayKind::kMorningClosed;
+    case SingleDayChoice::kAfternoonClosed:
+      return koyomi::SingleDayKind::kAfternoonClosed;
+    case SingleDayChoice::kNormal:
+    case SingleDayChoice::kClosed:
+      break;
+  }
+  return koyomi::SingleDayKind::kClosed;
+}
+
 }  // namespace
 
 BusinessDaysForm FormOf(const BusinessDaysChoice& held) {
@@ -57,6 +69,10 @@ BusinessDaysForm FormOf(const BusinessDaysChoice& held) {
   form.nth = rules.closedNthWeekdays;
   form.holidaysClosed = rules.holidaysClosed;
   form.periodLines = koyomi::ClosurePeriodLines(rules.periods);
+  form.halfWeekly = rules.halfClosedWeekdays;
+  form.halfNth = rules.halfClosedNthWeekdays;
+  form.halves = rules.closedHalves;
+  form.words = rules.words;
   return form;
 }
 
@@ -68,7 +84,14 @@ BusinessDaysChoice ChoiceOf(const BusinessDaysForm& form, const BusinessDaysChoi
   rules.closedWeekdays = form.weekly;
   rules.closedNthWeekdays = form.nth;
   rules.holidaysClosed = form.holidaysClosed;
+  rules.halfClosedWeekdays = form.halfWeekly;
+  rules.halfClosedNthWeekdays = form.halfNth;
+  rules.closedHalves = form.halves;
+  koyomi::CheckWords(form.words);
+  for (const auto field : koyomi::kWordFields) CheckTextForPage(form.words.*field, "呼び名", 0);
+  rules.words = form.words;
   rules.singleDays = held.rules.singleDays;
+  rules.colours = held.rules.colours;  // the dialog has no colours yet: the page's are kept
   return {form.shown, koyomi::Normalized(std::move(rules))};
 }
 
@@ -98,12 +121,30 @@ NthBoxLook NthBoxOf(const BusinessDaysForm& form, const unsigned weekday, const 
   return {form.nth.at(weekday).at(static_cast<std::size_t>(n - 1)), true};
 }
 
+NthBoxLook HalfBoxOf(const BusinessDaysForm& form, const unsigned weekday, const int n) {
+  if (form.weekly.at(weekday)) return {false, false};
+  if (n == 0) return {form.halfWeekly.at(weekday), true};
+  const auto index = static_cast<std::size_t>(n - 1);
+  if (form.nth.at(weekday).at(index)) return {false, false};
+  if (form.halfWeekly.at(weekday)) return {true, false};
+  return {form.halfNth.at(weekday).at(index), true};
+}
+
 SingleDayChoice SingleDayChoiceOf(const koyomi::BusinessRules& rules,
                                   const std::chrono::year_month_day date) {
   const auto found = rules.singleDays.find(date);
   if (found == rules.singleDays.end()) return SingleDayChoice::kNormal;
-  return found->second.kind == koyomi::SingleDayKind::kClosed ? SingleDayChoice::kClosed
-                                                              : SingleDayChoice::kOpen;
+  switch (found->second.kind) {
+    case koyomi::SingleDayKind::kClosed:
+      return SingleDayChoice::kClosed;
+    case koyomi::SingleDayKind::kOpen:
+      return SingleDayChoice::kOpen;
+    case koyomi::SingleDayKind::kMorningClosed:
+      return SingleDayChoice::kMorningClosed;
+    case koyomi::SingleDayKind::kAfternoonClosed:
+      return SingleDayChoice::kAfternoonClosed;
+  }
+  return SingleDayChoice::kNormal;
 }
 
 std::string SingleDayNote(const koyomi::BusinessRules& rules,
@@ -122,21 +163,19 @@ koyomi::BusinessRules WithSingleDay(koyomi::BusinessRules rules,
   }
   CheckTextForPage(note, "メモ", 0);
   koyomi::CheckNote(note);
-  rules.singleDays[date] = {choice == SingleDayChoice::kClosed ? koyomi::SingleDayKind::kClosed
-                                                               : koyomi::SingleDayKind::kOpen,
-                            note};
+  rules.singleDays[date] = {SingleDayKindOf(choice), note};
   return rules;
 }
 
-std::string ReasonWords(const koyomi::DayStatus& status) {
+std::string ReasonWords(const koyomi::DayStatus& status, const koyomi::BusinessWords& words) {
   // The core names a holiday closed under 祝日: 休み by the holiday alone, which
   // the window's words give apart.
-  return status.kind == koyomi::DayKind::kHolidayClosing ? std::string{kHolidayClosedWord}
-                                                         : koyomi::DayReason(status, " ");
+  return status.kind == koyomi::DayKind::kHolidayClosing ? words.closedDays
+                                                         : koyomi::DayReason(status, words, " ");
 }
 
-std::string StatusWords(const koyomi::DayStatus& status) {
-  const std::string reason = ReasonWords(status);
+std::string StatusWords(const koyomi::DayStatus& status, const koyomi::BusinessWords& words) {
+  const std::string reason = ReasonWords(status, words);
   const std::string holiday = status.holiday.value_or(std::string{});
   if (holiday.empty() || reason.empty()) return holiday + reason;
   return holiday + " " + reason;

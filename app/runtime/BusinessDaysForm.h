@@ -44,6 +44,12 @@ struct BusinessDaysForm {
   std::array<std::array<bool, 5>, 7> nth{};
   bool holidaysClosed = false;  // 祝日: 休み; else 営業
   std::string periodLines;      // 休業期間, UTF-8, one period a line as typed
+  // 半日休: the same boxes closing the half halves[w] of the day; a 定休日 box
+  // closes its day whole whatever these say.
+  std::array<bool, 7> halfWeekly{};
+  std::array<std::array<bool, 5>, 7> halfNth{};
+  std::array<koyomi::DayHalf, 7> halves{};
+  koyomi::BusinessWords words{};  // 呼び名, UTF-8 as typed
 
   friend bool operator==(const BusinessDaysForm&, const BusinessDaysForm&) = default;
 };
@@ -52,9 +58,10 @@ struct BusinessDaysForm {
 [[nodiscard]] BusinessDaysForm FormOf(const BusinessDaysChoice& held);
 
 // The held choice after the dialog's OK: the form's switch and rules, the held
-// single days kept. Throws koyomi::BusinessDaysError naming the first period
-// line that cannot be read, or whose name holds a character no page may hold
-// (CheckTextForPage); then nothing is to change.
+// single days and colours kept. Throws koyomi::BusinessDaysError naming the
+// first period line that cannot be read, or whose name holds a character no
+// page may hold (CheckTextForPage), and for a word the rules cannot keep
+// (koyomi::CheckWords) or no page may hold; then nothing is to change.
 [[nodiscard]] BusinessDaysChoice ChoiceOf(const BusinessDaysForm& form,
                                           const BusinessDaysChoice& held);
 
@@ -81,11 +88,19 @@ struct NthBoxLook {
 // `weekday` as c_encoding, `n` 1-5.
 [[nodiscard]] NthBoxLook NthBoxOf(const BusinessDaysForm& form, unsigned weekday, int n);
 
-// The day menu's three entries.
+// How a 半日休 box shows (`n` 0: the weekday's every-week box, 1-5: its nth):
+// a 定休日 box that closes the same days whole wins, so the box shows empty
+// and cannot be changed; a weekday half-closed every week shows its nth boxes
+// checked and unchangeable; otherwise each shows its own state.
+[[nodiscard]] NthBoxLook HalfBoxOf(const BusinessDaysForm& form, unsigned weekday, int n);
+
+// The day menu's entries (the menu lists 午前休 and 午後休 before 臨時営業).
 enum class SingleDayChoice {
-  kNormal,  // 通常: the rules decide
-  kClosed,  // 臨時休業
-  kOpen,    // 臨時営業
+  kNormal,           // 通常: the rules decide
+  kClosed,           // 臨時休業
+  kOpen,             // 臨時営業
+  kMorningClosed,    // 午前休
+  kAfternoonClosed,  // 午後休
 };
 
 // The entry that stands for `date` now, and its note (empty for kNormal).
@@ -103,14 +118,17 @@ enum class SingleDayChoice {
                                                   std::chrono::year_month_day date,
                                                   SingleDayChoice choice, const std::string& note);
 
-// The words after the date in the calendar's tooltip and description, UTF-8:
-// the holiday's name, then the reason with its note after a space
-// ("定休日", "臨時休業 棚卸し", "年末年始休業", "こどもの日 定休日", "憲法記念日 休業日"
-// under 祝日: 休み); the holiday's name alone or nothing on an open day.
-[[nodiscard]] std::string StatusWords(const koyomi::DayStatus& status);
+// The words after the date in the calendar's tooltip and description, UTF-8,
+// in the business's `words`: the holiday's name, then the reason with its
+// note after a space ("定休日", "臨時休業 棚卸し", "年末年始休業", "こどもの日 定休日",
+// "憲法記念日 休業日" under 祝日: 休み, "午後休診 13時まで" in a clinic's words);
+// the holiday's name alone or nothing on an open day.
+[[nodiscard]] std::string StatusWords(const koyomi::DayStatus& status,
+                                      const koyomi::BusinessWords& words = {});
 
 // The same without the holiday's name: the reason alone ("定休日", "臨時休業 棚卸し",
 // "休業日" for a holiday under 祝日: 休み); empty on an open day.
-[[nodiscard]] std::string ReasonWords(const koyomi::DayStatus& status);
+[[nodiscard]] std::string ReasonWords(const koyomi::DayStatus& status,
+                                      const koyomi::BusinessWords& words = {});
 
 #endif  // APP_RUNTIME_BUSINESSDAYSFORM_H_

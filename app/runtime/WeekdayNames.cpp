@@ -1,5 +1,7 @@
 #include "runtime/WeekdayNames.h"
 
+#include <cstddef>
+
 #include "page/encoding/EncodingError.h"
 #include "page/encoding/ShiftJis.h"
 
@@ -17,6 +19,12 @@ std::string ShiftJisOrEmpty(const QString& name) {
   } catch (const page::EncodingError&) {
     return {};
   }
+}
+
+std::array<std::string, 7> InUtf8(const std::array<QString, 7>& names) {
+  std::array<std::string, 7> utf8;
+  for (std::size_t i = 0; i < names.size(); ++i) utf8[i] = names[i].toStdString();
+  return utf8;
 }
 
 }  // namespace
@@ -40,4 +48,12 @@ WeekdayNames WeekdayNames::FromLocale(const QLocale& locale) {
                          : full;
   }
   return names;
+}
+
+std::array<std::string, 7> WeekdayNames::DisplayUtf8() const {
+  return InUtf8(display_);
+}
+
+std::array<std::string, 7> WeekdayNames::FullUtf8() const {
+  return InUtf8(full_);
 }

@@ -26,6 +26,10 @@ class WeekdayNames {
   const std::array<std::string, 7>& ShiftJis() const { return shiftJis_; }
   const std::array<QString, 7>& Full() const { return full_; }
 
+  // The short and the full names in UTF-8, as a page's request takes them.
+  std::array<std::string, 7> DisplayUtf8() const;
+  std::array<std::string, 7> FullUtf8() const;
+
  private:
   std::array<QString, 7> display_;
   std::array<std::string, 7> shiftJis_;

@@ -12,8 +12,10 @@ using koyomi::DayKind;
 constexpr std::string_view kClosedEvent = "closed";
 constexpr std::string_view kOpenEvent = "open";
 
-// Every kind of day, as the notice and the calendar file tell it.
-const std::array<KindTelling, 6> kKindTellings{{
+// Every kind of day, as the notice and the calendar file tell it. A half day
+// is told on its own, by its word, and not in the date list, whose service
+// wants its hours; its event is the day's closure, as a whole day's is.
+const std::array<KindTelling, 10> kKindTellings{{
     {DayKind::kOpen, Telling::kNotTold, nullptr, nullptr, ""},
     {DayKind::kWeeklyClosing, Telling::kListed, &ClosureWords::weeklyClosing, &ClosureWords::closed,
      kClosedEvent},
@@ -24,6 +26,14 @@ const std::array<KindTelling, 6> kKindTellings{{
      &ClosureWords::closed, kClosedEvent},
     {DayKind::kSpecialOpening, Telling::kNamed, &ClosureWords::specialOpening,
      &ClosureWords::specialOpening, kOpenEvent},
+    {DayKind::kMorningClosing, Telling::kNamed, &ClosureWords::morningClosing, nullptr,
+     kClosedEvent},
+    {DayKind::kAfternoonClosing, Telling::kNamed, &ClosureWords::afternoonClosing, nullptr,
+     kClosedEvent},
+    {DayKind::kSpecialMorningClosing, Telling::kNamed, &ClosureWords::morningClosing, nullptr,
+     kClosedEvent},
+    {DayKind::kSpecialAfternoonClosing, Telling::kNamed, &ClosureWords::afternoonClosing, nullptr,
+     kClosedEvent},
 }};
 
 }  // namespace

@@ -22,15 +22,9 @@
 
 namespace page {
 
-// The business's words, UTF-8. The defaults are a shop's; a clinic says
-// 休診日 and 休診.
-struct ClosureWords {
-  std::string closedDays = "休業日";  // 【5月の休業日】, 休業日はありません; a closed holiday
-  std::string closed = "休業";  // a closed date in the date list: 2024/05/03 休業
-  std::string weeklyClosing = "定休日";
-  std::string specialClosing = "臨時休業";
-  std::string specialOpening = "臨時営業";
-};
+// The business's words, UTF-8, as the rules hold them (koyomi/BusinessWords.h).
+// The defaults are a shop's; a clinic says 休診日 and 休診.
+using ClosureWords = koyomi::BusinessWords;
 
 // How a kind of day is told in the notice text.
 enum class Telling {
@@ -56,7 +50,7 @@ struct KindTelling {
 [[nodiscard]] const KindTelling& TellingOf(koyomi::DayKind kind);
 
 // The day's word: 定休日, the period's name, 休業日 for a closed holiday,
-// 臨時休業, 臨時営業 (the note not included); empty on an open day.
+// 臨時休業, 臨時営業, 午前休, 午後休 (the note not included); empty on an open day.
 [[nodiscard]] std::string DayWord(const koyomi::DayStatus& status, const ClosureWords& words);
 
 // The day's word in the date list: 休業 on a closed day, 臨時営業; empty when

@@ -235,6 +235,67 @@ TEST_F(BusinessDaysWindowTest, DialogTakesTheShopsRulesByKeyboard) {
       << "15 May, a Wednesday, is closed in the calendar";
 }
 
+// 毎週土曜 午後 and a clinic's words, by keyboard: the tabs by their keys, the
+// boxes by Space, the half and the kind of business by Down.
+TEST_F(BusinessDaysWindowTest, DialogTakesAClinicsHalfDaysAndWordsByKeyboard) {
+  InDialog([](BusinessDaysDialog* dialog) {
+    Activate(dialog);
+    const auto key = [dialog](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+      QWidget* focused = dialog->focusWidget();
+      QTest::keyClick(focused != nullptr ? focused : dialog, k, modifiers);
+    };
+    key(Qt::Key_S, Qt::AltModifier);  // shown pressed for a moment first
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->showCheck->isChecked(); }));
+    key(Qt::Key_J, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->rulesTabs->currentIndex() == 1; }));
+    key(Qt::Key_Tab);  // the tabs
+    key(Qt::Key_Tab);  // into the page: 毎週月曜's half-day box first
+    EXPECT_TRUE(dialog->halfWeeklyChecks[Monday.c_encoding()]->hasFocus());
+    // Saturday's row is the sixth: seven boxes and a half each before it.
+    for (int i = 0; i < 5 * 7; ++i) key(Qt::Key_Tab);
+    ASSERT_TRUE(dialog->halfWeeklyChecks[Saturday.c_encoding()]->hasFocus());
+    key(Qt::Key_Space);
+    EXPECT_FALSE(dialog->halfNthChecks[Saturday.c_encoding()][0]->isEnabled()) << "every week wins";
+    key(Qt::Key_Tab);  // past the dimmed 第1-第5
+    ASSERT_TRUE(dialog->halfCombos[Saturday.c_encoding()]->hasFocus());
+    key(Qt::Key_Down);  // 午後
+    key(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->rulesTabs->currentIndex() == 2; }));
+    key(Qt::Key_Backtab);  // from Saturday's half, now hidden, back to the tabs; then the page
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(dialog->presetCombo->hasFocus());
+    key(Qt::Key_Down);  // 医院・診療所
+    EXPECT_EQ(dialog->wordEdits[6]->text(), "午後休診");
+    key(Qt::Key_Return);
+  });
+  const koyomi::BusinessRules& rules = window_->BusinessDays().rules;
+  EXPECT_TRUE(rules.halfClosedWeekdays[Saturday.c_encoding()]);
+  EXPECT_EQ(rules.closedHalves[Saturday.c_encoding()], koyomi::DayHalf::kAfternoon);
+  EXPECT_EQ(rules.words, koyomi::PresetWords(koyomi::WordsPreset::kClinic));
+  // 18 May 2024, a Saturday: the calendar and screen readers say it in the clinic's words.
+  EXPECT_EQ(window_->calMain->BusinessKind(6, 3), koyomi::DayKind::kAfternoonClosing);
+  EXPECT_EQ(window_->calMain->DescriptionText(6, 3), "2024年5月18日 午後休診");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window_->calMain);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->child(7 * 3 + 6)->text(QAccessible::Name), "5月18日 土曜日 午後休診");
+  EXPECT_NE(WrittenText().find("午後休: 土"), std::string::npos) << "the page keeps it";
+}
+
+TEST_F(BusinessDaysWindowTest, DayMenuSetsHalfDaysWithTheirHours) {
+  ChooseShopRules();
+  RightClickDay(17);
+  PickInDayMenu(Qt::Key_A, "13時まで");
+  EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(2024y / May / 17),
+            (koyomi::SingleDay{koyomi::SingleDayKind::kAfternoonClosed, "13時まで"}));
+  EXPECT_EQ(window_->calMain->DescriptionText(5, 3), "2024年5月17日 午後休 13時まで");
+  RightClickDay(17);
+  EXPECT_TRUE(window_->businessDaysCommands->dayAfternoonAction->isChecked());
+  PickInDayMenu(Qt::Key_M, "");
+  EXPECT_EQ(window_->BusinessDays().rules.singleDays.at(2024y / May / 17).kind,
+            koyomi::SingleDayKind::kMorningClosed);
+  EXPECT_EQ(window_->calMain->BusinessKind(5, 3), koyomi::DayKind::kSpecialMorningClosing);
+}
+
 TEST_F(BusinessDaysWindowTest, UnreadableLineKeepsTheDialogOpenUntilMended) {
   ModalDriver::MessageRecord error;
   bool openAfterError = false;
@@ -368,8 +429,9 @@ TEST_F(BusinessDaysWindowTest, EveryBoxIsNamedAndEveryKeyIsItsOwn) {
         keys << key;
       }
     }
-    EXPECT_EQ(named, 1 + 7 + 35 + 2 + 1 + 2)
-        << "switch, weekdays, nth boxes, 祝日, periods, buttons";
+    EXPECT_EQ(named, 1 + 4 + 7 + 35 + 7 + 35 + 7 + 1 + 7 + 2 + 1 + 2)
+        << "switch, tabs (the widget, its bar and the bar's scroll buttons), weekdays, nth "
+           "boxes, half-day weekdays, nth boxes and halves, preset, words, 祝日, periods, buttons";
     EXPECT_EQ(keys.size(), 1 + 7 + 2);
     EXPECT_EQ(dialog->periodsLabel->buddy(), dialog->periodsEdit);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog->nthChecks[kTuesday][1])
@@ -716,7 +778,10 @@ class BusinessLookTest : public testing::TestWithParam<LookCase> {
   void SetUp() override {
     calendar_.setPalette(GetParam().palette());
     calendar_.resize(281, 177);
-    calendar_.SetBusinessRules(sample::ShopRules());
+    koyomi::BusinessRules rules = sample::ShopRules();
+    rules.singleDays[2024y / May / 16] = {koyomi::SingleDayKind::kMorningClosed, ""};
+    rules.singleDays[2024y / May / 17] = {koyomi::SingleDayKind::kAfternoonClosed, ""};
+    calendar_.SetBusinessRules(rules);
     image_ = calendar_.grab().toImage();
     colours_ = CalendarColours::From(calendar_.palette());
   }
@@ -774,6 +839,30 @@ TEST_P(BusinessLookTest, MarksNeedNoColour) {
     }
   }
   EXPECT_GT(ring, 4) << "the ring shows";
+}
+
+// 16 May closed in the morning, 17 May in the afternoon: the closed half is
+// filled, the other is an open day's, and a triangle in the closed half's
+// bottom corner tells it without colour.
+TEST_P(BusinessLookTest, HalfDaysFillTheirClosedHalf) {
+  const CalendarColours::Filled& half = colours_.half;
+  EXPECT_GE(ContrastRatio(half.fill, colours_.cell), kMinimumLineContrast);
+  for (const QColor& ink : {half.text, half.sunday, half.saturday}) {
+    EXPECT_GE(ContrastRatio(ink, half.fill), kMinimumContrast) << "on the fill";
+    EXPECT_GE(ContrastRatio(ink, colours_.cell), kMinimumContrast) << "on the open half";
+  }
+  for (const QColor& other : {colours_.closed.fill, colours_.open.fill}) {
+    EXPECT_NE(half.fill.rgb(), other.rgb());
+  }
+  const auto at = [this](QPoint from, QPoint by) { return image_.pixelColor(from + by).rgb(); };
+  EXPECT_EQ(at(Cell(16).topLeft(), {3, 3}), half.fill.rgb()) << "the morning closed";
+  EXPECT_EQ(at(Cell(16).topRight(), {-3, 3}), colours_.cell.rgb()) << "the afternoon open";
+  EXPECT_EQ(at(Cell(17).topLeft(), {3, 3}), colours_.cell.rgb()) << "the morning open";
+  EXPECT_EQ(at(Cell(17).topRight(), {-3, 3}), half.fill.rgb()) << "the afternoon closed";
+  EXPECT_EQ(at(Cell(16).bottomLeft(), {2, -2}), half.text.rgb()) << "the morning's mark";
+  EXPECT_EQ(at(Cell(17).bottomRight(), {-2, -2}), half.text.rgb()) << "the afternoon's mark";
+  EXPECT_EQ(at(Cell(17).bottomLeft(), {2, -2}), colours_.cell.rgb());
+  EXPECT_EQ(Corner(17).rgb(), half.fill.rgb()) << "no whole-day triangle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, BusinessLookTest,

@@ -227,6 +227,14 @@ TEST_P(WeekdayNamesTest, TakesTheLocalesShortNamesOrFallsBack) {
   }
 }
 
+TEST_P(WeekdayNamesTest, GivesThePageTheSameNamesInUtf8) {
+  const WeekdayNames names = WeekdayNames::FromLocale(GetParam().locale);
+  for (std::size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(names.DisplayUtf8()[i], GetParam().display[i]) << "day " << i;
+    EXPECT_EQ(QString::fromStdString(names.FullUtf8()[i]), names.Full()[i]) << "day " << i;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Locales, WeekdayNamesTest,
     testing::Values(LocaleCase{{"Japanese"},

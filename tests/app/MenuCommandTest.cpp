@@ -71,7 +71,9 @@ TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
   EXPECT_EQ(window_->formatMenu->title(), "書式(&O)");
   EXPECT_EQ(Texts(window_->fileMenu),
             QStringList({"開く(&O)...", "貼り付けたページから読む(&R)", "書き出し(&W)...",
-                         "ページをコピー(&C)", "プレビュー(&V)", "印刷(&P)...", "終了(&X)"}));
+                         "ページをコピー(&C)", "プレビュー(&V)", "印刷(&P)...",
+                         "お知らせ文をコピー(&T)", "Googleビジネスプロフィール用の日付をコピー(&G)",
+                         "カレンダーファイルとして書き出し(.ics)(&L)...", "終了(&X)"}));
   EXPECT_EQ(window_->openCommand->openAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
   EXPECT_EQ(window_->writeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(window_->copyPageAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

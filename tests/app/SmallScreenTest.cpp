@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -160,15 +161,59 @@ INSTANTIATE_TEST_SUITE_P(
               window.businessDaysCommands->dayClosedAction->trigger();
             },
             {}},
+        WindowCase{
+            {"PrintPreview"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              window.Printing().SetPrinterNames(
+                  [] { return QStringList{QStringLiteral("Office")}; });
+              CheckNext<QPrintPreviewDialog>(check,
+                                             [](QPrintPreviewDialog* dialog) { dialog->reject(); });
+              window.printAction->trigger();
+            },
+            {"titleBox", "printButton"}},
 #ifndef _WIN32  // Windows' print dialog is the system's own, placed by the system
         WindowCase{
             {"PrintDialog"},
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
-              CheckNext<QPrintDialog>(check, [](QPrintDialog* dialog) { dialog->reject(); });
+              window.Printing().SetPrinterNames(
+                  [] { return QStringList{QStringLiteral("Office")}; });
+              CheckNext<QPrintPreviewDialog>(
+                  [](QWidget*) {},
+                  [check](QPrintPreviewDialog* preview) {
+                    CheckNext<QPrintDialog>(check, [](QPrintDialog* dialog) { dialog->reject(); });
+                    preview->findChild<QPushButton*>(QStringLiteral("printButton"))->click();
+                    preview->reject();
+                  });
               window.printAction->trigger();
             },
             {}},
 #endif
+        WindowCase{
+            {"NoPrinterQuestion"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              window.Printing().SetPrinterNames([] { return QStringList(); });
+              CheckNext<QMessageBox>(
+                  check, [](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+              window.printAction->trigger();
+            },
+            {}},
+        WindowCase{
+            {"PdfSaveDialog"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              window.Printing().SetPrinterNames([] { return QStringList(); });
+              CheckNext<QMessageBox>(
+                  [](QWidget*) {},
+                  [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+              CheckNext<QPrintPreviewDialog>(
+                  [](QWidget*) {},
+                  [check](QPrintPreviewDialog* preview) {
+                    CheckNext<QFileDialog>(check, Cancel);
+                    preview->findChild<QPushButton*>(QStringLiteral("printButton"))->click();
+                    preview->reject();
+                  });
+              window.printAction->trigger();
+            },
+            {"fileNameEdit", "buttonBox"}},
         WindowCase{
             {"AboutBox"},
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {

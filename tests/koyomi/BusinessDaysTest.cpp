@@ -31,6 +31,7 @@ BusinessRules& CloseNth(BusinessRules& rules, const weekday w, const unsigned n)
   return rules;
 }
 
+using sample::ClinicRules;
 using sample::ShopRules;
 
 BusinessRules WithHolidays(BusinessRules rules, const bool closed) {
@@ -145,7 +146,7 @@ struct StatusCase : NamedCase {
   BusinessRules rules;
   year_month_day date;
   DayKind kind;
-  std::string title;
+  std::string title;  // in the rules' own words
 };
 
 class DayStatusTest : public testing::TestWithParam<StatusCase> {};
@@ -154,7 +155,11 @@ TEST_P(DayStatusTest, GivesKindAndTitle) {
   const StatusCase& c = GetParam();
   const DayStatus status = koyomi::StatusOf(c.rules, c.date);
   EXPECT_EQ(status.kind, c.kind);
-  EXPECT_EQ(koyomi::DayTitle(status), c.title);
+  EXPECT_EQ(koyomi::DayTitle(status, c.rules.words), c.title);
+  // Without words, the defaults: a shop's rules read as before.
+  if (c.rules.words == koyomi::BusinessWords{}) {
+    EXPECT_EQ(koyomi::DayTitle(status), c.title);
+  }
 }
 
 BusinessRules ShopWith(const year_month_day date, const SingleDay single) {
@@ -223,6 +228,273 @@ INSTANTIATE_TEST_SUITE_P(
                    "元日・年末年始休業"},
         StatusCase{{"NoSuchDate"}, ShopRules(), 2023y / February / 29, DayKind::kOpen, ""}),
     CaseName{});
+
+// ---- half days: which rule names a day ----
+
+BusinessRules ClinicWith(const year_month_day date, const SingleDay single) {
+  BusinessRules rules = ClinicRules();
+  rules.singleDays[date] = single;
+  return rules;
+}
+
+BusinessRules ClinicHolidaysOpen() {
+  BusinessRules rules = ClinicRules();
+  rules.holidaysClosed = false;
+  return rules;
+}
+
+BusinessRules ClinicInShopWords() {
+  BusinessRules rules = ClinicRules();
+  rules.words = {};
+  return rules;
+}
+
+// 毎週土曜 午後 with 第2土曜 closed all day.
+BusinessRules SaturdayAfternoonsButTheSecond() {
+  BusinessRules rules;
+  rules.halfClosedWeekdays[Saturday.c_encoding()] = true;
+  rules.closedHalves[Saturday.c_encoding()] = koyomi::DayHalf::kAfternoon;
+  return CloseNth(rules, Saturday, 2);
+}
+
+// Every Wednesday closed, and its 第2 half-closed too (the dialog cannot say
+// it, a hand-edited comment can).
+BusinessRules WednesdaysAndASecondHalf() {
+  BusinessRules rules;
+  CloseWeekly(rules, Wednesday);
+  rules.halfClosedNthWeekdays[Wednesday.c_encoding()][2 - 1] = true;
+  return rules;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfDays, DayStatusTest,
+    testing::Values(
+        StatusCase{{"AfternoonEverySaturday"},
+                   ClinicRules(),
+                   2024y / May / 18,
+                   DayKind::kAfternoonClosing,
+                   "午後休診"},
+        StatusCase{{"AfternoonInShopWords"},
+                   ClinicInShopWords(),
+                   2024y / May / 25,
+                   DayKind::kAfternoonClosing,
+                   "午後休"},
+        StatusCase{{"MorningOnTheSecondWednesday"},
+                   ClinicRules(),
+                   2024y / May / 8,
+                   DayKind::kMorningClosing,
+                   "午前休診"},
+        StatusCase{{"FourthWednesdayMorning"},
+                   ClinicRules(),
+                   2024y / May / 22,
+                   DayKind::kMorningClosing,
+                   "午前休診"},
+        StatusCase{{"ThirdWednesdayOpen"}, ClinicRules(), 2024y / May / 15, DayKind::kOpen, ""},
+        StatusCase{{"ClosedWeekdayInTheClinicsWord"},
+                   ClinicRules(),
+                   2024y / May / 16,
+                   DayKind::kWeeklyClosing,
+                   "休診日"},
+        StatusCase{{"ClosedHolidayBeatsTheHalfDay"},
+                   ClinicRules(),
+                   2024y / May / 4,
+                   DayKind::kHolidayClosing,
+                   "みどりの日"},
+        StatusCase{{"OpenHolidayFollowsTheHalfDay"},
+                   ClinicHolidaysOpen(),
+                   2024y / May / 4,
+                   DayKind::kAfternoonClosing,
+                   "みどりの日・午後休診"},
+        StatusCase{{"PeriodBeatsTheHalfDay"},
+                   ClinicRules(),
+                   2024y / August / 10,
+                   DayKind::kPeriodClosing,
+                   "夏季休診"},
+        StatusCase{{"NthClosedAllDayBeatsTheWeeklyHalf"},
+                   SaturdayAfternoonsButTheSecond(),
+                   2024y / May / 11,
+                   DayKind::kWeeklyClosing,
+                   "定休日"},
+        StatusCase{{"WeeklyHalfOnTheOtherSaturdays"},
+                   SaturdayAfternoonsButTheSecond(),
+                   2024y / May / 4,
+                   DayKind::kAfternoonClosing,
+                   "みどりの日・午後休"},
+        StatusCase{{"WeekdayClosedAllDayBeatsItsNthHalf"},
+                   WednesdaysAndASecondHalf(),
+                   2024y / May / 8,
+                   DayKind::kWeeklyClosing,
+                   "定休日"},
+        StatusCase{{"SpecialClosingInTheClinicsWord"},
+                   ClinicRules(),
+                   2024y / May / 23,
+                   DayKind::kSpecialClosing,
+                   "臨時休診：院長学会"},
+        StatusCase{{"SingleAfternoonWithATime"},
+                   ClinicRules(),
+                   2024y / May / 17,
+                   DayKind::kSpecialAfternoonClosing,
+                   "午後休診：13時まで"},
+        StatusCase{{"SingleMorningOpensAClosedThursday"},
+                   ClinicRules(),
+                   2024y / May / 9,
+                   DayKind::kSpecialMorningClosing,
+                   "午前休診"},
+        StatusCase{{"SingleMorningInAPeriod"},
+                   ClinicWith(2024y / August / 13, {SingleDayKind::kMorningClosed, "午後のみ"}),
+                   2024y / August / 13,
+                   DayKind::kSpecialMorningClosing,
+                   "午前休診：午後のみ"},
+        StatusCase{{"SingleAfternoonOnAClosedHoliday"},
+                   ClinicWith(2024y / May / 3, {SingleDayKind::kAfternoonClosed, ""}),
+                   2024y / May / 3,
+                   DayKind::kSpecialAfternoonClosing,
+                   "憲法記念日・午後休診"},
+        StatusCase{{"SpecialOpeningBeatsTheHalfDay"},
+                   ClinicWith(2024y / May / 25, {SingleDayKind::kOpen, "終日診療"}),
+                   2024y / May / 25,
+                   DayKind::kSpecialOpening,
+                   "臨時診療：終日診療"},
+        StatusCase{{"SpecialClosingBeatsTheHalfDay"},
+                   ClinicWith(2024y / May / 11, {SingleDayKind::kClosed, ""}),
+                   2024y / May / 11,
+                   DayKind::kSpecialClosing,
+                   "臨時休診"}),
+    CaseName{});
+
+// What each kind of day is: closed all day, for half of it (which half), set
+// by hand, and the fill a page gives it.
+struct KindCase : NamedCase {
+  DayKind kind;
+  bool closed, halfClosed, single;
+  koyomi::DayHalf half;
+  koyomi::DayFill fill;
+};
+
+class DayKindTest : public testing::TestWithParam<KindCase> {};
+
+TEST_P(DayKindTest, SaysWhatItIs) {
+  const KindCase& c = GetParam();
+  EXPECT_EQ(koyomi::IsClosed(c.kind), c.closed);
+  EXPECT_EQ(koyomi::IsHalfClosed(c.kind), c.halfClosed);
+  EXPECT_EQ(koyomi::IsSingleDay(c.kind), c.single);
+  if (c.halfClosed) {
+    EXPECT_EQ(koyomi::ClosedHalfOf(c.kind), c.half);
+  }
+  if (c.kind != DayKind::kOpen) {
+    EXPECT_EQ(koyomi::FillOf(c.kind), c.fill);
+  }
+}
+
+using koyomi::DayFill;
+using koyomi::DayHalf;
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DayKindTest,
+    testing::Values(
+        KindCase{{"Open"}, DayKind::kOpen, false, false, false, {}, {}},
+        KindCase{{"Weekly"}, DayKind::kWeeklyClosing, true, false, false, {}, DayFill::kClosed},
+        KindCase{{"Period"}, DayKind::kPeriodClosing, true, false, false, {}, DayFill::kClosed},
+        KindCase{{"Holiday"}, DayKind::kHolidayClosing, true, false, false, {}, DayFill::kClosed},
+        KindCase{{"SpecialClosing"},
+                 DayKind::kSpecialClosing,
+                 true,
+                 false,
+                 true,
+                 {},
+                 DayFill::kSpecialClosing},
+        KindCase{{"SpecialOpening"},
+                 DayKind::kSpecialOpening,
+                 false,
+                 false,
+                 true,
+                 {},
+                 DayFill::kSpecialOpening},
+        KindCase{{"MorningByRule"},
+                 DayKind::kMorningClosing,
+                 false,
+                 true,
+                 false,
+                 DayHalf::kMorning,
+                 DayFill::kMorningClosing},
+        KindCase{{"AfternoonByRule"},
+                 DayKind::kAfternoonClosing,
+                 false,
+                 true,
+                 false,
+                 DayHalf::kAfternoon,
+                 DayFill::kAfternoonClosing},
+        KindCase{{"SingleMorning"},
+                 DayKind::kSpecialMorningClosing,
+                 false,
+                 true,
+                 true,
+                 DayHalf::kMorning,
+                 DayFill::kMorningClosing},
+        KindCase{{"SingleAfternoon"},
+                 DayKind::kSpecialAfternoonClosing,
+                 false,
+                 true,
+                 true,
+                 DayHalf::kAfternoon,
+                 DayFill::kAfternoonClosing}),
+    CaseName{});
+
+// Normalized rules give every date of two years the status the rules gave.
+struct NormalizedCase : NamedCase {
+  BusinessRules rules;
+};
+
+class NormalizedTest : public testing::TestWithParam<NormalizedCase> {};
+
+TEST_P(NormalizedTest, KeepsEveryStatus) {
+  const BusinessRules& rules = GetParam().rules;
+  const BusinessRules normalized = koyomi::Normalized(rules);
+  EXPECT_EQ(koyomi::Normalized(normalized), normalized);
+  for (sys_days day{2024y / January / 1}; day < sys_days{2026y / January / 1}; day += days{1}) {
+    EXPECT_EQ(koyomi::StatusOf(normalized, year_month_day{day}),
+              koyomi::StatusOf(rules, year_month_day{day}))
+        << (day - sys_days{2024y / January / 1}).count() << " days after 2024-01-01";
+  }
+}
+
+// Every half-day box beside whole-day ones, both halves among the weekdays,
+// and a half chosen for a weekday without half-day rules.
+BusinessRules HalvesEverywhere() {
+  BusinessRules rules = WednesdaysAndASecondHalf();
+  for (unsigned w = 0; w < 7; ++w) {
+    rules.halfClosedNthWeekdays[w] = {true, false, true, false, true};
+    rules.closedHalves[w] = w % 2 == 0 ? DayHalf::kAfternoon : DayHalf::kMorning;
+  }
+  rules.halfClosedWeekdays[Friday.c_encoding()] = true;
+  CloseNth(rules, Monday, 3);
+  CloseNth(rules, Monday, 1);
+  rules.halfClosedNthWeekdays[Thursday.c_encoding()] = {};
+  return rules;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, NormalizedTest,
+                         testing::Values(NormalizedCase{{"Clinic"}, ClinicRules()},
+                                         NormalizedCase{{"Shop"}, ShopRules()},
+                                         NormalizedCase{{"HalvesEverywhere"}, HalvesEverywhere()},
+                                         NormalizedCase{{"SaturdayAfternoonsButTheSecond"},
+                                                        SaturdayAfternoonsButTheSecond()}),
+                         CaseName{});
+
+TEST(NormalizedTest, DropsTheHalfDayBoxesThatMeanNothing) {
+  const BusinessRules normalized = koyomi::Normalized(HalvesEverywhere());
+  // Wednesday is closed every week: no half-day rule of it stays.
+  EXPECT_EQ(normalized.halfClosedNthWeekdays[Wednesday.c_encoding()], (std::array<bool, 5>{}));
+  // Friday is half-closed every week: its nth half-day boxes say it again.
+  EXPECT_EQ(normalized.halfClosedNthWeekdays[Friday.c_encoding()], (std::array<bool, 5>{}));
+  EXPECT_TRUE(normalized.halfClosedWeekdays[Friday.c_encoding()]);
+  // The first Monday is closed all day; the fifth stays half-closed.
+  EXPECT_EQ(normalized.halfClosedNthWeekdays[Monday.c_encoding()],
+            (std::array<bool, 5>{false, false, false, false, true}));
+  // Thursday has no half-day rule: its half is the default again.
+  EXPECT_EQ(normalized.closedHalves[Thursday.c_encoding()], DayHalf{});
+  EXPECT_EQ(normalized.closedHalves[Tuesday.c_encoding()], DayHalf::kAfternoon);
+}
 
 TEST(DayStatusTest, GivesThePartsOfTheReason) {
   const DayStatus period = koyomi::StatusOf(ShopRules(), 2025y / January / 1);
@@ -631,9 +903,21 @@ INSTANTIATE_TEST_SUITE_P(
                     7,
                     "営業日の注記の7行目: 2024-05-10 が二度書かれています。"},
         DamagedCase{{"OtherVersion"},
-                    ShopLinesWith(1, "makesorvane 営業日 2"),
+                    ShopLinesWith(1, "makesorvane 営業日 3"),
                     1,
-                    "営業日の注記の1行目: この版（2）の営業日の注記は読めません。"},
+                    "営業日の注記の1行目: この版（3）の営業日の注記は読めません。"},
+        DamagedCase{{"HalfDayKeyUnderVersionOne"},
+                    ShopLinesWith(3, "午後休: 土", true),
+                    3,
+                    "営業日の注記の3行目: 「午後休」という項目はありません。"},
+        DamagedCase{{"HalfSingleDayUnderVersionOne"},
+                    ShopLinesWith(7, "臨時午後休: 2024-05-18"),
+                    7,
+                    "営業日の注記の7行目: 「臨時午後休」という項目はありません。"},
+        DamagedCase{{"WordUnderVersionOne"},
+                    ShopLinesWith(8, "呼び名 休業日: 休診日", true),
+                    8,
+                    "営業日の注記の8行目: 「呼び名 休業日」という項目はありません。"},
         DamagedCase{{"NoHeader"},
                     ShopLinesWith(1, "営業日"),
                     1,
@@ -710,6 +994,235 @@ INSTANTIATE_TEST_SUITE_P(
                                  ShopLinesWith(4, "祝日: 休み\u3000")},
                     HandEditCase{{"SpacesBeforeAPeriodsName"},
                                  ShopLinesWith(5, "休業期間: 12/29-1/3   年末年始休業")}),
+    CaseName{});
+
+// ---- the rules' lines of version 2: half days, words, colours ----
+
+constexpr const char* kClinicLines =
+    "makesorvane 営業日 2\r\n"
+    "定休日: 木 日\r\n"
+    "午後休: 土\r\n"
+    "第n午前休: 第2水 第4水\r\n"
+    "祝日: 休み\r\n"
+    "休業期間: 8/10-8/18 夏季休診\r\n"
+    "臨時休業: 2024-05-23 院長学会\r\n"
+    "臨時午前休: 2024-05-09\r\n"
+    "臨時午後休: 2024-05-17 13時まで\r\n"
+    "呼び名 休業日: 休診日\r\n"
+    "呼び名 休業: 休診\r\n"
+    "呼び名 定休日: 休診日\r\n"
+    "呼び名 臨時休業: 臨時休診\r\n"
+    "呼び名 臨時営業: 臨時診療\r\n"
+    "呼び名 午前休: 午前休診\r\n"
+    "呼び名 午後休: 午後休診\r\n"
+    "色 午後休: #FFD08A\r\n";
+
+BusinessRules OneSingleAfternoon() {
+  BusinessRules rules;
+  rules.singleDays[2024y / May / 18] = {SingleDayKind::kAfternoonClosed, ""};
+  return rules;
+}
+
+BusinessRules MuseumsClosedDay() {
+  BusinessRules rules;
+  rules.words.closedDays = "休館日";
+  return rules;
+}
+
+BusinessRules ColourSetAndAllOwn() {
+  BusinessRules rules;
+  rules.colours.set = "くっきり";
+  rules.colours.own = {{koyomi::DayFill::kAfternoonClosing, "#ffd08a"},
+                       {koyomi::DayFill::kClosed, "#C00000"},
+                       {koyomi::DayFill::kSpecialOpening, "#00A000"},
+                       {koyomi::DayFill::kSpecialClosing, "#800080"},
+                       {koyomi::DayFill::kMorningClosing, "#0000FF"}};
+  return rules;
+}
+
+BusinessRules BothHalvesOverTheWeek() {
+  BusinessRules rules;
+  rules.halfClosedWeekdays[Saturday.c_encoding()] = true;
+  rules.closedHalves[Saturday.c_encoding()] = koyomi::DayHalf::kAfternoon;
+  rules.halfClosedWeekdays[Monday.c_encoding()] = true;
+  rules.halfClosedNthWeekdays[Tuesday.c_encoding()][1 - 1] = true;
+  rules.halfClosedNthWeekdays[Friday.c_encoding()][5 - 1] = true;
+  rules.halfClosedNthWeekdays[Friday.c_encoding()][3 - 1] = true;
+  rules.closedHalves[Friday.c_encoding()] = koyomi::DayHalf::kAfternoon;
+  rules.halfClosedNthWeekdays[Sunday.c_encoding()][2 - 1] = true;
+  return rules;
+}
+
+BusinessRules HalfWithoutItsRules() {
+  BusinessRules rules;
+  rules.closedHalves[Saturday.c_encoding()] = koyomi::DayHalf::kAfternoon;
+  return rules;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SecondVersion, RulesLinesTest,
+    testing::Values(LinesCase{{"Clinic"}, ClinicRules(), kClinicLines},
+                    LinesCase{{"OneSingleAfternoonIsEnough"},
+                              OneSingleAfternoon(),
+                              "makesorvane 営業日 2\r\n祝日: 営業\r\n臨時午後休: 2024-05-18\r\n"},
+                    LinesCase{{"OneWordIsEnough"},
+                              MuseumsClosedDay(),
+                              "makesorvane 営業日 2\r\n祝日: 営業\r\n呼び名 休業日: 休館日\r\n"},
+                    LinesCase{
+                        {"ColourSetThenOwnColoursByKind"},
+                        ColourSetAndAllOwn(),
+                        "makesorvane 営業日 2\r\n祝日: 営業\r\n色: くっきり\r\n"
+                        "色 休業日: #C00000\r\n色 臨時休業: #800080\r\n色 臨時営業: #00A000\r\n"
+                        "色 午前休: #0000FF\r\n色 午後休: #ffd08a\r\n"},
+                    LinesCase{{"BothHalvesWeeklyThenNth"},
+                              BothHalvesOverTheWeek(),
+                              "makesorvane 営業日 2\r\n午前休: 月\r\n午後休: 土\r\n"
+                              "第n午前休: 第1火 第2日\r\n第n午後休: 第3金 第5金\r\n祝日: 営業\r\n"},
+                    // Nothing that version 1 cannot hold: older copies of the program read it.
+                    LinesCase{{"HalfOfAWeekdayClosedAllDayKeepsVersionOne"},
+                              WednesdaysAndASecondHalf(),
+                              "makesorvane 営業日 1\r\n定休日: 水\r\n祝日: 営業\r\n"},
+                    LinesCase{{"HalfWithoutItsRulesKeepsVersionOne"},
+                              HalfWithoutItsRules(),
+                              "makesorvane 営業日 1\r\n祝日: 営業\r\n"}),
+    CaseName{});
+
+TEST(RulesLinesTest, WordsAndSetNamesGoThroughTheirCoding) {
+  BusinessRules rules;
+  rules.words.specialClosing = "臨時-休";
+  rules.colours.set = "A&B";
+  rules.colours.own[koyomi::DayFill::kClosed] = "#C00000";
+  const std::vector<std::string> lines = koyomi::WriteRulesLines(rules, Bracketed);
+  EXPECT_EQ(Joined(lines),
+            "makesorvane 営業日 2\r\n"
+            "祝日: 営業\r\n"
+            "呼び名 臨時休業: [臨時-休]\r\n"
+            "色: [A&B]\r\n"
+            "色 休業日: #C00000\r\n");
+  EXPECT_EQ(koyomi::ReadRulesLines(lines, Unbracketed), rules);
+}
+
+TEST(RulesLinesTest, VersionTwoReadsVersionOnesLines) {
+  std::vector<std::string> lines = Lines(kShopLines);
+  lines[0] = "makesorvane 営業日 2";
+  EXPECT_EQ(koyomi::ReadRulesLines(lines), ShopRules());
+}
+
+// The clinic's lines with its line `line` (1: the first) put in place of what
+// was there, or put before it with `insert`.
+std::string ClinicLinesWith(const std::size_t line, const std::string& text, bool insert = false) {
+  std::vector<std::string> lines = Lines(kClinicLines);
+  if (insert) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line - 1), text);
+  } else {
+    lines[line - 1] = text;
+  }
+  return Joined(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SecondVersion, DamagedLinesTest,
+    testing::Values(
+        DamagedCase{{"BothHalvesOfAWeekday"},
+                    ClinicLinesWith(4, "午前休: 月 土", true),
+                    4,
+                    "営業日の注記の4行目: 「土」の半日休が午前にも午後にも書かれています。"},
+        DamagedCase{{"BothHalvesWeeklyAndNth"},
+                    ClinicLinesWith(4, "第n午前休: 第2水 第1土"),
+                    4,
+                    "営業日の注記の4行目: 「土」の半日休が午前にも午後にも書かれています。"},
+        DamagedCase{{"HalfDayKeyTwice"},
+                    ClinicLinesWith(4, "午後休: 金", true),
+                    4,
+                    "営業日の注記の4行目: 「午後休」が二度書かれています。"},
+        DamagedCase{{"NoWeekdayInAHalfDay"},
+                    ClinicLinesWith(3, "午後休: 土曜"),
+                    3,
+                    "営業日の注記の3行目: 「土曜」は曜日ではありません。"},
+        DamagedCase{{"NoSuchSingleHalfDay"},
+                    ClinicLinesWith(9, "臨時午後休: 2024-02-30 13時まで"),
+                    9,
+                    "営業日の注記の9行目: 「2024-02-30」という日はありません。"},
+        DamagedCase{{"SingleHalfDayOnADayTakenAlready"},
+                    ClinicLinesWith(9, "臨時午後休: 2024-05-23"),
+                    9,
+                    "営業日の注記の9行目: 2024-05-23 が二度書かれています。"},
+        DamagedCase{{"WordTooLong"},
+                    ClinicLinesWith(10, "呼び名 休業日: 一二三四五六七八九"),
+                    10,
+                    "営業日の注記の10行目: 呼び名「一二三四五六七八九」は8文字までです（9文字）。"},
+        DamagedCase{{"WordOfNoKind"},
+                    ClinicLinesWith(10, "呼び名 休日: 休診日"),
+                    10,
+                    "営業日の注記の10行目: 「呼び名 休日」という項目はありません。"},
+        DamagedCase{{"WordTwice"},
+                    ClinicLinesWith(11, "呼び名 休業日: 休館日", true),
+                    11,
+                    "営業日の注記の11行目: 「呼び名 休業日」が二度書かれています。"},
+        DamagedCase{{"NoColour"},
+                    ClinicLinesWith(17, "色 午後休: #FFD08"),
+                    17,
+                    "営業日の注記の17行目: 色「#FFD08」は #RRGGBB の形ではありません。"},
+        DamagedCase{{"ColourOfNoKind"},
+                    ClinicLinesWith(17, "色 祝日: #FFD08A"),
+                    17,
+                    "営業日の注記の17行目: 「色 祝日」という項目はありません。"},
+        DamagedCase{
+            {"ColourSetTooLong"},
+            ClinicLinesWith(17, "色: 一二三四五六七八九十一二三四五六七", true),
+            17,
+            "営業日の注記の17行目: 色の組「一二三四五六七八九十一二三四五六七」は16文字までで"
+            "す（17文字）。"}),
+    CaseName{});
+
+struct SecondWriteErrorCase : NamedCase {
+  BusinessRules rules;
+  std::string message;
+};
+
+class SecondVersionWriteErrorTest : public testing::TestWithParam<SecondWriteErrorCase> {};
+
+TEST_P(SecondVersionWriteErrorTest, RefusesWhatCannotBeReadBack) {
+  try {
+    static_cast<void>(koyomi::WriteRulesLines(GetParam().rules));
+    ADD_FAILURE() << "no error";
+  } catch (const BusinessDaysError& error) {
+    EXPECT_EQ(std::string{error.what()}, GetParam().message);
+  }
+}
+
+BusinessRules WithWord(std::string word) {
+  BusinessRules rules;
+  rules.words.afternoonClosing = std::move(word);
+  return rules;
+}
+
+BusinessRules WithOwnColour(std::string colour) {
+  BusinessRules rules;
+  rules.colours.own[koyomi::DayFill::kClosed] = std::move(colour);
+  return rules;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SecondVersion, SecondVersionWriteErrorTest,
+    testing::Values(SecondWriteErrorCase{{"EmptyWord"}, WithWord(""), "呼び名が空です。"},
+                    SecondWriteErrorCase{
+                        {"WordTooLong"},
+                        WithWord("午後は休みです本日は"),
+                        "呼び名「午後は休みです本日は」は8文字までです（10文字）。"},
+                    SecondWriteErrorCase{{"WordWithSpaceAround"},
+                                         WithWord(" 午後休"),
+                                         "呼び名「 午後休」の前後に空白があります。"},
+                    SecondWriteErrorCase{
+                        {"WordWithALineBreak"}, WithWord("午後\n-->"), "呼び名に改行があります。"},
+                    SecondWriteErrorCase{
+                        {"WordNotUtf8"}, WithWord("\xE5\x8D"), "呼び名が UTF-8 ではありません。"},
+                    SecondWriteErrorCase{{"ColourWithoutHash"},
+                                         WithOwnColour("FFD08A0"),
+                                         "色「FFD08A0」は #RRGGBB の形ではありません。"},
+                    SecondWriteErrorCase{{"ColourByName"},
+                                         WithOwnColour("#red000"),
+                                         "色「#red000」は #RRGGBB の形ではありません。"}),
     CaseName{});
 
 }  // namespace

@@ -82,6 +82,11 @@ void Shop(PageRequest& r) {
   r.choices.businessDays = true;
   r.choices.businessRules = sample::ShopRules();
 }
+// Half days, a clinic's words and a colour of its own: the comment's version 2.
+void Clinic(PageRequest& r) {
+  r.choices.businessDays = true;
+  r.choices.businessRules = sample::ClinicRules();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, RoundTripTest,
@@ -206,6 +211,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       ""},
         RoundTripCase{{"ShopRulesClassic"}, Shop, "", ""},
+        RoundTripCase{{"ClinicRulesClassic"}, Clinic, "", ""},
+        RoundTripCase{{"ClinicRulesHtml5Utf8"},
+                      [](PageRequest& r) {
+                        Clinic(r);
+                        Html5(r);
+                        Utf8(r);
+                      },
+                      "",
+                      ""},
         RoundTripCase{{"ShopRulesMarkedCentredFullWidth"},
                       [](PageRequest& r) {
                         Shop(r);

@@ -51,6 +51,14 @@ BusinessRules Read(const std::string& comment, PageEncoding decodedFrom = PageEn
   return page::ReadRulesComment(Lines(comment), decodedFrom, kPlace);
 }
 
+// Words and a colour set's name with the marks a comment must not hold as they are.
+BusinessRules WordsWithMarks() {
+  BusinessRules rules;
+  rules.words.specialClosing = "<臨時>休-業";
+  rules.colours.set = "A&B--C";
+  return rules;
+}
+
 BusinessRules NamesWithMarks() {
   BusinessRules rules;
   rules.periods = {{February / 29, February / 29, "A&B-C--D -->"}};
@@ -101,6 +109,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "祝日: 営業\r\n"
                     "休業期間: 2/29 A&amp;B&#45;C&#45;&#45;D &#45;&#45;>\r\n"
                     "臨時休業: 2024-05-10 &amp;amp; <!&#45;&#45; x\r\n"
+                    "-->\r\n"},
+        CommentCase{{"ClinicInVersionTwo"},
+                    sample::ClinicRules(),
+                    PageForm::kHtml5,
+                    "<!-- makesorvane 営業日 2\r\n"
+                    "定休日: 木 日\r\n"
+                    "午後休: 土\r\n"
+                    "第n午前休: 第2水 第4水\r\n"
+                    "祝日: 休み\r\n"
+                    "休業期間: 8/10-8/18 夏季休診\r\n"
+                    "臨時休業: 2024-05-23 院長学会\r\n"
+                    "臨時午前休: 2024-05-09\r\n"
+                    "臨時午後休: 2024-05-17 13時まで\r\n"
+                    "呼び名 休業日: 休診日\r\n"
+                    "呼び名 休業: 休診\r\n"
+                    "呼び名 定休日: 休診日\r\n"
+                    "呼び名 臨時休業: 臨時休診\r\n"
+                    "呼び名 臨時営業: 臨時診療\r\n"
+                    "呼び名 午前休: 午前休診\r\n"
+                    "呼び名 午後休: 午後休診\r\n"
+                    "色 午後休: #FFD08A\r\n"
+                    "-->\r\n"},
+        CommentCase{{"WordsAndSetEscapedClassic"},
+                    WordsWithMarks(),
+                    PageForm::kClassic,
+                    "<!-- makesorvane 営業日 2\r\n"
+                    "祝日: 営業\r\n"
+                    "呼び名 臨時休業: <臨時>休&#45;業\r\n"
+                    "色: A&amp;B&#45;&#45;C\r\n"
+                    "-->\r\n"},
+        CommentCase{{"WordsAndSetEscapedHtml5"},
+                    WordsWithMarks(),
+                    PageForm::kHtml5,
+                    "<!-- makesorvane 営業日 2\r\n"
+                    "祝日: 営業\r\n"
+                    "呼び名 臨時休業: &lt;臨時&gt;休&#45;業\r\n"
+                    "色: A&amp;B&#45;&#45;C\r\n"
                     "-->\r\n"},
         CommentCase{{"AngleBracketsEscapedForWebEditors"},
                     NamesWithMarks(),
@@ -173,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "makesorvane 営業日 1」で始まりません）。"},
         DamagedCase{
             {"OtherVersion"},
-            ShopCommentWith(1, "<!-- makesorvane 営業日 2"),
+            ShopCommentWith(1, "<!-- makesorvane 営業日 3"),
             PageEncoding::kUtf8,
             std::string(kRefused) +
-                "（ファイルの70行目）。営業日の注記の1行目: この版（2）の営業日の注記は読めま"
+                "（ファイルの70行目）。営業日の注記の1行目: この版（3）の営業日の注記は読めま"
                 "せん。"},
         DamagedCase{
             {"BlankLinesBeforeCountAsTheComments"},

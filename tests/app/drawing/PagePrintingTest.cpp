@@ -1,5 +1,6 @@
-// The page on paper (drawing/PagePrinting): how months share the sheets, and
-// the page printed to PDF, its sheets, their size and their text.
+// The page on paper (drawing/PagePrinting): how months share the sheets, the
+// notes listed under each month, and the page printed to PDF, its sheets,
+// their size, their text and the size of the day numbers on them.
 #include <gtest/gtest.h>
 
 #include <QPrinter>
@@ -11,8 +12,10 @@
 
 #include "CaseName.h"
 #include "SampleRequest.h"
+#include "SampleRules.h"
 #include "app/PrintedPdf.h"
 #include "drawing/PagePrinting.h"
+#include "drawing/SheetNotes.h"
 #include "page/PageModel.h"
 
 namespace {
@@ -21,12 +24,13 @@ struct SheetCase : NamedCase {
   std::size_t months;
   int across, down;
   std::vector<std::vector<std::size_t>> sheets;
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
 class SheetPlanTest : public testing::TestWithParam<SheetCase> {};
 
 TEST_P(SheetPlanTest, OneMonthPerSheetOrTheYearOnOne) {
-  const SheetPlan plan = SheetsFor(GetParam().months);
+  const SheetPlan plan = SheetsFor(GetParam().months, GetParam().orientation);
   EXPECT_EQ(plan.across, GetParam().across);
   EXPECT_EQ(plan.down, GetParam().down);
   EXPECT_EQ(plan.sheets, GetParam().sheets);
@@ -37,8 +41,58 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SheetCase{{"OneMonth"}, 1, 1, 1, {{0}}},
                     SheetCase{{"ThreeMonths"}, 3, 1, 1, {{0}, {1}, {2}}},
                     SheetCase{{"SixMonths"}, 6, 1, 1, {{0}, {1}, {2}, {3}, {4}, {5}}},
-                    SheetCase{{"TheYear"}, 12, 3, 4, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}),
+                    SheetCase{{"TheYear"}, 12, 3, 4, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}},
+                    SheetCase{{"OneMonthLandscape"}, 1, 1, 1, {{0}}, QPageLayout::Landscape},
+                    SheetCase{{"TheYearLandscape"},
+                              12,
+                              4,
+                              3,
+                              {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+                              QPageLayout::Landscape}),
     CaseName());
+
+// A month of the shop's rules as the page's model has it.
+page::MonthGrid ShopMonth(int year, int month) {
+  page::PageRequest request = sample::May2024();
+  request.year = year;
+  request.month = month;
+  request.choices.businessDays = true;
+  request.choices.businessRules = sample::ShopRules();
+  return page::PageModelOf(request).months.at(0);
+}
+
+struct NotesCase : NamedCase {
+  int year, month;
+  std::vector<std::string> lines;
+};
+
+class NoteLinesTest : public testing::TestWithParam<NotesCase> {};
+
+TEST_P(NoteLinesTest, EachReasonOnceWithItsDays) {
+  EXPECT_EQ(NoteLinesOf(ShopMonth(GetParam().year, GetParam().month)), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, NoteLinesTest,
+    testing::Values(NotesCase{{"MayTwoDaysInARowAreTwoDays"},
+                              2024,
+                              5,
+                              {"1日(水)・8日(水)・12日(日)・14日(火)・15日(水)・19日(日)・22日(水)"
+                               "・28日(火)・29日(水) 定休日",
+                               "3日(金) 憲法記念日", "4日(土) みどりの日", "5日(日) こどもの日",
+                               "6日(月) 振替休日", "10日(金) 臨時休業：棚卸し",
+                               "26日(日) 臨時営業"}},
+                    NotesCase{{"DecemberThreeDaysInARowAreARange"},
+                              2024,
+                              12,
+                              {"1日(日)・4日(水)・8日(日)・10日(火)・11日(水)・15日(日)・18日(水)"
+                               "・22日(日)・24日(火)・25日(水) 定休日",
+                               "29日(日)〜31日(火) 年末年始休業"}}),
+    CaseName());
+
+TEST(NoteLinesTest, NoneWithoutBusinessDays) {
+  EXPECT_TRUE(NoteLinesOf(page::PageModelOf(sample::May2024()).months.at(0)).empty());
+}
 
 // Every day number 1 to `days` stands in `text` as a word of its own.
 void ExpectDayNumbers(const QString& text, int days) {
@@ -75,6 +129,8 @@ TEST_P(PrintToPdfTest, SheetsAreA4WithTheHeadingsAndDays) {
   const PdfFacts facts = FactsOf(path);
   EXPECT_EQ(facts.pages, GetParam().sheets);
   EXPECT_EQ(facts.a4Portrait, std::vector<bool>(static_cast<std::size_t>(GetParam().sheets), true));
+  EXPECT_EQ(facts.a4Landscape,
+            std::vector<bool>(static_cast<std::size_t>(GetParam().sheets), false));
   const QString text = TextOf(path);
   if (text.isEmpty()) {
     // Under Wine no pdftotext runs; the sheets and their sizes are checked all the same.
@@ -101,6 +157,164 @@ INSTANTIATE_TEST_SUITE_P(
                               12,
                               1,
                               {"2024年 5月", "2024年 12月", "2025年 1月", "2025年 4月"}}),
+    CaseName());
+
+// Prints `request` to a PDF in `folder` on A4 in `orientation`, titled `title`.
+QString PrintToPdf(const QTemporaryDir& folder, const page::PageRequest& request,
+                   QPageLayout::Orientation orientation, const QString& title = {}) {
+  const QString path = folder.filePath(QStringLiteral("sheet-%1-%2.pdf")
+                                           .arg(request.choices.monthCount)
+                                           .arg(orientation == QPageLayout::Portrait ? 0 : 1));
+  QPrinter printer(QPrinter::HighResolution);
+  UseDefaultSheet(printer);
+  printer.setPageOrientation(orientation);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  PrintPage(printer, page::PageModelOf(request), title);
+  return path;
+}
+
+// The day numbers among `words`: words of digits alone.
+std::vector<PdfWord> DayNumbers(const std::vector<PdfWord>& words) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
+  std::vector<PdfWord> numbers;
+  for (const PdfWord& word : words) {
+    if (digits.match(word.text).hasMatch()) numbers.push_back(word);
+  }
+  return numbers;
+}
+
+double SmallestHeight(const std::vector<PdfWord>& words) {
+  double smallest = 1e9;
+  for (const PdfWord& word : words) smallest = std::min(smallest, word.box.height());
+  return smallest;
+}
+
+// A month for a door, read from two metres: its day numbers about 10 mm high.
+constexpr double kDoorNumberMillimetres = 10;
+
+struct DoorCase : NamedCase {
+  QPageLayout::Orientation orientation;
+  page::PageForm form;
+  bool business;
+  const char* title;
+};
+
+class DoorSheetTest : public testing::TestWithParam<DoorCase> {
+ protected:
+  page::PageRequest Request(int months) const {
+    page::PageRequest request = sample::May2024();
+    request.choices.form = GetParam().form;
+    request.choices.markDays = true;
+    request.choices.monthCount = months;
+    request.choices.businessDays = GetParam().business;
+    request.choices.businessRules = sample::ShopRules();
+    return request;
+  }
+
+  QTemporaryDir folder_;
+};
+
+TEST_P(DoorSheetTest, DayNumbersReadFromTwoMetresAndTheYearInProportion) {
+  const DoorCase& sheet = GetParam();
+  const QString title = QString::fromUtf8(sheet.title);
+  const std::vector<PdfWord> month =
+      DayNumbers(WordsOf(PrintToPdf(folder_, Request(1), sheet.orientation, title)));
+  if (month.empty()) {
+    EXPECT_TRUE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no text";
+    return;
+  }
+  EXPECT_EQ(month.size(), 31U);
+  const double monthHeight = SmallestHeight(month);
+  EXPECT_GE(monthHeight, kDoorNumberMillimetres);
+
+  const std::vector<PdfWord> year =
+      DayNumbers(WordsOf(PrintToPdf(folder_, Request(12), sheet.orientation, title)));
+  const SheetPlan plan = SheetsFor(12, sheet.orientation);
+  EXPECT_EQ(year.size(), 365U);  // May 2024 to April 2025
+  // Each month of the year is the month sheet made smaller by the grid's
+  // larger count, its slot's margin and its rounding aside.
+  EXPECT_GE(SmallestHeight(year), 0.85 * monthHeight / std::max(plan.across, plan.down))
+      << "the month's numbers are " << monthHeight << " mm";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, DoorSheetTest,
+    testing::Values(
+        DoorCase{{"PortraitClassic"}, QPageLayout::Portrait, page::PageForm::kClassic, false, ""},
+        DoorCase{{"LandscapeClassic"}, QPageLayout::Landscape, page::PageForm::kClassic, false, ""},
+        DoorCase{{"PortraitHtml5BusinessTitled"},
+                 QPageLayout::Portrait,
+                 page::PageForm::kHtml5,
+                 true,
+                 "さくらクリニック 休診日のお知らせ"},
+        DoorCase{{"LandscapeClassicBusinessTitled"},
+                 QPageLayout::Landscape,
+                 page::PageForm::kClassic,
+                 true,
+                 "さくらクリニック 休診日のお知らせ"},
+        DoorCase{
+            {"LandscapeHtml5Business"}, QPageLayout::Landscape, page::PageForm::kHtml5, true, ""}),
+    CaseName());
+
+// `text` without its white space: pdftotext breaks a note where the sheet wraps it.
+QString Unspaced(QString text) {
+  static const QRegularExpression space(QStringLiteral("\\s+"));
+  return text.remove(space);
+}
+
+struct SheetTextCase : NamedCase {
+  QPageLayout::Orientation orientation;
+  int months;
+};
+
+class SheetTextTest : public testing::TestWithParam<SheetTextCase> {
+ protected:
+  QTemporaryDir folder_;
+};
+
+TEST_P(SheetTextTest, TitleOnceHeadingLegendOnceAndEveryNote) {
+  page::PageRequest request = sample::May2024();
+  request.choices.form = page::PageForm::kHtml5;
+  request.choices.monthCount = GetParam().months;
+  request.choices.businessDays = true;
+  request.choices.businessRules = sample::ShopRules();
+  const QString title = QStringLiteral("さくらクリニック 休診日のお知らせ");
+  const QString text = TextOf(PrintToPdf(folder_, request, GetParam().orientation, title));
+  if (text.isEmpty()) {
+    EXPECT_TRUE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no text";
+    return;
+  }
+  const QString whole = Unspaced(text);
+  const auto sheets = static_cast<qsizetype>(SheetsFor(GetParam().months).sheets.size());
+  EXPECT_EQ(text.count(title), sheets);
+  const page::PageModel model = page::PageModelOf(request);
+  qsizetype closedLegends = 0;
+  for (const page::MonthGrid& month : model.months) {
+    EXPECT_TRUE(text.contains(QString::fromStdString(month.heading))) << month.heading;
+    for (const std::string& line : NoteLinesOf(month)) {
+      EXPECT_TRUE(whole.contains(Unspaced(QString::fromStdString(line)))) << line;
+    }
+    for (const page::LegendEntry& entry : page::LegendOf(month)) {
+      if (entry.mark == page::BusinessMark::kClosed) ++closedLegends;
+    }
+  }
+  // The closed days' legend word once a month: the table's own legend is not
+  // drawn a second time (no note of these months holds the word alone).
+  const std::string_view closedWord = page::StyleOf(page::BusinessMark::kClosed).legendWord;
+  const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")));
+  EXPECT_GT(closedLegends, 0);
+  EXPECT_EQ(
+      words.count(QString::fromUtf8(closedWord.data(), static_cast<qsizetype>(closedWord.size()))),
+      closedLegends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, SheetTextTest,
+    testing::Values(SheetTextCase{{"OneMonthPortrait"}, QPageLayout::Portrait, 1},
+                    SheetTextCase{{"OneMonthLandscape"}, QPageLayout::Landscape, 1},
+                    SheetTextCase{{"ThreeMonthsPortrait"}, QPageLayout::Portrait, 3},
+                    SheetTextCase{{"TheYearLandscape"}, QPageLayout::Landscape, 12}),
     CaseName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CaseName.h"
+#include "SampleRules.h"
 #include "runtime/BusinessDaysForm.h"
 #include "runtime/TextForPage.h"
 
@@ -232,6 +233,18 @@ INSTANTIATE_TEST_SUITE_P(Choices, SingleDayTest,
                                                        SingleDayChoice::kNormal,
                                                        "",
                                                        koyomi::DayKind::kWeeklyClosing},
+                                         SingleDayCase{{"MorningWithATime"},
+                                                       SingleDayChoice::kMorningClosed,
+                                                       "13時から",
+                                                       SingleDayChoice::kMorningClosed,
+                                                       "13時から",
+                                                       koyomi::DayKind::kSpecialMorningClosing},
+                                         SingleDayCase{{"AfternoonWithATime"},
+                                                       SingleDayChoice::kAfternoonClosed,
+                                                       "13時まで",
+                                                       SingleDayChoice::kAfternoonClosed,
+                                                       "13時まで",
+                                                       koyomi::DayKind::kSpecialAfternoonClosing},
                                          SingleDayCase{{"TwentyCharactersFit"},
                                                        SingleDayChoice::kClosed,
                                                        "一二三四五六七八九十一二三四五六七八九十",
@@ -317,6 +330,101 @@ INSTANTIATE_TEST_SUITE_P(
                     WordsCase{{"PeriodIntoTheNewYear"}, 2025y / January / 3, "年末年始休業"},
                     WordsCase{{"HolidayUnderClosedHolidays"}, 2024y / May / 6, "振替休日 休業日"},
                     WordsCase{{"OpenDay"}, 2024y / May / 16, ""}),
+    CaseName());
+
+// The clinic's rules in its own words, as the calendar's tooltip says them.
+class ClinicWordsTest : public testing::TestWithParam<WordsCase> {};
+
+TEST_P(ClinicWordsTest, CalendarSaysWhyInTheBusinesssWords) {
+  const koyomi::BusinessRules clinic = sample::ClinicRules();
+  EXPECT_EQ(StatusWords(koyomi::StatusOf(clinic, GetParam().date), clinic.words), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, ClinicWordsTest,
+    testing::Values(WordsCase{{"AfternoonEverySaturday"}, 2024y / May / 18, "午後休診"},
+                    WordsCase{{"MorningOnTheSecondWednesday"}, 2024y / May / 8, "午前休診"},
+                    WordsCase{{"SingleAfternoonWithATime"}, 2024y / May / 17, "午後休診 13時まで"},
+                    WordsCase{{"SpecialClosing"}, 2024y / May / 23, "臨時休診 院長学会"},
+                    WordsCase{{"ClosedWeekday"}, 2024y / May / 16, "休診日"},
+                    WordsCase{
+                        {"HolidayUnderClosedHolidays"}, 2024y / May / 4, "みどりの日 休診日"}),
+    CaseName());
+
+// The dialog shows the clinic's half-day rules and words, and its OK gives
+// them back with the colours and single days it has no boxes for.
+TEST(BusinessDaysFormTest, OkKeepsHalfDaysWordsAndColours) {
+  const BusinessDaysChoice held{true, sample::ClinicRules()};
+  const BusinessDaysForm form = FormOf(held);
+  EXPECT_TRUE(form.halfWeekly[Saturday.c_encoding()]);
+  EXPECT_EQ(form.halves[Saturday.c_encoding()], koyomi::DayHalf::kAfternoon);
+  EXPECT_TRUE(form.halfNth[kWednesday][1]);
+  EXPECT_EQ(form.words.afternoonClosing, "午後休診");
+  EXPECT_EQ(ChoiceOf(form, held), held);
+}
+
+TEST(BusinessDaysFormTest, WordsTheRulesCannotKeepAreRefused) {
+  const BusinessDaysChoice held{true, sample::ClinicRules()};
+  for (const char* word : {"", "一二三四五六七八九", "午後	休"}) {
+    BusinessDaysForm form = FormOf(held);
+    form.words.specialClosing = word;
+    EXPECT_THROW(static_cast<void>(ChoiceOf(form, held)), koyomi::BusinessDaysError) << word;
+  }
+}
+
+struct HalfLookCase : NamedCase {
+  std::function<void(BusinessDaysForm&)> set;  // on Tuesday's boxes
+  int n;                                       // 0: every week; 1-5: nth
+  NthBoxLook look;
+};
+
+class HalfLookTest : public testing::TestWithParam<HalfLookCase> {};
+
+TEST_P(HalfLookTest, WholeDayBoxesWinOverHalfDayOnes) {
+  BusinessDaysForm form;
+  GetParam().set(form);
+  EXPECT_EQ(HalfBoxOf(form, kTuesday, GetParam().n), GetParam().look);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, HalfLookTest,
+    testing::Values(HalfLookCase{{"OwnStateEveryWeek"},
+                                 [](BusinessDaysForm& f) { f.halfWeekly[kTuesday] = true; },
+                                 0,
+                                 {true, true}},
+                    HalfLookCase{{"OwnStateNth"},
+                                 [](BusinessDaysForm& f) { f.halfNth[kTuesday][1] = true; },
+                                 2,
+                                 {true, true}},
+                    HalfLookCase{{"ClosedEveryWeekEmptiesTheWeeklyHalf"},
+                                 [](BusinessDaysForm& f) {
+                                   f.weekly[kTuesday] = true;
+                                   f.halfWeekly[kTuesday] = true;
+                                 },
+                                 0,
+                                 {false, false}},
+                    HalfLookCase{{"ClosedEveryWeekEmptiesTheNthHalf"},
+                                 [](BusinessDaysForm& f) {
+                                   f.weekly[kTuesday] = true;
+                                   f.halfNth[kTuesday][1] = true;
+                                 },
+                                 2,
+                                 {false, false}},
+                    HalfLookCase{{"NthClosedAllDayEmptiesItsHalf"},
+                                 [](BusinessDaysForm& f) {
+                                   f.nth[kTuesday][1] = true;
+                                   f.halfNth[kTuesday][1] = true;
+                                 },
+                                 2,
+                                 {false, false}},
+                    HalfLookCase{{"NthClosedAllDayLeavesTheOthers"},
+                                 [](BusinessDaysForm& f) { f.nth[kTuesday][1] = true; },
+                                 3,
+                                 {false, true}},
+                    HalfLookCase{{"HalfEveryWeekChecksTheNth"},
+                                 [](BusinessDaysForm& f) { f.halfWeekly[kTuesday] = true; },
+                                 4,
+                                 {true, false}}),
     CaseName());
 
 TEST(StatusWordsTest, OpenHolidayIsItsName) {

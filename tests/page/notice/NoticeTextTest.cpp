@@ -133,6 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
                    ClinicWords(),
                    "【5月の休診日】2日(木)・9日(木)・16日(木)・30日(木) ／ "
                    "23日(木)は臨時休診（院長学会）"},
+        NoticeCase{{"HalfDaysOnTheirOwnInTheClinicsWords"},
+                   sample::ClinicRules(),
+                   {2024y / May, 1},
+                   sample::ClinicRules().words,
+                   "【5月の休診日】2日(木)〜6日(月・休)・12日(日)・16日(木)・19日(日)・26日(日)・"
+                   "30日(木) ／ 8日(水)・22日(水)は午前休診 ／ 9日(木)は午前休診 ／ "
+                   "11日(土)・18日(土)・25日(土)は午後休診 ／ 17日(金)は午後休診（13時まで） ／ "
+                   "23日(木)は臨時休診（院長学会）"},
         NoticeCase{{"AnEmptyMonth"}, {}, {2024y / May, 1}, {}, "【5月の休業日】休業日はありません"},
         NoticeCase{{"AnEmptyMonthInTheClinicsWords"},
                    {},
