@@ -9,8 +9,8 @@
 # under the months' own name, so the system's dialog got both. Before the write, business days are set
 # by keyboard and mouse (書式 → 営業日, a day's menu by right click and by the Menu key), so
 # that the page holds them and Windows' own menu key path is taken. Then at 150 % and 200 %
-# on a 1366 x 768 screen: the main window, the save dialog, the About box, the 営業日
-# dialog and the preview lie on it whole.
+# on a 1366 x 768 screen: the main window, the About box, the 営業日 dialog and the preview
+# lie on it whole, and the save dialog, the system's of the system's size, begins on it.
 # Both programs run as a Japanese user's (Wine as a Japanese Windows, code page 932: it
 # takes that from the Unix locale), and the pages go to a folder and a file whose names
 # hold characters with a 0x5C byte in Shift_JIS and ones that no code page holds.
@@ -222,7 +222,10 @@ write_page() {
 # (its list would lie over the window's buttons).
 write_page linux "$work/linux/$page_folder/$page_name" \
   env QT_QPA_PLATFORM=xcb "$linux_program"
-write_page windows "Z:$work/windows/$page_folder/$page_name" \
+# The system's dialog takes the path as a Windows user types it, with backslashes: it
+# refuses a name with a forward slash as one holding a character no name may hold.
+windows_path=Z:$work/windows/$page_folder/$page_name
+write_page windows "${windows_path//\//\\}" \
   env WINEPATH="Z:$qt_bin" wine "$windows_program"
 
 windows_page=$work/windows/$page_folder/$page_name
@@ -252,10 +255,24 @@ check_on_screen() {
   echo "  $name: ${WIDTH}x$HEIGHT+$X+$Y"
 }
 
-# open_and_check MAIN_WINDOW NAME KEY...: the keys open one new window, which lies on the screen.
+# check_begins_on_screen WINDOW NAME: for the system's save dialog, which sizes itself:
+# Wine's has a fixed size (640 x 480 at least, scaled with the DPI), taller than a 768-row
+# screen at 150 %, and is placed where it begins on the screen, its name box in reach.
+check_begins_on_screen() {
+  local window=$1 name=$2
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ "$X" -lt 1366 ] && [ "$Y" -lt 768 ] ||
+    fail "$name: ${WIDTH}x$HEIGHT+$X+$Y does not begin on the 1366x768 screen"
+  local whole="whole on the screen"
+  [ $((X + WIDTH)) -le 1366 ] && [ $((Y + HEIGHT)) -le 768 ] || whole="the system's size, larger than the screen"
+  echo "  $name: ${WIDTH}x$HEIGHT+$X+$Y ($whole)"
+}
+
+# open_and_check MAIN_WINDOW NAME CHECK KEY...: the keys open one new window, which CHECK
+# (check_on_screen, check_begins_on_screen) finds on the screen.
 open_and_check() {
-  local main=$1 name=$2 before opened=""
-  shift 2
+  local main=$1 name=$2 check=$3 before opened=""
+  shift 3
   before=$(visible_windows)
   xdotool windowfocus --sync "$main" 2>/dev/null || true
   for key in "$@"; do
@@ -269,13 +286,13 @@ open_and_check() {
   done
   [ -n "$opened" ] || fail "$name did not open"
   sleep 1 # placed and painted
-  check_on_screen "$opened" "$name"
+  "$check" "$opened" "$name"
   LAST_OPENED=$opened
 }
 
 # small_screen DPI: the program at DPI (144 is 150 %, 192 is 200 %) on a 1366 x 768 screen:
-# the main window, the save dialog, the About box, the 営業日 dialog and the preview each lie
-# on it whole.
+# the main window, the About box, the 営業日 dialog and the preview each lie on it whole; the
+# save dialog begins on it.
 small_screen() {
   local dpi=$1
   start_virtual_display 1366x768
@@ -291,19 +308,19 @@ small_screen() {
   sleep 1
   echo "at $dpi dpi on 1366x768:"
   check_on_screen "$window" "main window"
-  open_and_check "$window" "save dialog" alt+w
+  open_and_check "$window" "save dialog" check_begins_on_screen alt+w
   xdotool key Escape
   wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $LAST_OPENED" ||
     fail "the save dialog stays open"
-  open_and_check "$window" "About box" alt+a
+  open_and_check "$window" "About box" check_on_screen alt+a
   xdotool key Escape
   wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $LAST_OPENED" ||
     fail "the About box stays open"
-  open_and_check "$window" "営業日 dialog" alt+o b
+  open_and_check "$window" "営業日 dialog" check_on_screen alt+o b
   xdotool key Escape
   wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $LAST_OPENED" ||
     fail "the 営業日 dialog stays open"
-  open_and_check "$window" "preview" alt+f v
+  open_and_check "$window" "preview" check_on_screen alt+f v
   kill "$pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   timeout 30 wineserver -w || true
