@@ -28,6 +28,9 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -85,9 +88,19 @@ QString MonthCountText(int count) {
   return QStringLiteral("%1か月(&%2)").arg(count).arg(key);
 }
 
-// The 形式 submenu's entries, in the save dialog's 形式 order.
+// The 形式 submenu's entries, the default first.
 constexpr std::array<std::pair<page::PageForm, const char*>, 2> kForms{
     {{page::PageForm::kClassic, "従来の HTML(&C)"}, {page::PageForm::kHtml5, "HTML5(&5)"}}};
+
+// The 文字コード submenu's entries, the default first, and their object names.
+struct EncodingEntry {
+  page::PageEncoding encoding;
+  const char* text;
+  const char* name;
+};
+constexpr std::array<EncodingEntry, 2> kEncodings{
+    {{page::PageEncoding::kShiftJis, "Shift_JIS(&S)", "EncodingShiftJis"},
+     {page::PageEncoding::kUtf8, "UTF-8(&U)", "EncodingUtf8"}}};
 
 // The longest 充填文字, in characters (code points, not UTF-16 units): the page's own limit,
 // which 開く holds a page to.
@@ -170,6 +183,7 @@ void TfrmMain::CreateMenus() {
   }
   CreateLayoutMenu();
   CreateFormMenu();
+  CreateEncodingMenu();
 
   About1 = mnMain->addAction(QStringLiteral("&About"));
   About1->setObjectName(QStringLiteral("About1"));
@@ -181,7 +195,7 @@ void TfrmMain::CreatePrintCommand() {
   printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
-// 形式 in 書式 as well as in the save dialog, for those who only copy the page.
+// 形式 in 書式, so that copying the page needs no save dialog.
 void TfrmMain::CreateFormMenu() {
   formMenu = formatMenu->addMenu(QStringLiteral("形式(&K)"));
   formMenu->setObjectName(QStringLiteral("formMenu"));
@@ -197,23 +211,44 @@ void TfrmMain::CreateFormMenu() {
   }
 }
 
+// 文字コード beside 形式: the file's encoding, which the system's save dialog
+// has no room for. Copy and preview are Unicode whatever it says.
+void TfrmMain::CreateEncodingMenu() {
+  encodingMenu = formatMenu->addMenu(QStringLiteral("文字コード(&E)"));
+  encodingMenu->setObjectName(QStringLiteral("encodingMenu"));
+  encodingGroup = new QActionGroup(encodingMenu);
+  for (const EncodingEntry& entry : kEncodings) {
+    QAction* action = encodingGroup->addAction(QString::fromUtf8(entry.text));
+    action->setObjectName(QString::fromLatin1(entry.name));
+    action->setData(static_cast<int>(entry.encoding));
+    action->setCheckable(true);
+    action->setChecked(entry.encoding == page::PageEncoding::kShiftJis);
+    encodingMenu->addAction(action);
+  }
+}
+
 void TfrmMain::formChosen() {
   formAndEncoding_.form = static_cast<page::PageForm>(formGroup->checkedAction()->data().toInt());
-  if (dlgSave != nullptr) dlgSave->ShowChoices(formAndEncoding_);
   pageChanged();
 }
 
-void TfrmMain::saveDialogChosen(const FormAndEncoding& chosen) {
-  const bool formChanged = chosen.form != formAndEncoding_.form;
-  formAndEncoding_ = chosen;
-  if (!formChanged) return;  // 文字コード changes no page that copy or preview show
-  ShowChosenForm();
-  pageChanged();
+// A pick, even of the entry checked, stands over an existing page's encoding
+// in the next write (EncodingForName).
+void TfrmMain::encodingChosen() {
+  formAndEncoding_.encoding =
+      static_cast<page::PageEncoding>(encodingGroup->checkedAction()->data().toInt());
+  formAndEncoding_.encodingPicked = true;
+  pageChanged();  // a change of a setting: the notice of the last write goes
 }
 
-void TfrmMain::ShowChosenForm() {
+void TfrmMain::ShowHeldChoices() {
   for (QAction* action : formGroup->actions()) {
     if (static_cast<page::PageForm>(action->data().toInt()) == formAndEncoding_.form) {
+      action->setChecked(true);
+    }
+  }
+  for (QAction* action : encodingGroup->actions()) {
+    if (static_cast<page::PageEncoding>(action->data().toInt()) == formAndEncoding_.encoding) {
       action->setChecked(true);
     }
   }
@@ -345,10 +380,6 @@ void TfrmMain::AddAccessKeys() {
 TSaveDialog* TfrmMain::SaveDialog() {
   if (dlgSave != nullptr) return dlgSave;
   dlgSave = new TSaveDialog(this);
-  dlgSave->ShowChoices(formAndEncoding_);
-  connect(dlgSave, &TSaveDialog::ChoicesChanged, this, [this](const FormAndEncoding& chosen) {
-    Guarded([this, &chosen] { saveDialogChosen(chosen); });
-  });
   return dlgSave;
 }
 
@@ -365,6 +396,7 @@ void TfrmMain::ConnectHandlers() {
   OnEvent(previewAction, &QAction::triggered, &TfrmMain::showPreview);
   OnEvent(printAction, &QAction::triggered, &TfrmMain::printPage);
   OnEvent(formGroup, &QActionGroup::triggered, &TfrmMain::formChosen);
+  OnEvent(encodingGroup, &QActionGroup::triggered, &TfrmMain::encodingChosen);
   OnEvent(exitAction, &QAction::triggered, &TfrmMain::bbtEndClick);
   OnEvent(mondayFirstAction, &QAction::toggled, &TfrmMain::mondayFirstToggled);
 
@@ -446,11 +478,18 @@ void TfrmMain::bbtWriteClick() {
   if (RunModal(*dialog) != QDialog::Accepted) return;
   const QString fileName = dialog->selectedFiles().value(0);
   if (fileName.isEmpty()) return;
-  // Made first: a page that cannot be made is refused before anything is asked.
-  const std::string pageBytes = page::MakePage(CurrentRequest(dialog->Encoding()));
-  if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
   // The name as UTF-16, never through a narrow code page that may not hold it.
-  page::SavePageFile(std::filesystem::path(fileName.toStdU16String()), pageBytes);
+  const std::filesystem::path path(fileName.toStdU16String());
+  // Qt's own dialog says so and stays open; the system's returns the name.
+  if (const std::optional<std::string> tooLong = page::NameTooLongMessage(path)) {
+    throw std::runtime_error(*tooLong);
+  }
+  // Made first: a page that cannot be made is refused before anything is asked.
+  const std::string pageBytes = page::MakePage(CurrentRequest(
+      EncodingForName(formAndEncoding_, fileName, QString::fromLatin1(kPageSuffix))));
+  if (QFileInfo::exists(fileName) && !ConfirmOverwrite(fileName)) return;
+  page::SavePageFile(path, pageBytes);
+  formAndEncoding_.encodingPicked = false;  // the pick went into this page
   savePlace_.Written(fileName);
   businessDaysCommands->Kept();
   writeNotice->ShowWritten(QFileInfo(fileName).fileName());
@@ -506,7 +545,7 @@ page::PageRequest TfrmMain::CurrentRequest(page::PageEncoding encoding) const {
   request.choices.monthCount = monthCountGroup->checkedAction()->data().toInt();
   request.choices.layout =
       horizontalAction->isChecked() ? page::MonthLayout::kHorizontal : page::MonthLayout::kVertical;
-  request.choices.form = formAndEncoding_.form;  // the save dialog's 形式 and 書式's, one choice
+  request.choices.form = formAndEncoding_.form;
   request.choices.encoding = encoding;
   request.choices.businessDays = BusinessDays().shown;
   request.choices.businessRules = BusinessDays().rules;
@@ -625,9 +664,8 @@ void TfrmMain::TakeSettings(const page::PageRequest& read) {
   }
   (read.choices.layout == page::MonthLayout::kHorizontal ? horizontalAction : verticalAction)
       ->setChecked(true);
-  formAndEncoding_ = {read.choices.form, read.choices.encoding};
-  ShowChosenForm();
-  if (dlgSave != nullptr) dlgSave->ShowChoices(formAndEncoding_);
+  formAndEncoding_ = {read.choices.form, read.choices.encoding};  // no pick over it
+  ShowHeldChoices();
   // The calendar shows the rules; the page follows them and the 月数 and 並べ方 entries,
   // set without their signals.
   businessDaysCommands->Take({read.choices.businessDays, read.choices.businessRules});

@@ -48,11 +48,11 @@ class PreviewWindow;
 // calendar that shows the chosen month, and the buttons that write the page
 // and end the program. Controls and handlers carry the names of the original
 // design; handlers read the controls when they run and keep no state. The
-// 書式 menu's choices and the save dialog's rows hold until the window closes.
-// Two of them are held as values, each changed from more than one place: the
-// business days (営業日), by their commands (BusinessDaysCommands: the dialog,
-// the calendar's day menu, a page read), and 形式 and 文字コード, by 書式 → 形式
-// and the save dialog's rows. 開く has a class of its own too (OpenCommand);
+// 書式 menu's choices hold until the window closes. Two of them are held as
+// values, each changed from more than one place: the business days (営業日),
+// by their commands (BusinessDaysCommands: the dialog, the calendar's day
+// menu, a page read), and 形式 and 文字コード, by 書式 → 形式 and 文字コード and
+// by 開く. 開く has a class of its own too (OpenCommand);
 // the window makes the commands, puts their entries in its menus, and hands
 // them its guard.
 class TfrmMain : public QMainWindow {
@@ -81,8 +81,10 @@ class TfrmMain : public QMainWindow {
   QActionGroup* layoutGroup;
   QAction* verticalAction;
   QAction* horizontalAction;
-  QMenu* formMenu;  // 形式(&K): the classic page or HTML5, the save dialog's 形式 too
+  QMenu* formMenu;  // 形式(&K): the classic page or HTML5
   QActionGroup* formGroup;
+  QMenu* encodingMenu;  // 文字コード(&E): Shift_JIS or UTF-8, for the file written
+  QActionGroup* encodingGroup;
   QAction* About1;
   QFrame* Bevel1;
   QLabel* Label1;
@@ -117,7 +119,8 @@ class TfrmMain : public QMainWindow {
   void copyPage();
   void showPreview();
   void printPage();
-  void formChosen();  // 書式 → 形式: the save dialog's row and the preview follow
+  void formChosen();  // 書式 → 形式: the preview follows
+  void encodingChosen();  // 書式 → 文字コード: the next write takes it, over an existing page's
   void mondayFirstToggled();
   void pageChanged();  // any setting changed: the open preview follows
   void edYearChange();
@@ -139,8 +142,7 @@ class TfrmMain : public QMainWindow {
   QPrinter* Printer();
   PrintCommand& Printing() { return printing_; }
 
-  // The page as the controls, the 書式 menu and the save dialog's 形式 ask for
-  // it now, in `encoding`.
+  // The page as the controls and the 書式 menu ask for it now, in `encoding`.
   page::PageRequest CurrentRequest(page::PageEncoding encoding) const;
 
  protected:
@@ -160,10 +162,9 @@ class TfrmMain : public QMainWindow {
   void TakeSettings(const page::PageRequest& read);
   void CreateLayoutMenu();
   void CreateFormMenu();
+  void CreateEncodingMenu();
   void CreatePrintCommand();
-  // The save dialog's rows changed: the menu and the preview follow a new 形式.
-  void saveDialogChosen(const FormAndEncoding& chosen);
-  void ShowChosenForm();  // 書式 → 形式 checks the form held
+  void ShowHeldChoices();  // 書式 → 形式 and 文字コード check the choices held
   void AddAccessKeys();
   void ConnectHandlers();
   void PlaceOnScreen();
@@ -197,7 +198,7 @@ class TfrmMain : public QMainWindow {
   PrintCommand printing_{SystemPrinterNames};  // 印刷, its printer and its title
   TodayFunction today_;
   WeekdayNames names_;
-  FormAndEncoding formAndEncoding_;              // shown by 書式 → 形式 and the save dialog
+  FormAndEncoding formAndEncoding_;              // shown by 書式 → 形式 and 文字コード
   bool placed_ = false;                          // placed on its screen once, when first shown
   SavePlace savePlace_;                          // where the save and open dialogs open
   std::exception_ptr* nestedFailure_ = nullptr;  // where SetBoxText collects a failure

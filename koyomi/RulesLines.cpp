@@ -344,7 +344,10 @@ std::vector<std::string> WriteRulesLines(const BusinessRules& given, const FreeT
     std::string halfWeekdays;
     for (const unsigned w : kMondayFirst) {
       if (!rules.halfClosedWeekdays[w] || rules.closedHalves[w] != half) continue;
-      halfWeekdays += (halfWeekdays.empty() ? "" : " ") + std::string{kWeekdayLetters[w]};
+      // Appended in two steps: GCC 12 at -O3 (the Windows build) takes a literal plus a
+      // temporary string for an overlapping copy (its bug 105329).
+      if (!halfWeekdays.empty()) halfWeekdays += ' ';
+      halfWeekdays += kWeekdayLetters[w];
     }
     if (!halfWeekdays.empty()) addLine(kHalfKeys[h].weekly, halfWeekdays);
   }

@@ -11,7 +11,8 @@ class QFileDialog;
 
 // Gives `dialog`'s side bar デスクトップ, ドキュメント and ダウンロード (those of the
 // user's folders that exist), named so whatever the folders are called on
-// disk, and the computer (its drives, or the root folder).
+// disk, and the computer (its drives, or the root folder). Qt's own dialog
+// alone has the side bar: the system's shows the system's places.
 void ShowPlaces(QFileDialog* dialog);
 
 #endif  // APP_DIALOGS_DIALOGPLACES_H_

@@ -24,8 +24,13 @@ QLineEdit* NameBox(const QFileDialog& dialog) {
 }
 
 void SetName(QFileDialog& dialog, const QString& name) {
+  QLineEdit* box = NameBox(dialog);
+  if (box == nullptr) {  // the system's dialog: it shows the file selected as its name
+    if (!name.isEmpty()) dialog.selectFile(name);
+    return;
+  }
   if (QItemSelectionModel* selection = ListSelection(dialog)) selection->clearSelection();
-  if (QLineEdit* box = NameBox(dialog)) box->setText(name);
+  box->setText(name);
 }
 
 void ChooseTheNameShown(QFileDialog& dialog) {

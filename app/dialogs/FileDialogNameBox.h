@@ -18,7 +18,8 @@ class QString;
 // Sets the name box to `name` (a name in the dialog's folder, or empty) and
 // drops the list's selection. Qt selects in its list what a user types, but
 // text set from outside leaves the selection of an earlier visit in place,
-// and Qt's dialog then returns that file rather than the name shown.
+// and Qt's dialog then returns that file rather than the name shown. The
+// system's dialog, which has no such box, gets `name` as its file selected.
 void SetName(QFileDialog& dialog, const QString& name);
 
 // Before the dialog takes its choice: a name in the box stands for itself, so

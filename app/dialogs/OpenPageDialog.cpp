@@ -9,7 +9,7 @@ OpenPageDialog::OpenPageDialog(QWidget* parent) : QFileDialog(parent) {
   setWindowTitle(QStringLiteral("開く"));
   setAcceptMode(QFileDialog::AcceptOpen);
   setFileMode(QFileDialog::ExistingFile);
-  setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+  setOptions(QFileDialog::HideNameFilterDetails);
   setViewMode(QFileDialog::Detail);
   // As the save dialog's: the description keeps its pattern list.
   setNameFilter(QStringLiteral("HTMLファイル (*.htm,*.html) (*.htm *.html)"));

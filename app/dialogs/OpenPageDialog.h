@@ -9,15 +9,13 @@
 
 #include <QFileDialog>
 
-// Qt's own (Japanese) dialog, as the save dialog is, for one existing HTML
-// file, with the side bar of the program's file dialogs.
+// The dialog for one existing HTML file: the system's where the platform has
+// one, as the save dialog, else Qt's own (Japanese) with the side bar and name
+// box of the program's file dialogs. No Q_OBJECT, as TSaveDialog has none.
 class OpenPageDialog : public QFileDialog {
-  Q_OBJECT
-
  public:
   explicit OpenPageDialog(QWidget* parent);
 
- public slots:
   void accept() override;  // the name the box shows is the page opened
   void done(int result) override;
 };

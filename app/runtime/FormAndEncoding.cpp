@@ -7,6 +7,7 @@
 
 page::PageEncoding EncodingForName(const FormAndEncoding& held, const QString& path,
                                    const QString& suffix) {
+  if (held.encodingPicked) return held.encoding;
   std::optional<page::PageEncoding> existing = EncodingOfFile(path);
   if (!existing && QFileInfo(path).suffix().isEmpty()) {
     existing = EncodingOfFile(path + QLatin1Char('.') + suffix);

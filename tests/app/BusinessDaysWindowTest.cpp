@@ -663,11 +663,8 @@ TEST_F(BusinessDaysWindowTest, NoteShiftJisCannotHoldIsNamedAndNoFileIsWritten) 
       << outcome.error.text.toStdString();
   EXPECT_FALSE(QFileInfo::exists(path));
   // UTF-8 holds it.
-  SaveAs(path, [](QFileDialog* dialog) {
-    auto* encoding = dialog->findChild<QComboBox*>(QStringLiteral("encodingCombo"));
-    ASSERT_NE(encoding, nullptr);
-    encoding->setCurrentIndex(1);
-  });
+  window_->findChild<QAction*>(QStringLiteral("EncodingUtf8"))->trigger();
+  SaveAs(path);
   QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
   ModalDriver::CancelPending();
   EXPECT_NE(ReadFile(path).find("臨時休業: 2024-05-10 ♡感謝祭"), std::string::npos);

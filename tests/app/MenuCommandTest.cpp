@@ -80,9 +80,10 @@ TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
   EXPECT_EQ(window_->printAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
   EXPECT_EQ(Texts(window_->formatMenu),
             QStringList({"土日・祝日に色(&C)", "月曜始まり(&M)", "和暦(&J)", "月数(&N)",
-                         "並べ方(&L)", "形式(&K)", "営業日(&B)..."}));
+                         "並べ方(&L)", "形式(&K)", "文字コード(&E)", "営業日(&B)..."}));
   EXPECT_EQ(Texts(window_->layoutMenu), QStringList({"縦に(&V)", "横に(&H)"}));
   EXPECT_EQ(Texts(window_->formMenu), QStringList({"従来の HTML(&C)", "HTML5(&5)"}));
+  EXPECT_EQ(Texts(window_->encodingMenu), QStringList({"Shift_JIS(&S)", "UTF-8(&U)"}));
   EXPECT_EQ(Texts(window_->monthCountMenu),
             QStringList({"1か月(&1)", "2か月(&2)", "3か月(&3)", "6か月(&6)", "12か月(&Y)"}));
 }
@@ -210,43 +211,96 @@ TEST_F(MenuCommandTest, ThreeMonthsFromNovemberWriteThreeTables) {
   EXPECT_EQ(tables, 3u);
 }
 
-// 形式 in 書式 and in the save dialog are one choice, whichever is made first.
-TEST_F(MenuCommandTest, FormInTheMenuAndTheSaveDialogIsOneChoice) {
-  const auto checkedForm = [this] { return window_->formGroup->checkedAction()->objectName(); };
-  EXPECT_EQ(checkedForm(), "FormClassic");
-  window_->findChild<QAction*>(QStringLiteral("FormHtml5"))->trigger();
-  QGuiApplication::clipboard()->clear();
-  window_->copyPageAction->trigger();  // before the save dialog was ever made
-  const page::PageRequest html5 = DefaultRequest(page::PageEncoding::kUtf8, page::PageForm::kHtml5);
-  EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(),
-            QString::fromStdString(page::MakePage(html5)));
+// 形式 and 文字コード in 書式 reach the file and hold for the run; copy and the
+// preview take 形式, and stay Unicode whatever 文字コード says.
+TEST_F(MenuCommandTest, FormAndEncodingInTheMenuReachTheFileForTheRestOfTheRun) {
+  const auto checked = [](const QActionGroup* group) {
+    return group->checkedAction()->objectName();
+  };
+  EXPECT_EQ(checked(window_->formGroup), "FormClassic");
+  EXPECT_EQ(checked(window_->encodingGroup), "EncodingShiftJis");
+  EXPECT_EQ(WriteThroughWindow(), page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis)))
+      << "the classic page in Shift_JIS, as always";
 
-  // The dialog opens on the menu's choice; picking the classic page there checks it in the menu.
-  int shownIndex = -1;
-  SaveAs(PathFor(QStringLiteral("form.htm")), [&shownIndex](QFileDialog* dialog) {
-    auto* form = dialog->findChild<QComboBox*>(QStringLiteral("formCombo"));
-    shownIndex = form->currentIndex();
-    form->setCurrentIndex(0);
-  });
-  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
-  EXPECT_EQ(shownIndex, 1);
-  EXPECT_EQ(checkedForm(), "FormClassic");
-  EXPECT_EQ(ReadFile(PathFor(QStringLiteral("form.htm"))),
-            page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis)));
-
-  // And the menu's choice moves the dialog's row, and the open preview follows.
   window_->previewAction->trigger();
   window_->findChild<QAction*>(QStringLiteral("FormHtml5"))->trigger();
-  EXPECT_EQ(window_->dlgSave->formCombo->currentIndex(), 1);
+  window_->findChild<QAction*>(QStringLiteral("EncodingUtf8"))->trigger();
+  const page::PageRequest html5 = DefaultRequest(page::PageEncoding::kUtf8, page::PageForm::kHtml5);
   EXPECT_EQ(window_->previewWindow->pageView->Model(), page::PageModelOf(html5));
+  QGuiApplication::clipboard()->clear();
+  window_->copyPageAction->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(),
+            QString::fromStdString(page::MakePage(html5)));
+  EXPECT_EQ(WriteThroughWindow(), page::MakePage(html5));
+  EXPECT_EQ(WriteThroughWindow(), page::MakePage(html5)) << "the choices hold";
+
+  window_->findChild<QAction*>(QStringLiteral("EncodingShiftJis"))->trigger();
+  EXPECT_EQ(WriteThroughWindow(),
+            page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis, page::PageForm::kHtml5)));
+  QGuiApplication::clipboard()->clear();
+  window_->copyPageAction->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(),
+            QString::fromStdString(page::MakePage(html5)))
+      << "the clipboard is Unicode";
+
+  RecreateWindow(kToday);
+  EXPECT_EQ(checked(window_->formGroup), "FormClassic");
+  EXPECT_EQ(checked(window_->encodingGroup), "EncodingShiftJis");
+  EXPECT_EQ(WriteThroughWindow(), page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis)))
+      << "a new run starts with the classic page in Shift_JIS";
 }
+
+// 書式 by Alt+O, a submenu by its letter, an entry by its letter.
+struct MenuKeysCase : NamedCase {
+  Qt::Key submenu, entry;
+  page::PageForm form;
+  page::PageEncoding encoding;
+  bool overUtf8Page;  // written over an existing UTF-8 page, not to a new name
+};
+
+class MenuKeysTest : public MenuCommandTest, public testing::WithParamInterface<MenuKeysCase> {};
+
+TEST_P(MenuKeysTest, PickTheChoiceThatReachesTheFile) {
+  const MenuKeysCase& c = GetParam();
+  Activate();
+  QTest::keyClick(window_.get(), Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window_->formatMenu->isVisible(); }));
+  QTest::keyClick(window_->formatMenu, c.submenu);
+  QMenu* submenu = c.submenu == Qt::Key_E ? window_->encodingMenu : window_->formMenu;
+  ASSERT_TRUE(QTest::qWaitFor([submenu] { return submenu->isVisible(); }));
+  QTest::keyClick(submenu, c.entry);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->formatMenu->isVisible(); }));
+  const QString path = PathFor(QStringLiteral("keys.htm"));
+  if (c.overUtf8Page) MakeFile(path, "<P align=\"left\">2023年 1月</P>\r\n");
+  WriteTo(path);
+  EXPECT_EQ(ReadFile(path), page::MakePage(DefaultRequest(c.encoding, c.form)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeysTest,
+                         testing::Values(MenuKeysCase{{"Utf8"},
+                                                      Qt::Key_E,
+                                                      Qt::Key_U,
+                                                      page::PageForm::kClassic,
+                                                      page::PageEncoding::kUtf8,
+                                                      false},
+                                         MenuKeysCase{{"ShiftJisOverAUtf8Page"},
+                                                      Qt::Key_E,
+                                                      Qt::Key_S,
+                                                      page::PageForm::kClassic,
+                                                      page::PageEncoding::kShiftJis,
+                                                      true},
+                                         MenuKeysCase{{"Html5"},
+                                                      Qt::Key_K,
+                                                      Qt::Key_5,
+                                                      page::PageForm::kHtml5,
+                                                      page::PageEncoding::kShiftJis,
+                                                      false}),
+                         CaseName());
 
 TEST_F(MenuCommandTest, Utf8PageHoldsWhatShiftJisCannot) {
   window_->cbFilling->setEditText(QStringLiteral("♡"));
-  SaveAs(PathFor(QStringLiteral("heart.htm")), [](QFileDialog* dialog) {
-    dialog->findChild<QComboBox*>(QStringLiteral("encodingCombo"))->setCurrentText("UTF-8");
-  });
-  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  window_->findChild<QAction*>(QStringLiteral("EncodingUtf8"))->trigger();
+  WriteTo(PathFor(QStringLiteral("heart.htm")));
   EXPECT_NE(ReadFile(PathFor(QStringLiteral("heart.htm"))).find("<TD align=\"center\">♡</TD>"),
             std::string::npos);
 }
@@ -355,26 +409,20 @@ TEST_F(PreviewTest, SaysWhyNoPageCanBeMadeWithoutABox) {
   ExpectPreviewShows(request);
 }
 
-TEST_F(PreviewTest, UsesTheSaveDialogsForm) {
-  SaveAs(PathFor(QStringLiteral("form.htm")), [](QFileDialog* dialog) {
-    dialog->findChild<QComboBox*>(QStringLiteral("formCombo"))->setCurrentIndex(1);
-  });
-  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+TEST_F(PreviewTest, UsesTheMenusForm) {
   window_->previewAction->trigger();
+  window_->findChild<QAction*>(QStringLiteral("FormHtml5"))->trigger();
   page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8);
   request.choices.form = page::PageForm::kHtml5;
   ExpectPreviewShows(request);
-  window_->dlgSave->formCombo->setCurrentIndex(0);
+  window_->findChild<QAction*>(QStringLiteral("FormClassic"))->trigger();
   request.choices.form = page::PageForm::kClassic;
   ExpectPreviewShows(request);
 }
 
 // A browser clips the holiday names that only screen readers read; so does the preview.
 TEST_F(PreviewTest, ShowsMarkedHtml5DaysWithoutTheirHiddenNames) {
-  SaveAs(PathFor(QStringLiteral("marked.htm")), [](QFileDialog* dialog) {
-    dialog->findChild<QComboBox*>(QStringLiteral("formCombo"))->setCurrentIndex(1);
-  });
-  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  window_->findChild<QAction*>(QStringLiteral("FormHtml5"))->trigger();
   window_->markDaysAction->trigger();
   window_->previewAction->trigger();
   page::PageRequest request = DefaultRequest(page::PageEncoding::kUtf8, page::PageForm::kHtml5);

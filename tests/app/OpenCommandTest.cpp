@@ -88,9 +88,11 @@ class OpenCommandTest : public MainWindowFixture {
     return place;
   }
 
-  // The settings the window shows, as a request for its calendar's month.
+  // The settings the window shows, as a request for its calendar's month in the
+  // encoding 書式 → 文字コード checks.
   page::PageRequest Shown() const {
-    return window_->CurrentRequest(window_->SaveDialog()->Encoding());
+    return window_->CurrentRequest(
+        static_cast<page::PageEncoding>(window_->encodingGroup->checkedAction()->data().toInt()));
   }
 };
 
@@ -207,6 +209,30 @@ TEST_F(OpenCommandTest, EachRoutineWritesThePageJustOpened) {
           << page.toStdString() << " holds its own settings, of the month it was last written";
     }
   }
+}
+
+// 開く sets 文字コード to the page's and ends a pick made before it: a page
+// written over afterwards keeps its own encoding again.
+TEST_F(OpenCommandTest, OpeningAPageEndsAPickOfTheEncoding) {
+  page::PageRequest utf8 = sample::May2024();
+  utf8.choices.encoding = page::PageEncoding::kUtf8;
+  const QString opened = PathFor(QStringLiteral("utf8.htm"));
+  MakeFile(opened, QByteArray::fromStdString(page::MakePage(utf8)));
+  page::PageRequest sjis = sample::May2024();
+  const QString other = PathFor(QStringLiteral("sjis.htm"));
+  MakeFile(other, QByteArray::fromStdString(page::MakePage(sjis)));
+
+  window_->findChild<QAction*>(QStringLiteral("EncodingUtf8"))->trigger();
+  window_->findChild<QAction*>(QStringLiteral("EncodingShiftJis"))->trigger();
+  ASSERT_FALSE(Open(opened).shown);
+  EXPECT_EQ(window_->encodingGroup->checkedAction()->objectName(), "EncodingUtf8")
+      << "the page's own";
+  window_->edMonth->setFocus();
+  QTest::keyClick(window_->edMonth, Qt::Key_Up);
+  WriteProposed(other);
+  sjis.month = 6;
+  sjis.monthText = "6";
+  EXPECT_EQ(ReadFile(other), page::MakePage(sjis)) << "its own Shift_JIS, as no pick stands";
 }
 
 // A key as the window system hands it over: to the window that has the keyboard.

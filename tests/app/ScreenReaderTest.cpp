@@ -439,6 +439,13 @@ TEST_F(ScreenReaderTest, MenuEntriesAreNamedWithoutTheirKeys) {
               "ページをコピー",
               {QStringLiteral("C"), QString(), QStringLiteral("Ctrl+Shift+C")}},
         Entry{window_->mondayFirstAction, "月曜始まり", {QStringLiteral("M")}},
+        Entry{window_->encodingMenu->menuAction(), "文字コード", {QStringLiteral("E")}},
+        Entry{window_->findChild<QAction*>(QStringLiteral("EncodingShiftJis")),
+              "Shift_JIS",
+              {QStringLiteral("S")}},
+        Entry{window_->findChild<QAction*>(QStringLiteral("EncodingUtf8")),
+              "UTF-8",
+              {QStringLiteral("U")}},
         Entry{window_->About1, "About", {QStringLiteral("Alt+A")}}}) {
     QAccessibleInterface* face = Face(c.action);
     ASSERT_NE(face, nullptr) << c.name;
@@ -460,6 +467,8 @@ TEST_F(ScreenReaderTest, MenuEntriesAreNamedWithoutTheirKeys) {
   EXPECT_EQ(menu->child(1)->text(QAccessible::Name), "貼り付けたページから読む");
   EXPECT_EQ(menu->child(2)->text(QAccessible::Name), "書き出し...");
   EXPECT_TRUE(Face(window_->mondayFirstAction)->state().checkable);
+  EXPECT_TRUE(
+      Face(window_->findChild<QAction*>(QStringLiteral("EncodingUtf8")))->state().checkable);
 }
 
 TEST_F(ScreenReaderTest, OverwriteQuestionsButtonsAreNamedWithoutTheirKeys) {

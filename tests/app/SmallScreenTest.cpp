@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
               CheckNext<QFileDialog>(check, Cancel);
               window.writeAction->trigger();
             },
-            {"fileNameEdit", "fileTypeCombo", "encodingCombo", "formCombo", "buttonBox"}},
+            {"fileNameEdit", "fileTypeCombo", "buttonBox"}},
         WindowCase{
             {"SaveDialogAgain"},  // reopened at the size it grew to
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
               CheckNext<QFileDialog>(check, Cancel);
               window.writeAction->trigger();
             },
-            {"encodingCombo", "formCombo", "buttonBox"}},
+            {"fileNameEdit", "buttonBox"}},
         WindowCase{
             {"OpenDialog"},
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {

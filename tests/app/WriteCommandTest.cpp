@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -10,7 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "CaseName.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "controls/RadioGroup.h"
@@ -147,24 +155,27 @@ TEST_F(WriteCommandTest, DialogsUseTheWindowsFace) {
 
 namespace {
 
-// The save dialog's 文字コード row: Shift_JIS as ever by default, or the same page in UTF-8.
+// 書式 → 文字コード: Shift_JIS as ever by default, or the same page in UTF-8;
+// an existing page keeps its own unless the user picked one since the last
+// 開く or write.
 class EncodingChoiceTest : public WriteCommandTest {
  protected:
-  static QComboBox* EncodingCombo(QFileDialog* dialog) {
-    return dialog->findChild<QComboBox*>(QStringLiteral("encodingCombo"));
+  // The 文字コード entry for `encoding`.
+  QAction* Entry(page::PageEncoding encoding) const {
+    for (QAction* action : window_->encodingGroup->actions()) {
+      if (static_cast<page::PageEncoding>(action->data().toInt()) == encoding) return action;
+    }
+    return nullptr;
   }
+  QString Checked() const { return window_->encodingGroup->checkedAction()->objectName(); }
 
-  // Writes to `name` after choosing `encoding` (nothing: leave the choice as it is) and
-  // returns the bytes and the choice the dialog showed when it opened.
-  std::pair<std::string, QString> WriteChoosing(const QString& name, const QString& encoding) {
-    QString shown;
-    SaveAs(PathFor(name), [&](QFileDialog* dialog) {
-      QComboBox* combo = EncodingCombo(dialog);
-      ASSERT_NE(combo, nullptr);
-      shown = combo->currentText();
-      if (!encoding.isEmpty()) combo->setCurrentText(encoding);
-    });
-    ClickWrite();
+  // Writes to `name` after picking `encoding` in the menu (none: leave the choice as it is)
+  // and returns the bytes and the entry the menu checked before the pick.
+  std::pair<std::string, QString> WriteChoosing(const QString& name,
+                                                std::optional<page::PageEncoding> encoding) {
+    const QString shown = Checked();
+    if (encoding) Entry(*encoding)->trigger();
+    WriteTo(PathFor(name));
     return {ReadFile(PathFor(name)), shown};
   }
 };
@@ -172,50 +183,87 @@ class EncodingChoiceTest : public WriteCommandTest {
 TEST_F(EncodingChoiceTest, ShiftJisByDefaultUtf8WhenChosenForTheRestOfTheRun) {
   const std::string sjis = ExpectedPage({"2024", "5", 0, "1", "*", false});
   const auto [first, firstShown] = WriteChoosing("first.htm", {});
-  EXPECT_EQ(firstShown, "Shift_JIS");
+  EXPECT_EQ(firstShown, "EncodingShiftJis");
   EXPECT_EQ(first, sjis) << "today's bytes";
 
-  const auto [second, secondShown] = WriteChoosing("second.htm", "UTF-8");
+  const auto [second, secondShown] = WriteChoosing("second.htm", page::PageEncoding::kUtf8);
   EXPECT_EQ(second, page::DecodeShiftJis(sjis));
   EXPECT_NE(second.find("2024年 5月"), std::string::npos);
 
   const auto [third, thirdShown] = WriteChoosing("third.htm", {});
-  EXPECT_EQ(thirdShown, "UTF-8") << "the choice carries over";
+  EXPECT_EQ(thirdShown, "EncodingUtf8") << "the choice carries over";
   EXPECT_EQ(third, page::DecodeShiftJis(sjis));
 
   RecreateWindow(kToday);
   const auto [fourth, fourthShown] = WriteChoosing("fourth.htm", {});
-  EXPECT_EQ(fourthShown, "Shift_JIS") << "a new window starts afresh";
+  EXPECT_EQ(fourthShown, "EncodingShiftJis") << "a new window starts afresh";
   EXPECT_EQ(fourth, sjis);
 }
 
 TEST_F(EncodingChoiceTest, FullWidthPageInUtf8) {
   window_->rgZenHan->Item(1)->click();
-  const auto [written, shown] = WriteChoosing("zen.htm", "UTF-8");
+  const auto [written, shown] = WriteChoosing("zen.htm", page::PageEncoding::kUtf8);
   EXPECT_EQ(written, page::DecodeShiftJis(ExpectedPage({"2024", "5", 0, "1", "*", true})));
   EXPECT_NE(written.find("<TD align=\"center\">３１</TD>"), std::string::npos);
 }
 
-TEST_F(EncodingChoiceTest, RowIsReachedByAltEAndByTabFromTheFileType) {
-  bool altE = false, tab = false;
-  QString name, label;
-  SaveAs(PathFor("keys.htm"), [&](QFileDialog* dialog) {
-    QComboBox* combo = EncodingCombo(dialog);
-    QTest::keyClick(dialog, Qt::Key_E, Qt::AltModifier);
-    altE = combo->hasFocus();
-    dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    tab = combo->hasFocus();
-    name = combo->accessibleName();
-    for (const QLabel* l : dialog->findChildren<QLabel*>()) {
-      if (l->buddy() == combo) label = l->text();
+// A page written over, in a run where the menu saw `before`.
+struct ReplaceCase : NamedCase {
+  std::vector<const char*> before;  // entries triggered ("EncodingUtf8"), or "write": a new page
+  page::PageEncoding existing;      // the encoding of the page written over
+  page::PageEncoding expected;      // what the page is written in
+  const char* checkedAfter;         // the entry the menu checks after it
+};
+
+class ReplaceEncodingTest : public EncodingChoiceTest,
+                            public testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplaceEncodingTest, ExistingPageKeepsItsEncodingUnlessOneWasPickedSince) {
+  const ReplaceCase& c = GetParam();
+  int pages = 0;
+  for (const char* step : c.before) {
+    if (std::string_view(step) == "write") {
+      WriteTo(PathFor(QStringLiteral("other-%1.htm").arg(++pages)));
+    } else {
+      window_->findChild<QAction*>(QString::fromLatin1(step))->trigger();
     }
-  });
-  ClickWrite();
-  EXPECT_TRUE(altE);
-  EXPECT_TRUE(tab);
-  EXPECT_EQ(name, "文字コード");
-  EXPECT_EQ(label, "文字コード(&E):");
+  }
+  const std::string sjis = ExpectedPage({"2024", "5", 0, "1", "*", false});
+  const std::string utf8 = page::DecodeShiftJis(sjis);
+  const QString path = PathFor(QStringLiteral("site.htm"));
+  // Another month's page, so that the bytes show the write.
+  const std::string old = c.existing == page::PageEncoding::kUtf8
+                              ? std::string("<P align=\"left\">2023年 1月</P>\r\n")
+                              : std::string("<P align=\"left\">2023\x94\x4E 1\x8C\x8E</P>\r\n");
+  MakeFile(path, QByteArray::fromStdString(old));
+  EXPECT_TRUE(WriteTo(path).question.shown);
+  EXPECT_EQ(ReadFile(path), c.expected == page::PageEncoding::kUtf8 ? utf8 : sjis);
+  EXPECT_EQ(Checked(), c.checkedAfter) << "the menu keeps the choice for new pages";
 }
+
+using enum page::PageEncoding;
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, ReplaceEncodingTest,
+    testing::Values(
+        ReplaceCase{{"NoPickUtf8PageStaysUtf8"}, {}, kUtf8, kUtf8, "EncodingShiftJis"},
+        ReplaceCase{{"ShiftJisPickedOverAUtf8Page"},
+                    {"EncodingShiftJis"},  // the entry already checked: a pick all the same
+                    kUtf8,
+                    kShiftJis,
+                    "EncodingShiftJis"},
+        ReplaceCase{
+            {"Utf8PickedOverAShiftJisPage"}, {"EncodingUtf8"}, kShiftJis, kUtf8, "EncodingUtf8"},
+        ReplaceCase{{"APickGoesIntoOneWriteOnly"},
+                    {"EncodingShiftJis", "write"},
+                    kUtf8,
+                    kUtf8,
+                    "EncodingShiftJis"},
+        ReplaceCase{{"ShiftJisPageStaysShiftJisWhateverTheLastChoice"},
+                    {"EncodingUtf8", "write"},
+                    kShiftJis,
+                    kShiftJis,
+                    "EncodingUtf8"}),
+    CaseName());
 
 }  // namespace

@@ -2,11 +2,15 @@
 # The Windows program's real window under Wine on a virtual X display: it maps with the
 # designed client area below its menu bar, as the Linux program's does, and a page
 # written through its save dialog, driven by xdotool as a user would, has the bytes of
-# the page the Linux program writes the same way. Before the write, business days are set
+# the page the Linux program writes the same way. The Windows program's save dialog is the
+# system's (under Wine, Wine's common dialog), the Linux program's Qt's own on a display
+# without a desktop: both are driven alike, a name pasted into the name box and Enter. A
+# second page, Enter alone on what the dialog proposes, lands in the folder of the first
+# under the months' own name, so the system's dialog got both. Before the write, business days are set
 # by keyboard and mouse (書式 → 営業日, a day's menu by right click and by the Menu key), so
 # that the page holds them and Windows' own menu key path is taken. Then at 150 % and 200 %
-# on a 1366 x 768 screen: the main window, the save dialog, the About box, the 営業日
-# dialog and the preview lie on it whole.
+# on a 1366 x 768 screen: the main window, the About box, the 営業日 dialog and the preview
+# lie on it whole, and the save dialog, the system's of the system's size, begins on it.
 # Both programs run as a Japanese user's (Wine as a Japanese Windows, code page 932: it
 # takes that from the Unix locale), and the pages go to a folder and a file whose names
 # hold characters with a 0x5C byte in Shift_JIS and ones that no code page holds.
@@ -142,9 +146,43 @@ set_business_days() {
   sleep 0.5
 }
 
+# save_through_dialog WINDOW HEIGHT NAME [TYPED]: the write button, then in the save dialog
+# (the one new window; its name box has the focus) TYPED over the name proposed, if given,
+# and Enter; the dialog must go.
+save_through_dialog() {
+  local window=$1 height=$2 name=$3 typed=${4:-} before dialog=""
+  before=$(visible_windows)
+  # A click that only makes the window active again (as Wine's can, after a dialog) is
+  # followed by another. Wine's own dialog takes seconds to open the first time.
+  for _ in 1 2; do
+    xdotool mousemove --window "$window" "$write_button_x" \
+      $((height - client_height + write_button_y)) click 1
+    for _ in $(seq 200); do
+      dialog=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+      [ -n "$dialog" ] && break 2
+      sleep 0.1
+    done
+  done
+  [ -n "$dialog" ] || fail "no save dialog from $name"
+  sleep 1
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  if [ -n "$typed" ]; then
+    # xdotool types no Japanese into Wine's windows: the name comes from the clipboard, as
+    # from an input method.
+    # Home and Shift+End select the name proposed: Wine's name box takes no Ctrl+A.
+    printf '%s' "$typed" | xclip -selection clipboard 2>/dev/null
+    xdotool key Home shift+End ctrl+v
+    sleep 0.5
+  fi
+  xdotool key Return
+  wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $dialog" ||
+    fail "the save dialog of $name stays open"
+}
+
 # write_page NAME PATH_AS_TYPED PROGRAM...: starts PROGRAM, checks its window, writes a
 # page through the save dialog to PATH_AS_TYPED, which is NAME/$page_folder/$page_name
-# in the work folder, ends the program; the window's size goes to NAME.size.
+# in the work folder, and one more to the name proposed, ends the program; the window's
+# size goes to NAME.size.
 write_page() {
   local name=$1 typed=$2 output=$work/$1/$page_folder/$page_name
   shift 2
@@ -163,29 +201,13 @@ write_page() {
   sleep 1 # let it paint and settle before the click
   check_client_area "$window" "$width" "$height" "$name"
   set_business_days "$window" "$height" "$name"
-  local before
-  before=$(visible_windows)
-  xdotool mousemove --window "$window" "$write_button_x" \
-    $((height - client_height + write_button_y)) click 1
-  # The save dialog is the one new window; its name box has the focus.
-  local dialog=""
-  for _ in $(seq 300); do
-    dialog=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
-    [ -n "$dialog" ] && break
-    sleep 0.1
-  done
-  [ -n "$dialog" ] || fail "no save dialog from $*"
-  sleep 1
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-  # xdotool types no Japanese into Wine's windows: the name comes from the clipboard, as
-  # from an input method.
-  printf '%s' "$typed" | xclip -selection clipboard 2>/dev/null
-  xdotool key ctrl+a ctrl+v
-  sleep 0.5
-  xdotool key Return
+  save_through_dialog "$window" "$height" "$*" "$typed"
   wait_for 30 test -s "$output" || fail "no page written by $*"
-  wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $dialog" ||
-    fail "the save dialog of $* stays open"
+  # The dialog opens next in that folder with the months' name: Enter takes it.
+  sleep 1
+  save_through_dialog "$window" "$height" "$*"
+  wait_for 30 bash -c "find '$work/$name/$page_folder' -name '*月.htm' | grep -q ." ||
+    fail "no page written to the name proposed by $*"
   sleep 1 # the main window active again
   # A click that only makes the window active again (as Wine's can, after a dialog) is
   # followed by another.
@@ -200,11 +222,20 @@ write_page() {
 # (its list would lie over the window's buttons).
 write_page linux "$work/linux/$page_folder/$page_name" \
   env QT_QPA_PLATFORM=xcb "$linux_program"
-write_page windows "Z:$work/windows/$page_folder/$page_name" \
+# The system's dialog takes the path as a Windows user types it, with backslashes: it
+# refuses a name with a forward slash as one holding a character no name may hold.
+windows_path=Z:$work/windows/$page_folder/$page_name
+write_page windows "${windows_path//\//\\}" \
   env WINEPATH="Z:$qt_bin" wine "$windows_program"
 
 windows_page=$work/windows/$page_folder/$page_name
 cmp "$work/linux/$page_folder/$page_name" "$windows_page" || fail "the pages differ"
+# The page of the name proposed: the same name from both, and the same bytes.
+proposed=$(cd "$work/linux/$page_folder" && find . -name '*月.htm' -printf '%f\n')
+[ -n "$proposed" ] && [ -f "$work/windows/$page_folder/$proposed" ] ||
+  fail "the name proposed differs: $(ls "$work/linux/$page_folder" "$work/windows/$page_folder")"
+cmp "$work/linux/$page_folder/$proposed" "$work/windows/$page_folder/$proposed" ||
+  fail "the pages of the name proposed differ"
 # The business days set, and in a Japanese locale the weekday row in Japanese: both
 # programs take its names from the locale (in C.UTF-8 they are Sun, Mon, ...).
 held=('^定休日: 水 日' '^臨時休業: [0-9-]* stock' '^臨時営業: [0-9-]*.$')
@@ -212,7 +243,7 @@ held=('^定休日: 水 日' '^臨時休業: [0-9-]* stock' '^臨時営業: [0-9-
 for line in "${held[@]}"; do
   iconv -f CP932 -t UTF-8 "$windows_page" | grep -q "$line" || fail "the page has no line $line"
 done
-echo "real window under Wine ($LC_ALL): $(cat "$work/windows.size"), page $page_folder/$page_name of $(stat -c %s "$windows_page") bytes as on Linux"
+echo "real window under Wine ($LC_ALL): $(cat "$work/windows.size"), page $page_folder/$page_name of $(stat -c %s "$windows_page") bytes and $proposed as on Linux"
 
 # check_on_screen WINDOW NAME: the window lies whole on the 1366 x 768 screen. Without a
 # window manager Wine's X window is what shows of it (its client area, menu bar included).
@@ -224,10 +255,24 @@ check_on_screen() {
   echo "  $name: ${WIDTH}x$HEIGHT+$X+$Y"
 }
 
-# open_and_check MAIN_WINDOW NAME KEY...: the keys open one new window, which lies on the screen.
+# check_begins_on_screen WINDOW NAME: for the system's save dialog, which sizes itself:
+# Wine's has a fixed size (640 x 480 at least, scaled with the DPI), taller than a 768-row
+# screen at 150 %, and is placed where it begins on the screen, its name box in reach.
+check_begins_on_screen() {
+  local window=$1 name=$2
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ "$X" -lt 1366 ] && [ "$Y" -lt 768 ] ||
+    fail "$name: ${WIDTH}x$HEIGHT+$X+$Y does not begin on the 1366x768 screen"
+  local whole="whole on the screen"
+  [ $((X + WIDTH)) -le 1366 ] && [ $((Y + HEIGHT)) -le 768 ] || whole="the system's size, larger than the screen"
+  echo "  $name: ${WIDTH}x$HEIGHT+$X+$Y ($whole)"
+}
+
+# open_and_check MAIN_WINDOW NAME CHECK KEY...: the keys open one new window, which CHECK
+# (check_on_screen, check_begins_on_screen) finds on the screen.
 open_and_check() {
-  local main=$1 name=$2 before opened=""
-  shift 2
+  local main=$1 name=$2 check=$3 before opened=""
+  shift 3
   before=$(visible_windows)
   xdotool windowfocus --sync "$main" 2>/dev/null || true
   for key in "$@"; do
@@ -241,13 +286,13 @@ open_and_check() {
   done
   [ -n "$opened" ] || fail "$name did not open"
   sleep 1 # placed and painted
-  check_on_screen "$opened" "$name"
+  "$check" "$opened" "$name"
   LAST_OPENED=$opened
 }
 
 # small_screen DPI: the program at DPI (144 is 150 %, 192 is 200 %) on a 1366 x 768 screen:
-# the main window, the save dialog, the About box, the 営業日 dialog and the preview each lie
-# on it whole.
+# the main window, the About box, the 営業日 dialog and the preview each lie on it whole; the
+# save dialog begins on it.
 small_screen() {
   local dpi=$1
   start_virtual_display 1366x768
@@ -263,19 +308,19 @@ small_screen() {
   sleep 1
   echo "at $dpi dpi on 1366x768:"
   check_on_screen "$window" "main window"
-  open_and_check "$window" "save dialog" alt+w
+  open_and_check "$window" "save dialog" check_begins_on_screen alt+w
   xdotool key Escape
   wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $LAST_OPENED" ||
     fail "the save dialog stays open"
-  open_and_check "$window" "About box" alt+a
+  open_and_check "$window" "About box" check_on_screen alt+a
   xdotool key Escape
   wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $LAST_OPENED" ||
     fail "the About box stays open"
-  open_and_check "$window" "営業日 dialog" alt+o b
+  open_and_check "$window" "営業日 dialog" check_on_screen alt+o b
   xdotool key Escape
   wait_for 30 bash -c "! xdotool search --onlyvisible --name . | grep -qx $LAST_OPENED" ||
     fail "the 営業日 dialog stays open"
-  open_and_check "$window" "preview" alt+f v
+  open_and_check "$window" "preview" check_on_screen alt+f v
   kill "$pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   timeout 30 wineserver -w || true

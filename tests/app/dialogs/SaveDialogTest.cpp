@@ -1,129 +1,48 @@
-// The save dialog's own rows and size: 形式, 文字コード following an existing
-// page, and a size at which its side bar and dates show whole.
+// The save dialog's own ways: the system's where the platform has one; Qt's
+// own at a size at which its side bar and dates show whole; a name too long for
+// the disk told, in Qt's dialog and after a dialog that took it.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <utility>
 
 #include "CaseName.h"
+#include "OpenCommand.h"
 #include "app/MainWindowFixture.h"
 #include "dialogs/TSaveDialog.h"
-#include "page/MakePage.h"
-#include "runtime/WeekdayNames.h"
 
 namespace {
 
-class SaveDialogTest : public MainWindowFixture {
- protected:
-  static QComboBox* Combo(QFileDialog* dialog, const char* name) {
-    return dialog->findChild<QComboBox*>(QString::fromLatin1(name));
-  }
+using SaveDialogTest = MainWindowFixture;
 
-  // Writes to `name` (answering Yes if it exists) and returns what 文字コード showed
-  // when the name was in.
-  QString WriteNoting(const QString& name, const std::function<void(QFileDialog*)>& choose = {}) {
-    QString shown;
-    ModalDriver::OnNext<QFileDialog>([&](QFileDialog* dialog) {
-      auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
-      box->setText(PathFor(name));
-      if (choose) choose(dialog);
-      shown = Combo(dialog, "encodingCombo")->currentText();
-      QTest::keyClick(box, Qt::Key_Return);
-    });
-    ModalDriver::MessageRecord question;
-    ModalDriver::Answer(QMessageBox::Yes, &question);
-    QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
-    ModalDriver::CancelPending();
-    return shown;
-  }
-};
-
-const QByteArray kUtf8Page = "<P align=\"left\">2024\xE5\xB9\xB4 5\xE6\x9C\x88</P>\r\n";
 const QByteArray kShiftJisPage = "<P align=\"left\">2024\x94\x4E 5\x8C\x8E</P>\r\n";
 
-TEST_F(SaveDialogTest, ReplacingAUtf8PageKeepsUtf8AndNewNamesKeepTheUsersChoice) {
-  MakeFile(PathFor("utf8.htm"), kUtf8Page);
-  EXPECT_EQ(WriteNoting("utf8.htm"), "UTF-8");
-  EXPECT_EQ(ReadFile(PathFor("utf8.htm")),
-            page::MakePage(DefaultRequest(page::PageEncoding::kUtf8, page::PageForm::kClassic)));
-
-  EXPECT_EQ(WriteNoting("new.htm"), "Shift_JIS") << "the user chose nothing else";
-  EXPECT_EQ(
-      ReadFile(PathFor("new.htm")),
-      page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis, page::PageForm::kClassic)));
-}
-
-TEST_F(SaveDialogTest, ReplacingAShiftJisPageKeepsShiftJisWhateverTheLastChoice) {
-  WriteNoting("first.htm", [](QFileDialog* dialog) {
-    Combo(dialog, "encodingCombo")->setCurrentText(QStringLiteral("UTF-8"));
-  });
-  MakeFile(PathFor("sjis"), kShiftJisPage);  // the default suffix is not needed to find it
-  MakeFile(PathFor("sjis.htm"), kShiftJisPage);
-  EXPECT_EQ(WriteNoting("sjis"), "Shift_JIS");
-  EXPECT_EQ(WriteNoting("later.htm"), "UTF-8") << "the user's own choice is back";
-}
-
-TEST_F(SaveDialogTest, AUsersPickAfterTheNameStands) {
-  MakeFile(PathFor("utf8.htm"), kUtf8Page);
-  const QString shown = WriteNoting("utf8.htm", [](QFileDialog* dialog) {
-    QComboBox* encoding = Combo(dialog, "encodingCombo");
-    ASSERT_EQ(encoding->currentText(), "UTF-8");
-    encoding->setFocus();
-    QTest::keyClick(encoding, Qt::Key_Up);  // the user picks Shift_JIS
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setFocus();
-  });
-  EXPECT_EQ(shown, "Shift_JIS");
-  EXPECT_EQ(
-      ReadFile(PathFor("utf8.htm")),
-      page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis, page::PageForm::kClassic)));
-}
-
-TEST_F(SaveDialogTest, FormRowIsClassicByDefaultAndHtml5ForTheRestOfTheRun) {
-  QString label, defaultForm;
-  QStringList items;
-  bool altK = false;
-  WriteNoting("classic.htm", [&](QFileDialog* dialog) {
-    QComboBox* form = Combo(dialog, "formCombo");
-    ASSERT_NE(form, nullptr);
-    for (const QLabel* l : dialog->findChildren<QLabel*>()) {
-      if (l->buddy() == form) label = l->text();
-    }
-    for (int i = 0; i < form->count(); ++i) items << form->itemText(i);
-    defaultForm = form->currentText();
-    QTest::keyClick(dialog, Qt::Key_K, Qt::AltModifier);
-    altK = form->hasFocus();
-  });
-  EXPECT_EQ(label, "形式(&K):");
-  EXPECT_EQ(items, QStringList({"従来の HTML", "HTML5"}));
-  EXPECT_EQ(defaultForm, "従来の HTML");
-  EXPECT_TRUE(altK);
-  EXPECT_EQ(
-      ReadFile(PathFor("classic.htm")),
-      page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis, page::PageForm::kClassic)));
-
-  WriteNoting("html5.htm",
-              [](QFileDialog* dialog) { Combo(dialog, "formCombo")->setCurrentIndex(1); });
-  const std::string html5 =
-      page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis, page::PageForm::kHtml5));
-  EXPECT_EQ(ReadFile(PathFor("html5.htm")), html5);
-  WriteNoting("again.htm");
-  EXPECT_EQ(ReadFile(PathFor("again.htm")), html5) << "the choice holds";
-
-  RecreateWindow(kToday);
-  WriteNoting("fresh.htm");
-  EXPECT_EQ(ReadFile(PathFor("fresh.htm")),
-            page::MakePage(DefaultRequest(page::PageEncoding::kShiftJis, page::PageForm::kClassic)))
-      << "a new run starts with the classic page";
+// Qt shows the platform's own dialog (Windows', a desktop's) only for a
+// QFileDialog that does not ask for its own widgets and whose meta-object is
+// QFileDialog's: a subclass with a meta-object of its own always gets Qt's.
+// Each is titled, as screen readers announce it.
+TEST_F(SaveDialogTest, BothFileDialogsMayBeTheSystems) {
+  ModalDriver::OnNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+  window_->openCommand->openAction->trigger();  // made when first asked for
+  const std::pair<const QFileDialog*, const char*> dialogs[] = {
+      {window_->SaveDialog(), "名前を付けて保存"},
+      {window_->findChild<const QFileDialog*>(QStringLiteral("openDialog")), "開く"}};
+  for (const auto& [dialog, title] : dialogs) {
+    ASSERT_NE(dialog, nullptr);
+    SCOPED_TRACE(dialog->objectName().toStdString());
+    // Qt hands the system's dialog the title set here, and nothing when none is.
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(title));
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_STREQ(dialog->metaObject()->className(), QFileDialog::staticMetaObject.className());
+  }
 }
 
 TEST_F(SaveDialogTest, OpensWithItsPlacesAndDatesWhole) {
@@ -183,6 +102,25 @@ TEST_P(LongNameTest, IsToldWithItsLimitAndTheDialogStaysOpen) {
   EXPECT_EQ(error.shown, !message.isEmpty());
   EXPECT_EQ(error.text, message);
   EXPECT_EQ(stayedOpen, !message.isEmpty());
+  EXPECT_EQ(QFile::exists(PathFor(GetParam().fileName)), message.isEmpty());
+}
+
+// The system's dialog cannot be held open: it returns the name, and the write
+// command tells what is too long before anything is written.
+TEST_P(LongNameTest, IsToldByTheWriteCommandAfterADialogThatTookIt) {
+  ModalDriver::MessageRecord error;
+  ModalDriver::OnNext<QFileDialog>([&](QFileDialog* dialog) {
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
+    box->setText(PathFor(GetParam().fileName));
+    ModalDriver::Answer(QMessageBox::Ok, &error);
+    dialog->QDialog::accept();  // the name taken as the system's dialog takes it, unchecked
+  });
+  QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
+  ModalDriver::CancelPending();
+  const QString message = QString::fromUtf8(GetParam().message);
+  EXPECT_EQ(error.shown, !message.isEmpty());
+  EXPECT_EQ(error.text, message);
   EXPECT_EQ(QFile::exists(PathFor(GetParam().fileName)), message.isEmpty());
 }
 

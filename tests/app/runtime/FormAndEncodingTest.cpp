@@ -1,5 +1,6 @@
-// The encoding a write to a name takes, without a window: an existing page's
-// own, found with or without the suffix the save dialog adds, else the choice.
+// The encoding a write to a name takes, without a window: the user's pick in
+// the menu, else an existing page's own, found with or without the suffix the
+// save dialog adds, else the choice.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,12 +23,13 @@ struct NameCase : NamedCase {
   QByteArray bytes;
   const char* typed;  // the name the dialog writes to, in the same folder
   PageEncoding held;
+  bool picked;  // the user picked `held` since the last 開く or write
   PageEncoding expected;
 };
 
 class EncodingForNameTest : public testing::TestWithParam<NameCase> {};
 
-TEST_P(EncodingForNameTest, AnExistingPageKeepsItsOwnElseTheChoiceHolds) {
+TEST_P(EncodingForNameTest, APickStandsElseAnExistingPageKeepsItsOwnElseTheChoiceHolds) {
   const NameCase& c = GetParam();
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -43,20 +45,44 @@ TEST_P(EncodingForNameTest, AnExistingPageKeepsItsOwnElseTheChoiceHolds) {
   }
   FormAndEncoding held;
   held.encoding = c.held;
+  held.encodingPicked = c.picked;
   EXPECT_EQ(EncodingForName(held, folder.filePath(QString::fromUtf8(c.typed)), "htm"), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, EncodingForNameTest,
     testing::Values(
-        NameCase{{"NewFileTakesTheChoice"}, nullptr, {}, "new.htm", kUtf8, kUtf8},
-        NameCase{{"Utf8PageOverTheChoice"}, "page.htm", kUtf8Page, "page.htm", kShiftJis, kUtf8},
+        NameCase{{"NewFileTakesTheChoice"}, nullptr, {}, "new.htm", kUtf8, false, kUtf8},
+        NameCase{{"NewFileTakesThePick"}, nullptr, {}, "new.htm", kUtf8, true, kUtf8},
         NameCase{
-            {"ShiftJisPageOverTheChoice"}, "page.htm", kSjisPage, "page.htm", kUtf8, kShiftJis},
-        NameCase{{"NameWithoutSuffixFindsIt"}, "page.htm", kUtf8Page, "page", kShiftJis, kUtf8},
-        NameCase{{"PageWithoutSuffix"}, "page", kSjisPage, "page", kUtf8, kShiftJis},
-        NameCase{{"OtherSuffixIsNoPage"}, "page.htm", kUtf8Page, "page.html", kShiftJis, kShiftJis},
-        NameCase{{"FolderIsNoPage"}, "pages.htm/", {}, "pages.htm", kUtf8, kUtf8}),
+            {"Utf8PageOverTheChoice"}, "page.htm", kUtf8Page, "page.htm", kShiftJis, false, kUtf8},
+        NameCase{{"ShiftJisPageOverTheChoice"},
+                 "page.htm",
+                 kSjisPage,
+                 "page.htm",
+                 kUtf8,
+                 false,
+                 kShiftJis},
+        NameCase{{"PickedShiftJisOverAUtf8Page"},
+                 "page.htm",
+                 kUtf8Page,
+                 "page.htm",
+                 kShiftJis,
+                 true,
+                 kShiftJis},
+        NameCase{
+            {"PickedUtf8OverAShiftJisPage"}, "page.htm", kSjisPage, "page.htm", kUtf8, true, kUtf8},
+        NameCase{
+            {"NameWithoutSuffixFindsIt"}, "page.htm", kUtf8Page, "page", kShiftJis, false, kUtf8},
+        NameCase{{"PageWithoutSuffix"}, "page", kSjisPage, "page", kUtf8, false, kShiftJis},
+        NameCase{{"OtherSuffixIsNoPage"},
+                 "page.htm",
+                 kUtf8Page,
+                 "page.html",
+                 kShiftJis,
+                 false,
+                 kShiftJis},
+        NameCase{{"FolderIsNoPage"}, "pages.htm/", {}, "pages.htm", kUtf8, false, kUtf8}),
     CaseName());
 
 }  // namespace
