@@ -51,6 +51,17 @@ inline koyomi::BusinessRules ClinicRules() {
   return rules;
 }
 
+// The comment a page of ShopRules() ends with, in either form.
+inline constexpr const char* kShopComment =
+    "<!-- makesorvane 営業日 1\r\n"
+    "定休日: 水 日\r\n"
+    "第n定休日: 第2火 第4火\r\n"
+    "祝日: 休み\r\n"
+    "休業期間: 12/29-1/3 年末年始休業\r\n"
+    "臨時休業: 2024-05-10 棚卸し\r\n"
+    "臨時営業: 2024-05-26\r\n"
+    "-->\r\n";
+
 }  // namespace sample
 
 #endif  // TESTS_SAMPLERULES_H_

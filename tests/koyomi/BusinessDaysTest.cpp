@@ -6,6 +6,7 @@
 
 #include "CaseName.h"
 #include "SampleRules.h"
+#include "TextLines.h"
 #include "koyomi/BusinessDays.h"
 
 namespace {
@@ -663,21 +664,6 @@ constexpr const char* kShopLines =
     "臨時休業: 2024-05-10 棚卸し\r\n"
     "臨時営業: 2024-05-26\r\n";
 
-// `text` cut into its lines at LF, each without its CR; a last line end ends
-// the last line.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (line.ends_with('\r')) line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
@@ -784,7 +770,7 @@ TEST(RulesLinesTest, FreeTextsGoThroughTheirCodingBothWays) {
 }
 
 TEST(RulesLinesTest, ReadsBlankLinesAndSpaceAroundThem) {
-  std::vector<std::string> lines = Lines(kShopLines);
+  std::vector<std::string> lines = TextLines(kShopLines);
   for (std::string& line : lines) line = "  " + line + "\t";
   lines.insert(lines.begin(), "");
   lines.insert(lines.begin() + 3, " ");
@@ -828,7 +814,7 @@ class DamagedLinesTest : public testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedLinesTest, NamesTheLineAndTheFault) {
   const DamagedCase& c = GetParam();
   try {
-    static_cast<void>(koyomi::ReadRulesLines(Lines(c.comment)));
+    static_cast<void>(koyomi::ReadRulesLines(TextLines(c.comment)));
     ADD_FAILURE() << "no error";
   } catch (const BusinessDaysError& error) {
     EXPECT_EQ(error.Line(), c.line);
@@ -839,7 +825,7 @@ TEST_P(DamagedLinesTest, NamesTheLineAndTheFault) {
 // The shop's lines with its line `line` (1: the first) put in place of what
 // was there, or put before it with `insert`.
 std::string ShopLinesWith(const std::size_t line, const std::string& text, bool insert = false) {
-  std::vector<std::string> lines = Lines(kShopLines);
+  std::vector<std::string> lines = TextLines(kShopLines);
   if (insert) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line - 1), text);
   } else {
@@ -973,7 +959,7 @@ struct HandEditCase : NamedCase {
 class HandEditedLinesTest : public testing::TestWithParam<HandEditCase> {};
 
 TEST_P(HandEditedLinesTest, ReadsAsTheLinesTheyWere) {
-  EXPECT_EQ(koyomi::ReadRulesLines(Lines(GetParam().comment)), ShopRules());
+  EXPECT_EQ(koyomi::ReadRulesLines(TextLines(GetParam().comment)), ShopRules());
 }
 
 std::string EachShopLine(const std::string& before, const std::string& after) {
@@ -1103,7 +1089,7 @@ TEST(RulesLinesTest, WordsAndSetNamesGoThroughTheirCoding) {
 }
 
 TEST(RulesLinesTest, VersionTwoReadsVersionOnesLines) {
-  std::vector<std::string> lines = Lines(kShopLines);
+  std::vector<std::string> lines = TextLines(kShopLines);
   lines[0] = "makesorvane 営業日 2";
   EXPECT_EQ(koyomi::ReadRulesLines(lines), ShopRules());
 }
@@ -1111,7 +1097,7 @@ TEST(RulesLinesTest, VersionTwoReadsVersionOnesLines) {
 // The clinic's lines with its line `line` (1: the first) put in place of what
 // was there, or put before it with `insert`.
 std::string ClinicLinesWith(const std::size_t line, const std::string& text, bool insert = false) {
-  std::vector<std::string> lines = Lines(kClinicLines);
+  std::vector<std::string> lines = TextLines(kClinicLines);
   if (insert) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line - 1), text);
   } else {

@@ -28,16 +28,6 @@ using page::PageEncoding;
 using page::PageForm;
 using page::PageRequest;
 
-constexpr const char* kShopComment =
-    "<!-- makesorvane 営業日 1\r\n"
-    "定休日: 水 日\r\n"
-    "第n定休日: 第2火 第4火\r\n"
-    "祝日: 休み\r\n"
-    "休業期間: 12/29-1/3 年末年始休業\r\n"
-    "臨時休業: 2024-05-10 棚卸し\r\n"
-    "臨時営業: 2024-05-26\r\n"
-    "-->\r\n";
-
 PageRequest ShopPage(const PageForm form, const PageEncoding encoding) {
   PageRequest request = sample::May2024();
   request.choices.form = form;
@@ -157,8 +147,8 @@ TEST_P(ShopPageTest, TitlesGiveTheReason) {
 TEST_P(ShopPageTest, LegendFollowsTheTableAndTheRulesEndThePage) {
   const std::string made = MakePage(Request());
   const std::string comment = GetParam().encoding == PageEncoding::kShiftJis
-                                  ? page::EncodeShiftJis(kShopComment)
-                                  : std::string{kShopComment};
+                                  ? page::EncodeShiftJis(sample::kShopComment)
+                                  : std::string{sample::kShopComment};
   ASSERT_GE(made.size(), comment.size());
   EXPECT_EQ(made.substr(made.size() - comment.size()), comment);
 
@@ -225,7 +215,7 @@ TEST_P(ShopPageTest, ThreeMonthsFromDecemberCloseTheYearsEnd) {
   EXPECT_EQ(legends, 3u);
   EXPECT_EQ(openings, 0u);
   EXPECT_EQ(comments, 1u);
-  EXPECT_TRUE(text.ends_with(kShopComment));
+  EXPECT_TRUE(text.ends_with(sample::kShopComment));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 
 #include "CaseName.h"
 #include "SampleRules.h"
+#include "TextLines.h"
 #include "koyomi/BusinessRules.h"
 #include "page/RulesComment.h"
 
@@ -20,35 +21,10 @@ using koyomi::SingleDayKind;
 using page::PageEncoding;
 using page::PageForm;
 
-constexpr const char* kShopComment =
-    "<!-- makesorvane 営業日 1\r\n"
-    "定休日: 水 日\r\n"
-    "第n定休日: 第2火 第4火\r\n"
-    "祝日: 休み\r\n"
-    "休業期間: 12/29-1/3 年末年始休業\r\n"
-    "臨時休業: 2024-05-10 棚卸し\r\n"
-    "臨時営業: 2024-05-26\r\n"
-    "-->\r\n";
-
-// `text` cut into its lines at LF, each without its CR, as a text's reader
-// gives them; a last line end ends the last line.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (line.ends_with('\r')) line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
 const page::CommentPlace kPlace{"「5月.htm」", true, 70};
 
 BusinessRules Read(const std::string& comment, PageEncoding decodedFrom = PageEncoding::kUtf8) {
-  return page::ReadRulesComment(Lines(comment), decodedFrom, kPlace);
+  return page::ReadRulesComment(TextLines(comment), decodedFrom, kPlace);
 }
 
 // Words and a colour set's name with the marks a comment must not hold as they are.
@@ -96,8 +72,8 @@ TEST_P(RulesCommentTest, WritesTheCommentAndReadsItBack) {
 INSTANTIATE_TEST_SUITE_P(
     Comments, RulesCommentTest,
     testing::Values(
-        CommentCase{{"ShopClassic"}, sample::ShopRules(), PageForm::kClassic, kShopComment},
-        CommentCase{{"ShopHtml5"}, sample::ShopRules(), PageForm::kHtml5, kShopComment},
+        CommentCase{{"ShopClassic"}, sample::ShopRules(), PageForm::kClassic, sample::kShopComment},
+        CommentCase{{"ShopHtml5"}, sample::ShopRules(), PageForm::kHtml5, sample::kShopComment},
         CommentCase{{"NoRules"},
                     BusinessRules{},
                     PageForm::kClassic,
@@ -158,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 TEST(RulesCommentTest, ReadsLineFeedsAndSpaceAroundIt) {
-  std::string comment = kShopComment;
+  std::string comment = sample::kShopComment;
   for (std::size_t at; (at = comment.find("\r\n")) != std::string::npos;) comment.erase(at, 1);
   EXPECT_EQ(Read("\r\n  " + comment + "\n\n"), sample::ShopRules());
 }
@@ -191,7 +167,7 @@ TEST_P(DamagedCommentTest, NamesTheLineInTheTextAndTheFault) {
 // The shop's comment with its line `line` (1: the first) put in place of what
 // was there.
 std::string ShopCommentWith(const std::size_t line, const std::string& text) {
-  std::vector<std::string> lines = Lines(kShopComment);
+  std::vector<std::string> lines = TextLines(sample::kShopComment);
   lines[line - 1] = text;
   std::string joined;
   for (const std::string& each : lines) joined += each + "\r\n";
@@ -240,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(kRefused) + "。営業日の注記が「-->」で終わっていません。"},
         DamagedCase{
             {"TextAfterTheEnd"},
-            std::string{kShopComment} + "<p>",
+            std::string{sample::kShopComment} + "<p>",
             PageEncoding::kUtf8,
             std::string(kRefused) +
                 "（ファイルの78行目）。営業日の注記の9行目: 「-->」のあとに「<p>」があります。"},
@@ -262,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "せん。消してください。"},
         DamagedCase{
             {"ControlCharacterAfterTheEnd"},
-            std::string{kShopComment} + "\x1B\r\n",
+            std::string{sample::kShopComment} + "\x1B\r\n",
             PageEncoding::kUtf8,
             std::string(kRefused) +
                 "（ファイルの78行目）。この行の制御文字 U+001B はページに書き出せません。消し"
@@ -271,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RulesCommentTest, PastedTextNamesItsLineWithoutTheFile) {
   try {
-    static_cast<void>(page::ReadRulesComment(Lines(ShopCommentWith(3, "色: 赤")),
+    static_cast<void>(page::ReadRulesComment(TextLines(ShopCommentWith(3, "色: 赤")),
                                              PageEncoding::kUtf8, {"貼り付けたページ", false, 2}));
     ADD_FAILURE() << "read";
   } catch (const page::PageReadError& error) {
