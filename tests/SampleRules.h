@@ -2,6 +2,8 @@
 #define TESTS_SAMPLERULES_H_
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "koyomi/BusinessDays.h"
 
@@ -49,6 +51,47 @@ inline koyomi::BusinessRules ClinicRules() {
   rules.words = koyomi::PresetWords(koyomi::WordsPreset::kClinic);
   rules.colours.own[koyomi::DayFill::kAfternoonClosing] = "#FFD08A";
   return rules;
+}
+
+// Notes of every length around the fold of a calendar file's DESCRIPTION line,
+// each after 0-3 ASCII letters, so that the fold falls on every byte of their
+// characters; and 臨時営業 among them. The days run from 1 January 2030.
+inline koyomi::BusinessRules FoldingNotes() {
+  using namespace std::chrono;
+  const std::vector<std::string> characters{"棚", "𠮷", "é"};
+  koyomi::BusinessRules rules;
+  sys_days date{2030y / January / 1};
+  for (const std::string& character : characters) {
+    for (int shift = 0; shift < 4; ++shift) {
+      for (int length = 14; length <= 40; ++length) {
+        std::string note(static_cast<std::size_t>(shift), 'a');
+        for (int i = 0; i < length; ++i) note += character;
+        const auto kind =
+            length % 5 == 0 ? koyomi::SingleDayKind::kOpen : koyomi::SingleDayKind::kClosed;
+        rules.singleDays[year_month_day{date}] = {kind, note};
+        date += days{1};
+      }
+    }
+  }
+  return rules;
+}
+
+// ShopRules() with `notes` as 臨時休業 on every other day of June 2024 from the 1st.
+inline koyomi::BusinessRules NotesOnJuneDays(const std::vector<std::string>& notes) {
+  using namespace std::chrono;
+  koyomi::BusinessRules rules = ShopRules();
+  unsigned d = 1;
+  for (const std::string& note : notes) {
+    rules.singleDays[2024y / June / day{d}] = {koyomi::SingleDayKind::kClosed, note};
+    d += 2;
+  }
+  return rules;
+}
+
+// Every character a calendar file's TEXT escapes, alone and together.
+inline koyomi::BusinessRules EscapedNotes() {
+  return NotesOnJuneDays(
+      {"C:\\在庫\\", "棚卸し;在庫,確認", "1行目\n2行目", "午後:休み", "a\r\nb", "在庫\\棚;卸,し"});
 }
 
 // The comment a page of ShopRules() ends with, in either form.

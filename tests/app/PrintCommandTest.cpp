@@ -19,12 +19,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "CaseName.h"
 #include "MainWindowFixture.h"
+#include "OtherPlatformFiles.h"
 #include "PrintCommand.h"
 #include "PrintedPdf.h"
 #include "dialogs/FileDialogNameBox.h"
@@ -213,10 +215,15 @@ TEST_F(PrintCommandTest, WithoutPrintersSaysSoAndWritesThePdfUnderThePagesName) 
   EXPECT_TRUE(preview.onScreen);
   EXPECT_EQ(proposedName, QFileInfo(proposedPdf_).fileName());
   EXPECT_EQ(proposedFolder, QFileInfo(proposedPdf_).absolutePath());
-  const PdfFacts facts = FactsOf(proposedPdf_);
+  const QString pdf = FileToCheck(proposedPdf_);
+  const PdfFacts facts = FactsOf(pdf);
   EXPECT_EQ(facts.pages, 1);
-  const QString text = TextOf(proposedPdf_);
-  if (!text.isEmpty()) {
+  const QString text = TextOf(pdf);
+  if (text.isEmpty()) {
+    // Under Wine; Linux reads the PDF kept (OtherPlatformFiles.h).
+    EXPECT_TRUE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no text";
+  } else {
+    EXPECT_TRUE(text.contains(QStringLiteral("2024年 5月")));
     EXPECT_TRUE(text.contains(title));
   }
 }

@@ -13,6 +13,7 @@
 #include "CaseName.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
+#include "app/OtherPlatformFiles.h"
 #include "app/PrintedPdf.h"
 #include "drawing/PagePrinting.h"
 #include "drawing/SheetNotes.h"
@@ -126,14 +127,16 @@ TEST_P(PrintToPdfTest, SheetsAreA4WithTheHeadingsAndDays) {
   printer.setOutputFileName(path);
   PrintPage(printer, page::PageModelOf(request));
 
-  const PdfFacts facts = FactsOf(path);
+  const QString checked = FileToCheck(path);
+  const PdfFacts facts = FactsOf(checked);
   EXPECT_EQ(facts.pages, GetParam().sheets);
   EXPECT_EQ(facts.a4Portrait, std::vector<bool>(static_cast<std::size_t>(GetParam().sheets), true));
   EXPECT_EQ(facts.a4Landscape,
             std::vector<bool>(static_cast<std::size_t>(GetParam().sheets), false));
-  const QString text = TextOf(path);
+  const QString text = TextOf(checked);
   if (text.isEmpty()) {
-    // Under Wine no pdftotext runs; the sheets and their sizes are checked all the same.
+    // Under Wine no pdftotext runs; the sheets and their sizes are checked all the same,
+    // and the text when Linux checks the PDF kept (OtherPlatformFiles.h).
     EXPECT_TRUE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no text";
     return;
   }
@@ -159,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {"2024年 5月", "2024年 12月", "2025年 1月", "2025年 4月"}}),
     CaseName());
 
-// Prints `request` to a PDF in `folder` on A4 in `orientation`, titled `title`.
+// Prints `request` to a PDF in `folder` on A4 in `orientation`, titled `title`;
+// gives the PDF to check (OtherPlatformFiles.h).
 QString PrintToPdf(const QTemporaryDir& folder, const page::PageRequest& request,
                    QPageLayout::Orientation orientation, const QString& title = {}) {
   const QString path = folder.filePath(QStringLiteral("sheet-%1-%2.pdf")
@@ -171,7 +175,7 @@ QString PrintToPdf(const QTemporaryDir& folder, const page::PageRequest& request
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   PrintPage(printer, page::PageModelOf(request), title);
-  return path;
+  return FileToCheck(path);
 }
 
 // The day numbers among `words`: words of digits alone.

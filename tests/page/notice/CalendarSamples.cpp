@@ -43,48 +43,10 @@ struct Sample {
   std::string title;
 };
 
-// Notes of every length around the fold of DESCRIPTION's line, each after 0-3
-// ASCII letters, so that the fold falls on every byte of their characters; and
-// 臨時営業 among them.
-koyomi::BusinessRules FoldingNotes() {
-  const std::vector<std::string> characters{"棚", "𠮷", "é"};
-  koyomi::BusinessRules rules;
-  sys_days date{2030y / January / 1};
-  for (const std::string& character : characters) {
-    for (int shift = 0; shift < 4; ++shift) {
-      for (int length = 14; length <= 40; ++length) {
-        std::string note(static_cast<std::size_t>(shift), 'a');
-        for (int i = 0; i < length; ++i) note += character;
-        const auto kind =
-            length % 5 == 0 ? koyomi::SingleDayKind::kOpen : koyomi::SingleDayKind::kClosed;
-        rules.singleDays[year_month_day{date}] = {kind, note};
-        date += days{1};
-      }
-    }
-  }
-  return rules;
-}
-
-koyomi::BusinessRules NotesOnJuneDays(const std::vector<std::string>& notes) {
-  koyomi::BusinessRules rules = sample::ShopRules();
-  unsigned d = 1;
-  for (const std::string& note : notes) {
-    rules.singleDays[2024y / June / day{d}] = {koyomi::SingleDayKind::kClosed, note};
-    d += 2;
-  }
-  return rules;
-}
-
-// Every character TEXT escapes, alone and together.
-koyomi::BusinessRules EscapedNotes() {
-  return NotesOnJuneDays(
-      {"C:\\在庫\\", "棚卸し;在庫,確認", "1行目\n2行目", "午後:休み", "a\r\nb", "在庫\\棚;卸,し"});
-}
-
 // An escaped backslash before n, ; or ,: Python's icalendar (4.0.3) unescapes
 // one kind after another and reads such a pair twice, so only libical checks these.
 koyomi::BusinessRules BackslashesBeforeEscapes() {
-  return NotesOnJuneDays({"\\n のまま", ";,\\;,", "\\\\,", "\\;,"});
+  return sample::NotesOnJuneDays({"\\n のまま", ";,\\;,", "\\\\,", "\\;,"});
 }
 
 std::string Summary(const koyomi::DayStatus& status) {
@@ -128,9 +90,9 @@ int main(const int argc, char** argv) {
   const std::vector<Sample> samples{
       {"shop-2024", sample::ShopRules(), page::WholeYear(2024y), ""},
       {"year-end", sample::ShopRules(), {2024y / December, 3}, ""},
-      {"folding-notes", FoldingNotes(), page::WholeYear(2030y),
+      {"folding-notes", sample::FoldingNotes(), page::WholeYear(2030y),
        "○○クリニック 休診日のお知らせ（院長学会・夏季休診・年末年始休診のご案内）"},
-      {"escaped-notes", EscapedNotes(), {2024y / June, 1}, "店, 休業; 予定\\一覧"},
+      {"escaped-notes", sample::EscapedNotes(), {2024y / June, 1}, "店, 休業; 予定\\一覧"},
       {"backslashes-before-escapes", BackslashesBeforeEscapes(), {2024y / June, 1}, ""},
   };
   std::filesystem::create_directories(argv[1]);
