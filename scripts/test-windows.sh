@@ -6,8 +6,10 @@
 # Usage: scripts/test-windows.sh
 source "$(dirname "${BASH_SOURCE[0]}")/windows-common.sh"
 
+# Linux reads what the Windows tests printed and wrote with its own window tests, pdftotext
+# among them.
 ensure_packages "${RUN_PACKAGES[@]}" "${QT_WINDOWS_PACKAGES[@]}" "${WINDOWS_RUN_PACKAGES[@]}" \
-  qt6-l10n-tools imagemagick x11-apps
+  qt6-l10n-tools imagemagick x11-apps libgtest-dev qt6-base-private-dev poppler-utils
 ensure_japanese_locale
 jobs=$(nproc)
 
@@ -31,8 +33,28 @@ windows_build_tree "$tree" "$qt_prefix"
 # A Wine program that starts just as the idle Wine server goes away fails at once; with
 # the tests starting one after another, the server stays for 30 s instead of 3.
 wineserver -p30
+# The PDFs the tests print and the files they write are kept there for Linux to check.
+kept=$(sed -n 's/^SORVANE_KEPT_FILES_DIR:PATH=//p' "$tree/CMakeCache.txt")
+rm -rf "$kept"
 (cd "$tree" && ctest --output-on-failure --parallel "$jobs")
 unset WINEPREFIX
+
+echo "== what the Windows tests printed and wrote, read on Linux"
+# The same tests, built for Linux, read the PDFs kept (their text through pdftotext: the
+# title, the legend, every note, the day numbers' size) and compare the files with their
+# own (tests/app/OtherPlatformFiles.h); each kept file names its test.
+check_tree=$ROOT/build-win-check
+[ -f "$check_tree/build.ninja" ] ||
+  cmake -S "$ROOT" -B "$check_tree" -G Ninja -DSORVANE_WERROR=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$check_tree" --target app_test --parallel "$jobs"
+kept_tests=$(cat "$kept"/*.test 2>/dev/null | sort -u | paste -sd: -)
+if [ -z "$kept_tests" ]; then
+  echo "The Windows tests kept nothing in $kept" >&2
+  exit 1
+fi
+QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 SORVANE_FILES_FROM=$kept \
+  "$check_tree/tests/app/app_test" --gtest_filter="$kept_tests" --gtest_brief=1
 
 echo "== the real window under Wine"
 build_tree "$RUN_TREE" "${RUN_OPTIONS[@]}"

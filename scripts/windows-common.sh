@@ -8,9 +8,10 @@ QT_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev
   qt6-base-dev-tools dpkg-dev debian-keyring perl python3 xz-utils)
 # Running and packaging for Windows: Wine, a virtual display and xdotool for the real
 # window (xclip for the Japanese names it enters), NSIS for the installer, GoogleTest's
-# sources to build for Windows, Debian's locales for a Japanese one.
+# sources to build for Windows, Debian's locales for a Japanese one, Liberation Serif for the
+# window tests' Times New Roman.
 WINDOWS_RUN_PACKAGES=(wine wine64 xvfb xauth x11-utils xdotool xclip nsis zip unzip googletest
-  qt6-translations-l10n fonts-ipafont-gothic fonts-dejavu-core locales)
+  qt6-translations-l10n fonts-ipafont-gothic fonts-dejavu-core fonts-liberation locales)
 
 # The Unix locale the Windows stage starts Wine in: Wine gives its programs the code pages
 # and locale of a Japanese Windows (932 for ANSI and OEM, 0411) only from a locale glibc

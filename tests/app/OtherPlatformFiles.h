@@ -7,7 +7,8 @@
 //   SORVANE_FILES_FROM=FOLDER  each check reads the file kept there instead
 //
 // A kept file's name is the test's full name and the file's own, in ASCII, so
-// that tests running at once never share one.
+// that tests running at once never share one; NAME.test beside it holds the
+// test's name as --gtest_filter takes it.
 #ifndef TESTS_APP_OTHERPLATFORMFILES_H_
 #define TESTS_APP_OTHERPLATFORMFILES_H_
 

@@ -222,8 +222,10 @@ class DoorSheetTest : public testing::TestWithParam<DoorCase> {
 TEST_P(DoorSheetTest, DayNumbersReadFromTwoMetresAndTheYearInProportion) {
   const DoorCase& sheet = GetParam();
   const QString title = QString::fromUtf8(sheet.title);
-  const std::vector<PdfWord> month =
-      DayNumbers(WordsOf(PrintToPdf(folder_, Request(1), sheet.orientation, title)));
+  // Both printed before either is read: under Wine each is kept for Linux to read.
+  const QString monthPdf = PrintToPdf(folder_, Request(1), sheet.orientation, title);
+  const QString yearPdf = PrintToPdf(folder_, Request(12), sheet.orientation, title);
+  const std::vector<PdfWord> month = DayNumbers(WordsOf(monthPdf));
   if (month.empty()) {
     EXPECT_TRUE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no text";
     return;
@@ -232,8 +234,7 @@ TEST_P(DoorSheetTest, DayNumbersReadFromTwoMetresAndTheYearInProportion) {
   const double monthHeight = SmallestHeight(month);
   EXPECT_GE(monthHeight, kDoorNumberMillimetres);
 
-  const std::vector<PdfWord> year =
-      DayNumbers(WordsOf(PrintToPdf(folder_, Request(12), sheet.orientation, title)));
+  const std::vector<PdfWord> year = DayNumbers(WordsOf(yearPdf));
   const SheetPlan plan = SheetsFor(12, sheet.orientation);
   EXPECT_EQ(year.size(), 365U);  // May 2024 to April 2025
   // Each month of the year is the month sheet made smaller by the grid's
