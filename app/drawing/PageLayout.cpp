@@ -496,6 +496,26 @@ double LegendAndNotesHeight(const page::MonthGrid& month, const page::PageModel&
   return height;
 }
 
+// How wide a month may be: its table (no narrower than the HTML5 caption's
+// narrowest), the classic heading, its legend and its notes.
+ContentExtent MonthExtent(const page::MonthGrid& month, const page::PageModel& model) {
+  ContentExtent table;
+  if (model.form == page::PageForm::kHtml5) {
+    table = TableExtent(ColumnExtents(month, model.form), Html5TableFrame(month, model));
+    table.least = std::max(table.least, CaptionExtent(month).least);
+  } else {
+    table = Widest(ClassicTableExtent(month, model),
+                   ExtentOf(QString::fromStdString(month.heading), QFontMetricsF(PageFont(false))));
+  }
+  return Widest(table, LegendAndNotesExtent(month, model));
+}
+
+// The room across the classic row's outer table that is not its cells' content.
+double ClassicRowFrame(const page::PageModel& model) {
+  const double count = static_cast<double>(model.months.size());
+  return (count + 1) * kCellSpacing + count * 2 * kCellPadding;
+}
+
 // The HTML5 months side by side: each month's block (its table and legend)
 // floats left with 1em to its right and below, as wide as its content but no
 // wider than the page allows (its table's cells and its lines wrapping to
@@ -511,10 +531,7 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
   std::vector<Block> blocks;
   ContentExtent row;
   for (const page::MonthGrid& month : model.months) {
-    ContentExtent table =
-        TableExtent(ColumnExtents(month, model.form), Html5TableFrame(month, model));
-    table.least = std::max(table.least, CaptionExtent(month).least);
-    const ContentExtent extent = Widest(table, LegendAndNotesExtent(month, model));
+    const ContentExtent extent = MonthExtent(month, model);
     Block block;
     block.width = FitWidth(extent, available - gap);
     PageLayout scratch;
@@ -565,13 +582,8 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
   const double lineHeight = LineOf(PageFont(false)).height;
   const QFontMetricsF metrics(PageFont(false));
   std::vector<ContentExtent> cells;
-  for (const page::MonthGrid& month : model.months) {
-    const ContentExtent heading = ExtentOf(QString::fromStdString(month.heading), metrics);
-    cells.push_back(Widest(Widest(heading, ClassicTableExtent(month, model)),
-                           LegendAndNotesExtent(month, model)));
-  }
-  const double count = static_cast<double>(cells.size());
-  const double frame = (count + 1) * kCellSpacing + count * 2 * kCellPadding;
+  for (const page::MonthGrid& month : model.months) cells.push_back(MonthExtent(month, model));
+  const double frame = ClassicRowFrame(model);
   ContentExtent outer{frame, frame};
   for (const ContentExtent& cell : cells) {
     outer.least += cell.least;
@@ -620,6 +632,24 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
 }
 
 }  // namespace
+
+double NaturalPageWidth(const page::PageModel& model) {
+  double width = 0;
+  if (model.layout != page::MonthLayout::kHorizontal) {
+    for (const page::MonthGrid& month : model.months) {
+      width = std::max(width, MonthExtent(month, model).natural);
+    }
+  } else if (model.form == page::PageForm::kHtml5) {
+    // Each block with the room after it.
+    for (const page::MonthGrid& month : model.months) {
+      width += MonthExtent(month, model).natural + kPageFontPixels;
+    }
+  } else {
+    width = ClassicRowFrame(model);
+    for (const page::MonthGrid& month : model.months) width += MonthExtent(month, model).natural;
+  }
+  return width + 2 * kBodyMargin;
+}
 
 PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
   PageLayout layout;
