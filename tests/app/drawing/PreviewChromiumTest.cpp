@@ -322,7 +322,20 @@ INSTANTIATE_TEST_SUITE_P(
                     NarrowCase("ClassicTwoBusinessAtNarrow", kNarrowWidth,
                                FullWidthSideBySide(PageForm::kClassic, 2, true)),
                     NarrowCase("ClassicThreeBusinessAtPhone", kPhoneWidth,
-                               FullWidthSideBySide(PageForm::kClassic, 3, true))),
+                               FullWidthSideBySide(PageForm::kClassic, 3, true)),
+                    // One below another, a month's cells wrap all the same.
+                    NarrowCase("Html5BusinessOneBelowAnotherAtPhone", kPhoneWidth,
+                               [](R& r) {
+                                 FullWidthSideBySide(PageForm::kHtml5, 2, true)(r);
+                                 r.choices.layout = page::MonthLayout::kVertical;
+                                 r.alignIndex = 1;
+                               }),
+                    NarrowCase("ClassicBusinessOneBelowAnotherAtPhone", kPhoneWidth,
+                               [](R& r) {
+                                 FullWidthSideBySide(PageForm::kClassic, 2, true)(r);
+                                 r.choices.layout = page::MonthLayout::kVertical;
+                                 r.alignIndex = 2;
+                               })),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
