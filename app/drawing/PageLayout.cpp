@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/ContentWidths.h"
 #include "drawing/PageFont.h"
 #include "drawing/PageShading.h"
 
@@ -166,18 +167,54 @@ double TableLeft(page::Alignment alignment, double available, double tableWidth)
 struct Grid {
   std::array<double, 7> columns{};  // content widths
   std::array<double, 7> rows{};     // content heights: a row is as tall as its tallest cell
+  // Each cell's lines as they wrap in its column, [row][column].
+  std::array<std::array<QStringList, 7>, 7> lines;
 };
 
-Grid GridOf(const page::MonthGrid& month, page::PageForm form) {
+// Each column's extents: its cells' lines, the widest of each.
+std::array<ContentExtent, 7> ColumnExtents(const page::MonthGrid& month, page::PageForm form) {
+  std::array<ContentExtent, 7> columns{};
+  const QFontMetricsF metrics(PageFont(false));
+  for (std::size_t row = 0; row < 7; ++row) {
+    for (std::size_t column = 0; column < 7; ++column) {
+      for (const QString& line : ShownLines(month.cells[row][column], form)) {
+        columns[column] = Widest(columns[column], ExtentOf(line, metrics));
+      }
+    }
+  }
+  return columns;
+}
+
+// A table's extents: its columns' content together and `frame`, the room its
+// borders, spacing and padding take across.
+ContentExtent TableExtent(const std::array<ContentExtent, 7>& columns, double frame) {
+  ContentExtent table{frame, frame};
+  for (const ContentExtent& column : columns) {
+    table.least += column.least;
+    table.natural += column.natural;
+  }
+  return table;
+}
+
+// The grid of an auto table in `available` px, `frame` of it its borders,
+// spacing and padding: as wide as it fits, its columns shared out of what is
+// left and each cell's lines wrapped in its column. `least` is the narrowest
+// the table may be (its caption's).
+Grid GridOf(const page::MonthGrid& month, page::PageForm form, double available, double frame,
+            double least = 0) {
   Grid grid;
+  const std::array<ContentExtent, 7> columns = ColumnExtents(month, form);
+  ContentExtent table = TableExtent(columns, frame);
+  table.least = std::max(table.least, least);
+  const std::vector<double> widths = ColumnWidths(columns, FitWidth(table, available) - frame);
+  std::copy(widths.begin(), widths.end(), grid.columns.begin());
   const QFontMetricsF metrics(PageFont(false));
   const double lineHeight = LineOf(PageFont(false)).height;
   for (std::size_t row = 0; row < 7; ++row) {
     for (std::size_t column = 0; column < 7; ++column) {
-      const QStringList lines = ShownLines(month.cells[row][column], form);
-      for (const QString& line : lines) {
-        const double width = metrics.horizontalAdvance(line);
-        grid.columns[column] = std::max(grid.columns[column], std::ceil(width * 64) / 64);
+      QStringList& lines = grid.lines[row][column];
+      for (const QString& line : ShownLines(month.cells[row][column], form)) {
+        lines += WrappedLines(line, grid.columns[column], metrics);
       }
       grid.rows[row] = std::max(grid.rows[row], static_cast<double>(lines.size()) * lineHeight);
     }
@@ -206,19 +243,31 @@ void AddLines(PageLayout& layout, const QRectF& box, const QStringList& lines, c
   }
 }
 
+// The room across the classic table that is not its cells' content: the
+// table's border, the spacing, and each cell's padding and lines.
+double ClassicTableFrame(const page::PageModel& model) {
+  const double line = model.tableBorder > 0 ? kCellLine : 0;
+  return 2 * model.tableBorder + 8 * kCellSpacing + 14 * (kCellPadding + line);
+}
+
+ContentExtent ClassicTableExtent(const page::MonthGrid& month, const page::PageModel& model) {
+  return TableExtent(ColumnExtents(month, model.form), ClassicTableFrame(model));
+}
+
 // The classic table: separate cells 2 px apart, the table's outset border
 // and, where it has one, 1 px inset lines around every cell.
 double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                           double top, double available, const page::PageModel& model,
-                          double origin = kBodyMargin) {
-  const Grid grid = GridOf(month, model.form);
+                          double cellLeft = -1) {
   const double border = model.tableBorder;
   const double line = border > 0 ? kCellLine : 0;
+  const Grid grid = GridOf(month, model.form, available, ClassicTableFrame(model));
   double width = 2 * border + 8 * kCellSpacing;
   for (const double column : grid.columns) width += column + 2 * (kCellPadding + line);
   const double height =
       2 * border + 8 * kCellSpacing + SumOf(grid.rows) + 14 * (kCellPadding + line);
-  const double left = origin - kBodyMargin + TableLeft(model.alignment, available, width);
+  // In a cell of the row, the table stands at the cell's left.
+  const double left = cellLeft >= 0 ? cellLeft : TableLeft(model.alignment, available, width);
   placed.table = QRectF(left, top, width, height);
   AddBevel(layout, placed.table, border, kText, true);
   double y = top + border + kCellSpacing;
@@ -237,7 +286,7 @@ double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::M
       AddLines(layout,
                box.adjusted(line + kCellPadding, line + kCellPadding, -line - kCellPadding,
                             -line - kCellPadding),
-               ShownLines(cell, model.form), colour, false);
+               grid.lines[row][column], colour, false);
       x += box.width() + kCellSpacing;
     }
     y += rowHeight + kCellSpacing;
@@ -245,18 +294,32 @@ double LayOutClassicTable(PageLayout& layout, PlacedMonth& placed, const page::M
   return height;
 }
 
-// The HTML5 table: its caption, then either collapsed cells with grey lines
-// (the table's border outside, 1 px between cells) or, without a border,
-// separate cells as the classic table's.
+// The room across the HTML5 table that is not its cells' content: its
+// border or spacing outside, the lines or spacing between cells, the padding.
+double Html5TableFrame(const page::MonthGrid& month, const page::PageModel& model) {
+  const bool collapsed = model.tableBorder > 0;
+  const double gap = collapsed ? kCellLine : kCellSpacing;
+  const double edge = collapsed ? model.tableBorder : kCellSpacing;
+  return 2 * edge + 6 * gap + 14 * PaddingOf(month, model).across;
+}
+
+ContentExtent CaptionExtent(const page::MonthGrid& month) {
+  return ExtentOf(QString::fromStdString(month.heading), QFontMetricsF(PageFont(false)));
+}
+
+// The HTML5 table, no narrower than its caption's narrowest: its caption, then
+// either collapsed cells with grey lines (the table's border outside, 1 px
+// between cells) or, without a border, separate cells as the classic table's.
 double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                         double top, double available, const page::PageModel& model,
                         double rowLeft = -1) {
-  const Grid grid = GridOf(month, model.form);
   const double border = model.tableBorder;
   const bool collapsed = border > 0;
   const double gap = collapsed ? kCellLine : kCellSpacing;  // between two cells
   const double edge = collapsed ? border : kCellSpacing;    // outside the outer cells
   const Padding padding = PaddingOf(month, model);
+  const Grid grid = GridOf(month, model.form, available, Html5TableFrame(month, model),
+                           CaptionExtent(month).least);
   double width = 2 * edge + 6 * gap;
   for (const double column : grid.columns) width += column + 2 * padding.across;
   const double captionHeight = LineOf(PageFont(false)).height;
@@ -284,7 +347,7 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
       if (collapsed || fill.isValid()) AddFill(layout, box, Qt::white);
       if (fill.isValid()) AddFill(layout, FilledPart(cell.business, box), fill);
       AddLines(layout, box.adjusted(padding.across, padding.down, -padding.across, -padding.down),
-               ShownLines(cell, model.form), MarkColour(cell), row == 0);
+               grid.lines[row][column], MarkColour(cell), row == 0);
       x += box.width() + gap;
     }
     y += rowHeight + gap;
@@ -294,12 +357,14 @@ double LayOutHtml5Table(PageLayout& layout, PlacedMonth& placed, const page::Mon
 
 // The legend after a month's table: for each business mark the month has, its
 // cell word on its fill in a frame, and the legend's word; one space between
-// entries in the HTML5 form, an entry a line in the classic form. The frame is
-// an inline span's, 2 px from the word across, as tall as the face's ascent
-// and descent, its frame outside them.
+// entries in the HTML5 form, as many on a line as `available` holds, an entry
+// a line in the classic form. The frame is an inline span's, 2 px from the
+// word across, as tall as the face's ascent and descent, its frame outside
+// them. `extent` takes the legend's: its widest entry and its widest line
+// unwrapped.
 double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGrid& month,
                     double top, double available, const page::PageModel& model,
-                    double blockLeft = kBodyMargin, double* naturalWidth = nullptr) {
+                    double blockLeft = kBodyMargin, ContentExtent* extent = nullptr) {
   const QFont font = PageFont(false);
   const QFontMetricsF metrics(font);
   const LineMetrics line = LineOf(font);
@@ -313,28 +378,36 @@ double LayOutLegend(PageLayout& layout, PlacedMonth& placed, const page::MonthGr
     QColor fill;
     QString cellWord, word;
   };
-  std::vector<std::vector<Item>> lines(1);
-  for (const page::LegendEntry& entry : month.legend) {
-    if (model.form == page::PageForm::kClassic && !lines.back().empty()) lines.emplace_back();
-    lines.back().push_back({entry.mark, Colour(page::FillOf(month.fills, entry.mark)),
-                            QString::fromStdString(entry.cellWord),
-                            QString::fromStdString(entry.word)});
-  }
   const auto squareWidth = [&metrics, frame, room](const Item& item) {
     return metrics.horizontalAdvance(item.cellWord) + 2 * (frame + room);
+  };
+  const auto itemWidth = [&](const Item& item) {
+    return squareWidth(item) + metrics.horizontalAdvance(item.word);
   };
   const double space = metrics.horizontalAdvance(QLatin1Char(' '));
   const auto widthOf = [&](const std::vector<Item>& items) {
     double width = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      width +=
-          (i > 0 ? space : 0) + squareWidth(items[i]) + metrics.horizontalAdvance(items[i].word);
-    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+      width += (i > 0 ? space : 0) + itemWidth(items[i]);
     return width;
   };
-  double widest = 0;
-  for (const auto& items : lines) widest = std::max(widest, widthOf(items));
-  if (naturalWidth != nullptr) *naturalWidth = widest;
+  std::vector<std::vector<Item>> lines(1);
+  ContentExtent widest;
+  double unwrapped = 0;
+  for (const page::LegendEntry& entry : month.legend) {
+    const Item item{entry.mark, Colour(page::FillOf(month.fills, entry.mark)),
+                    QString::fromStdString(entry.cellWord), QString::fromStdString(entry.word)};
+    const bool newLine = model.form == page::PageForm::kClassic ||
+                         widthOf(lines.back()) + space + itemWidth(item) > available;
+    if (!lines.back().empty() && newLine) lines.emplace_back();
+    lines.back().push_back(item);
+    widest.least = std::max(widest.least, LayoutUnits(itemWidth(item)));
+    unwrapped = model.form == page::PageForm::kClassic
+                    ? std::max(unwrapped, itemWidth(item))
+                    : unwrapped + (unwrapped > 0 ? space : 0) + itemWidth(item);
+  }
+  widest.natural = std::max(widest.least, LayoutUnits(unwrapped));
+  if (extent != nullptr) *extent = widest;
   const double height = line.height * static_cast<double>(lines.size());
   placed.legend = QRectF(blockLeft, top, available, height);
   double lineTop = top;
@@ -370,33 +443,85 @@ bool HasLegend(const page::MonthGrid& month) {
   return !month.legend.empty();
 }
 
-// The notes after the legend: a line each, aligned as the legend is.
+// The notes after the legend: a line each, wrapped where `available` is too
+// narrow, aligned as the legend is. `extent` takes the notes' widest.
 double LayOutNotes(PageLayout& layout, const page::MonthGrid& month, double top, double available,
                    const page::PageModel& model, double blockLeft = kBodyMargin,
-                   double* naturalWidth = nullptr) {
+                   ContentExtent* extent = nullptr) {
   const QFont font = PageFont(false);
   const QFontMetricsF metrics(font);
   const LineMetrics line = LineOf(font);
-  double y = top, widest = 0;
+  double y = top;
+  ContentExtent widest;
   for (const std::string& note : month.notes) {
-    const QString text = QString::fromStdString(note);
-    const double width = metrics.horizontalAdvance(text);
-    widest = std::max(widest, width);
-    double x = blockLeft;
-    if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
-    if (model.alignment == page::Alignment::kRight) x += available - width;
-    layout.texts.push_back({QRectF(x, y, width, line.height), x, y + line.halfLeading + line.ascent,
-                            text, kText, false});
-    y += line.height;
+    const QString whole = QString::fromStdString(note);
+    widest = Widest(widest, ExtentOf(whole, metrics));
+    for (const QString& text : WrappedLines(whole, available, metrics)) {
+      const double width = metrics.horizontalAdvance(text);
+      double x = blockLeft;
+      if (model.alignment == page::Alignment::kCentre) x += (available - width) / 2;
+      if (model.alignment == page::Alignment::kRight) x += available - width;
+      layout.texts.push_back({QRectF(x, y, width, line.height), x,
+                              y + line.halfLeading + line.ascent, text, kText, false});
+      y += line.height;
+    }
   }
-  if (naturalWidth != nullptr) *naturalWidth = widest;
+  if (extent != nullptr) *extent = widest;
   return y - top;
 }
 
+// A month's block of its legend and notes, as wide as they may be.
+ContentExtent LegendAndNotesExtent(const page::MonthGrid& month, const page::PageModel& model) {
+  ContentExtent extent, notes;
+  if (!HasLegend(month)) return extent;
+  PageLayout scratch;
+  PlacedMonth placed;
+  LayOutLegend(scratch, placed, month, 0, 0, model, 0, &extent);
+  LayOutNotes(scratch, month, 0, 0, model, 0, &notes);
+  return Widest(extent, notes);
+}
+
+// The height a month's legend and notes take below its table in a block
+// `width` px wide, the margins around them included.
+double LegendAndNotesHeight(const page::MonthGrid& month, const page::PageModel& model,
+                            double width) {
+  if (!HasLegend(month)) return 0;
+  PageLayout scratch;
+  PlacedMonth placed;
+  double height = kParagraphMargin + LayOutLegend(scratch, placed, month, 0, width, model, 0) +
+                  kParagraphMargin;
+  if (!month.notes.empty()) {
+    height += LayOutNotes(scratch, month, 0, width, model, 0) + kParagraphMargin;
+  }
+  return height;
+}
+
+// How wide a month may be: its table (no narrower than the HTML5 caption's
+// narrowest), the classic heading, its legend and its notes.
+ContentExtent MonthExtent(const page::MonthGrid& month, const page::PageModel& model) {
+  ContentExtent table;
+  if (model.form == page::PageForm::kHtml5) {
+    table = TableExtent(ColumnExtents(month, model.form), Html5TableFrame(month, model));
+    table.least = std::max(table.least, CaptionExtent(month).least);
+  } else {
+    table = Widest(ClassicTableExtent(month, model),
+                   ExtentOf(QString::fromStdString(month.heading), QFontMetricsF(PageFont(false))));
+  }
+  return Widest(table, LegendAndNotesExtent(month, model));
+}
+
+// The room across the classic row's outer table that is not its cells' content.
+double ClassicRowFrame(const page::PageModel& model) {
+  const double count = static_cast<double>(model.months.size());
+  return (count + 1) * kCellSpacing + count * 2 * kCellPadding;
+}
+
 // The HTML5 months side by side: each month's block (its table and legend)
-// floats left with 1em to its right and below, in a row as wide as its blocks
-// (no wider than the page) that the alignment places; a block that does not
-// fit the row's rest starts the next row, below the row's tallest.
+// floats left with 1em to its right and below, as wide as its content but no
+// wider than the page allows (its table's cells and its lines wrapping to
+// fit), in a row as wide as its blocks (no wider than the page) that the
+// alignment places; a block that does not fit the row's rest starts the next
+// row, below the row's tallest.
 double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double top,
                       double available) {
   const double gap = kPageFontPixels;
@@ -404,33 +529,22 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
     double width = 0, tableHeight = 0, height = 0;
   };
   std::vector<Block> blocks;
-  double content = 0;
+  ContentExtent row;
   for (const page::MonthGrid& month : model.months) {
+    const ContentExtent extent = MonthExtent(month, model);
+    Block block;
+    block.width = FitWidth(extent, available - gap);
     PageLayout scratch;
     PlacedMonth placed;
-    Block block;
-    block.tableHeight = LayOutHtml5Table(scratch, placed, month, 0, available, model, 0);
-    block.width = placed.table.width();
-    block.height = block.tableHeight;
-    if (HasLegend(month)) {
-      double legendWidth = 0;
-      block.height += kParagraphMargin +
-                      LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth) +
-                      kParagraphMargin;
-      block.width = std::max(block.width, legendWidth);
-      if (!month.notes.empty()) {
-        double notesWidth = 0;
-        block.height +=
-            LayOutNotes(scratch, month, 0, available, model, 0, &notesWidth) + kParagraphMargin;
-        block.width = std::max(block.width, notesWidth);
-      }
-    }
-    content += block.width + gap;
+    block.tableHeight = LayOutHtml5Table(scratch, placed, month, 0, block.width, model, 0);
+    block.height = block.tableHeight + LegendAndNotesHeight(month, model, block.width);
+    row.least = std::max(row.least, extent.least + gap);
+    row.natural += extent.natural + gap;
     blocks.push_back(block);
   }
   const bool placedRow =
       model.alignment == page::Alignment::kCentre || model.alignment == page::Alignment::kRight;
-  const double rowWidth = placedRow ? std::min(content, available) : available;
+  const double rowWidth = placedRow ? FitWidth(row, available) : available;
   const double rowLeft = TableLeft(model.alignment, available, rowWidth);
   double x = 0, y = top, bottom = top;
   for (std::size_t index = 0; index < blocks.size(); ++index) {
@@ -441,7 +555,7 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
     }
     PlacedMonth placed;
     const page::MonthGrid& month = model.months[index];
-    LayOutHtml5Table(layout, placed, month, y, available, model, rowLeft + x);
+    LayOutHtml5Table(layout, placed, month, y, block.width, model, rowLeft + x);
     if (HasLegend(month)) {
       const double legendTop = y + block.tableHeight + kParagraphMargin;
       const double legendHeight =
@@ -458,40 +572,35 @@ double LayOutHtml5Row(PageLayout& layout, const page::PageModel& model, double t
 
 // The classic page's months side by side: one row of an outer table without
 // a border (2 px apart, 1 px padding), each cell a month's heading, table and
-// legend from its top, as wide as the widest of them; the alignment places the
+// legend from its top. The row never wraps: where the page is too narrow for
+// every cell's content on one line, the cells share the width out as a table's
+// columns do, the months' tables and lines wrapping within them, down to their
+// narrowest, and past that the row runs off the page. The alignment places the
 // outer table, and the heading, legend and notes within each cell.
 double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double top,
                         double available) {
   const double lineHeight = LineOf(PageFont(false)).height;
   const QFontMetricsF metrics(PageFont(false));
-  std::vector<double> widths, tableWidths, tableHeights;
+  std::vector<ContentExtent> cells;
+  for (const page::MonthGrid& month : model.months) cells.push_back(MonthExtent(month, model));
+  const double frame = ClassicRowFrame(model);
+  ContentExtent outer{frame, frame};
+  for (const ContentExtent& cell : cells) {
+    outer.least += cell.least;
+    outer.natural += cell.natural;
+  }
+  const double outerWidth = FitWidth(outer, available);
+  const std::vector<double> widths = ColumnWidths(cells, outerWidth - frame);
+  std::vector<double> tableHeights;
   double cellHeight = 0;
-  double outerWidth = kCellSpacing;
-  for (const page::MonthGrid& month : model.months) {
+  for (std::size_t index = 0; index < model.months.size(); ++index) {
+    const page::MonthGrid& month = model.months[index];
     PageLayout scratch;
     PlacedMonth placed;
-    const double tableHeight = LayOutClassicTable(scratch, placed, month, 0, available, model);
-    double width = std::max(placed.table.width(),
-                            metrics.horizontalAdvance(QString::fromStdString(month.heading)));
-    double height = kParagraphMargin + lineHeight + kParagraphMargin + tableHeight;
-    if (HasLegend(month)) {
-      double legendWidth = 0;
-      height += kParagraphMargin +
-                LayOutLegend(scratch, placed, month, 0, available, model, 0, &legendWidth) +
-                kParagraphMargin;
-      width = std::max(width, legendWidth);
-      if (!month.notes.empty()) {
-        double notesWidth = 0;
-        height +=
-            LayOutNotes(scratch, month, 0, available, model, 0, &notesWidth) + kParagraphMargin;
-        width = std::max(width, notesWidth);
-      }
-    }
-    widths.push_back(std::ceil(width * 64) / 64);
-    tableWidths.push_back(placed.table.width());
-    tableHeights.push_back(tableHeight);
-    cellHeight = std::max(cellHeight, height);
-    outerWidth += widths.back() + 2 * kCellPadding + kCellSpacing;
+    tableHeights.push_back(LayOutClassicTable(scratch, placed, month, 0, widths[index], model, 0));
+    cellHeight = std::max(cellHeight, kParagraphMargin + lineHeight + kParagraphMargin +
+                                          tableHeights.back() +
+                                          LegendAndNotesHeight(month, model, widths[index]));
   }
   const double outerHeight = 2 * kCellSpacing + 2 * kCellPadding + cellHeight;
   double x = TableLeft(model.alignment, available, outerWidth) + kCellSpacing;
@@ -508,7 +617,7 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
     y += lineHeight + kParagraphMargin;
     // The table stands at its cell's left, whatever the alignment: only the
     // cell's paragraphs take it.
-    LayOutClassicTable(layout, placed, month, y, tableWidths[index], model, left);
+    LayOutClassicTable(layout, placed, month, y, width, model, left);
     y += tableHeights[index];
     if (HasLegend(month)) {
       const double legendHeight =
@@ -523,6 +632,24 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
 }
 
 }  // namespace
+
+double NaturalPageWidth(const page::PageModel& model) {
+  double width = 0;
+  if (model.layout != page::MonthLayout::kHorizontal) {
+    for (const page::MonthGrid& month : model.months) {
+      width = std::max(width, MonthExtent(month, model).natural);
+    }
+  } else if (model.form == page::PageForm::kHtml5) {
+    // Each block with the room after it.
+    for (const page::MonthGrid& month : model.months) {
+      width += MonthExtent(month, model).natural + kPageFontPixels;
+    }
+  } else {
+    width = ClassicRowFrame(model);
+    for (const page::MonthGrid& month : model.months) width += MonthExtent(month, model).natural;
+  }
+  return width + 2 * kBodyMargin;
+}
 
 PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
   PageLayout layout;

@@ -55,7 +55,13 @@ struct PageLayout {
   std::vector<PlacedMonth> months;
 };
 
-// The page laid out in a viewport `viewportWidth` px wide, as Chromium does.
+// The page laid out in a viewport `viewportWidth` px wide, as Chromium does:
+// where the viewport is too narrow for the page's natural width, the HTML5
+// months side by side wrap to rows, and tables, legends and notes wrap their
+// lines, down to their narrowest; past that the page runs off to the right.
 [[nodiscard]] PageLayout LayOutPage(const page::PageModel& model, double viewportWidth);
+
+// The narrowest viewport in which nothing of the page wraps.
+[[nodiscard]] double NaturalPageWidth(const page::PageModel& model);
 
 #endif  // APP_DRAWING_PAGELAYOUT_H_

@@ -125,7 +125,7 @@ PageLayout TableLayout(const page::PageModel& model, std::size_t index) {
       cell.businessWord.clear();
     }
   }
-  return LayOutPage(table, LayOutPage(table, 0).size.width());
+  return LayOutPage(table, NaturalPageWidth(table));
 }
 
 void PaintTable(QPainter& painter, const PageLayout& layout, const QPointF& corner, double scale) {

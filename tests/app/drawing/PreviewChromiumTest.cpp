@@ -39,6 +39,10 @@
 namespace {
 
 constexpr int kViewportWidth = 640;
+// A phone's viewport, and a small tablet's half: too narrow for two months of
+// full-width cells side by side.
+constexpr int kPhoneWidth = 360;
+constexpr int kNarrowWidth = 520;
 // Pixels that differ from white by more than this are ink.
 constexpr int kInk = 48;
 // How far a pixel's match may stand, and how far its colour may be off.
@@ -53,11 +57,18 @@ constexpr double kUnmatchedShare = 0.01;
 struct PictureCase : NamedCase {
   std::function<void(page::PageRequest&)> choose;
   bool dark = false;
+  int width = kViewportWidth;
 };
 
 PictureCase Case(const char* name, std::function<void(page::PageRequest&)> choose,
                  bool dark = false) {
   return {{name}, std::move(choose), dark};
+}
+
+// A case in a viewport `width` px wide, on a light desktop.
+PictureCase NarrowCase(const char* name, int width,
+                       std::function<void(page::PageRequest&)> choose) {
+  return {{name}, std::move(choose), false, width};
 }
 
 // The host page the web checks use: HTML5, lang="ja", UTF-8.
@@ -201,7 +212,8 @@ TEST_P(PreviewChromiumTest, PreviewDrawsWhatChromiumDraws) {
   // Tall enough for the whole page, so that neither scrolls.
   PageView measure(nullptr);
   measure.SetModel(model);
-  const QSize size(kViewportWidth, measure.PageSize(kViewportWidth).height() + 24);
+  const int width = GetParam().width;
+  const QSize size(width, measure.PageSize(width).height() + 24);
 
   const QImage preview = Preview(model, size);
   const QImage chromium = Chromium(page::MakePage(request), size);
@@ -268,6 +280,63 @@ void HalfDays(R& r) {
   r.choices.businessRules.singleDays[std::chrono::year{2024} / std::chrono::May / 16] = {
       koyomi::SingleDayKind::kMorningClosed, "10時から"};
 }
+
+// `count` months of full-width cells side by side, in the HTML5 or the classic
+// form, with or without the shop's business days.
+std::function<void(R&)> FullWidthSideBySide(PageForm form, int count, bool business) {
+  return [=](R& r) {
+    r.choices.form = form;
+    r.fullWidth = true;
+    r.choices.layout = page::MonthLayout::kHorizontal;
+    r.choices.monthCount = count;
+    r.choices.markDays = true;
+    if (business) BusinessDays(r);
+  };
+}
+
+// Where two or three months do not fit the viewport: the HTML5 blocks wrap to
+// rows and a month's cells wrap inside it; the classic row of tables keeps
+// one line, its cells wrapped as far as they go.
+INSTANTIATE_TEST_SUITE_P(
+    Narrow, PreviewChromiumTest,
+    testing::Values(NarrowCase("Html5TwoAtPhone", kPhoneWidth,
+                               FullWidthSideBySide(PageForm::kHtml5, 2, false)),
+                    NarrowCase("Html5TwoBusinessAtPhone", kPhoneWidth,
+                               FullWidthSideBySide(PageForm::kHtml5, 2, true)),
+                    NarrowCase("Html5ThreeAtNarrow", kNarrowWidth,
+                               FullWidthSideBySide(PageForm::kHtml5, 3, false)),
+                    NarrowCase("Html5ThreeBusinessAtNarrow", kNarrowWidth,
+                               FullWidthSideBySide(PageForm::kHtml5, 3, true)),
+                    NarrowCase("Html5TwoBusinessAtNarrow", kNarrowWidth,
+                               FullWidthSideBySide(PageForm::kHtml5, 2, true)),
+                    NarrowCase("Html5ThreeBusinessAtPhone", kPhoneWidth,
+                               FullWidthSideBySide(PageForm::kHtml5, 3, true)),
+                    NarrowCase("ClassicTwoAtPhone", kPhoneWidth,
+                               FullWidthSideBySide(PageForm::kClassic, 2, false)),
+                    NarrowCase("ClassicTwoBusinessAtPhone", kPhoneWidth,
+                               FullWidthSideBySide(PageForm::kClassic, 2, true)),
+                    NarrowCase("ClassicThreeAtNarrow", kNarrowWidth,
+                               FullWidthSideBySide(PageForm::kClassic, 3, false)),
+                    NarrowCase("ClassicThreeBusinessAtNarrow", kNarrowWidth,
+                               FullWidthSideBySide(PageForm::kClassic, 3, true)),
+                    NarrowCase("ClassicTwoBusinessAtNarrow", kNarrowWidth,
+                               FullWidthSideBySide(PageForm::kClassic, 2, true)),
+                    NarrowCase("ClassicThreeBusinessAtPhone", kPhoneWidth,
+                               FullWidthSideBySide(PageForm::kClassic, 3, true)),
+                    // One below another, a month's cells wrap all the same.
+                    NarrowCase("Html5BusinessOneBelowAnotherAtPhone", kPhoneWidth,
+                               [](R& r) {
+                                 FullWidthSideBySide(PageForm::kHtml5, 2, true)(r);
+                                 r.choices.layout = page::MonthLayout::kVertical;
+                                 r.alignIndex = 1;
+                               }),
+                    NarrowCase("ClassicBusinessOneBelowAnotherAtPhone", kPhoneWidth,
+                               [](R& r) {
+                                 FullWidthSideBySide(PageForm::kClassic, 2, true)(r);
+                                 r.choices.layout = page::MonthLayout::kVertical;
+                                 r.alignIndex = 2;
+                               })),
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PreviewChromiumTest,
