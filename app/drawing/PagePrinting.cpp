@@ -11,7 +11,6 @@
 #include "drawing/PageFont.h"
 #include "drawing/PageLayout.h"
 #include "drawing/PagePainting.h"
-#include "drawing/SheetNotes.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ struct SideBlock {
 
 SideBlock SideOf(const page::MonthGrid& month) {
   SideBlock side{month.legend, {}, month.fills};
-  for (const std::string& line : NoteLinesOf(month))
+  for (const std::string& line : month.paperNotes)
     side.notes.push_back(QString::fromStdString(line));
   return side;
 }

@@ -1,6 +1,6 @@
-// The page on paper (drawing/PagePrinting): how months share the sheets, the
-// notes listed under each month, and the page printed to PDF, its sheets,
-// their size, their text and the size of the day numbers on them.
+// The page on paper (drawing/PagePrinting): how months share the sheets and
+// the page printed to PDF, its sheets, their size, their text and the size of
+// the day numbers on them.
 #include <gtest/gtest.h>
 
 #include <QPrinter>
@@ -15,7 +15,6 @@
 #include "SampleRules.h"
 #include "app/PrintedPdf.h"
 #include "drawing/PagePrinting.h"
-#include "drawing/SheetNotes.h"
 #include "page/PageModel.h"
 
 namespace {
@@ -50,49 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
                               {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
                               QPageLayout::Landscape}),
     CaseName());
-
-// A month of the shop's rules as the page's model has it.
-page::MonthGrid ShopMonth(int year, int month) {
-  page::PageRequest request = sample::May2024();
-  request.year = year;
-  request.month = month;
-  request.choices.businessDays = true;
-  request.choices.businessRules = sample::ShopRules();
-  return page::PageModelOf(request).months.at(0);
-}
-
-struct NotesCase : NamedCase {
-  int year, month;
-  std::vector<std::string> lines;
-};
-
-class NoteLinesTest : public testing::TestWithParam<NotesCase> {};
-
-TEST_P(NoteLinesTest, EachReasonOnceWithItsDays) {
-  EXPECT_EQ(NoteLinesOf(ShopMonth(GetParam().year, GetParam().month)), GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Months, NoteLinesTest,
-    testing::Values(NotesCase{{"MayTwoDaysInARowAreTwoDays"},
-                              2024,
-                              5,
-                              {"1日(水)・8日(水)・12日(日)・14日(火)・15日(水)・19日(日)・22日(水)"
-                               "・28日(火)・29日(水) 定休日",
-                               "3日(金) 憲法記念日", "4日(土) みどりの日", "5日(日) こどもの日",
-                               "6日(月) 振替休日", "10日(金) 臨時休業：棚卸し",
-                               "26日(日) 臨時営業"}},
-                    NotesCase{{"DecemberThreeDaysInARowAreARange"},
-                              2024,
-                              12,
-                              {"1日(日)・4日(水)・8日(日)・10日(火)・11日(水)・15日(日)・18日(水)"
-                               "・22日(日)・24日(火)・25日(水) 定休日",
-                               "29日(日)〜31日(火) 年末年始休業"}}),
-    CaseName());
-
-TEST(NoteLinesTest, NoneWithoutBusinessDays) {
-  EXPECT_TRUE(NoteLinesOf(page::PageModelOf(sample::May2024()).months.at(0)).empty());
-}
 
 // Every day number 1 to `days` stands in `text` as a word of its own.
 void ExpectDayNumbers(const QString& text, int days) {
@@ -292,7 +248,7 @@ TEST_P(SheetTextTest, TitleOnceHeadingLegendOnceAndEveryNote) {
   qsizetype closedLegends = 0;
   for (const page::MonthGrid& month : model.months) {
     EXPECT_TRUE(text.contains(QString::fromStdString(month.heading))) << month.heading;
-    for (const std::string& line : NoteLinesOf(month)) {
+    for (const std::string& line : month.paperNotes) {
       EXPECT_TRUE(whole.contains(Unspaced(QString::fromStdString(line)))) << line;
     }
     for (const page::LegendEntry& entry : month.legend) {
