@@ -51,14 +51,6 @@ QStringList ShownLines(const page::GridCell& cell, page::PageForm form) {
   return {text + QLatin1Char(' ') + word};
 }
 
-// The part of a cell's background `area` that its fill covers: all of it, or a
-// half-closed day's closed half (its gradient's 50%).
-QRectF FilledPart(page::BusinessMark mark, const QRectF& area) {
-  if (mark == page::BusinessMark::kMorningClosed) return area.adjusted(0, 0, -area.width() / 2, 0);
-  if (mark == page::BusinessMark::kAfternoonClosed) return area.adjusted(area.width() / 2, 0, 0, 0);
-  return area;
-}
-
 bool HasBusinessDays(const page::MonthGrid& month) {
   return !month.fills.front().empty();
 }
@@ -523,6 +515,12 @@ double LayOutClassicRow(PageLayout& layout, const page::PageModel& model, double
 }
 
 }  // namespace
+
+QRectF FilledPart(page::BusinessMark mark, const QRectF& area) {
+  if (mark == page::BusinessMark::kMorningClosed) return area.adjusted(0, 0, -area.width() / 2, 0);
+  if (mark == page::BusinessMark::kAfternoonClosed) return area.adjusted(area.width() / 2, 0, 0, 0);
+  return area;
+}
 
 PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {
   PageLayout layout;

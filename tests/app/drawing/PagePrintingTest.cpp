@@ -1,8 +1,10 @@
-// The page on paper (drawing/PagePrinting): how months share the sheets and
-// the page printed to PDF, its sheets, their size, their text and the size of
-// the day numbers on them.
+// The page on paper (drawing/PagePrinting): how months share the sheets, the
+// legend's squares as the cells are filled, and the page printed to PDF, its sheets, their size,
+// their text and the size of the day numbers on them.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -271,6 +273,74 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetTextCase{{"OneMonthLandscape"}, QPageLayout::Landscape, 1},
                     SheetTextCase{{"ThreeMonthsPortrait"}, QPageLayout::Portrait, 3},
                     SheetTextCase{{"TheYearLandscape"}, QPageLayout::Landscape, 12}),
+    CaseName());
+
+// ---- the legend's squares, filled as the cells are ----
+
+struct SquareCase : NamedCase {
+  page::BusinessMark mark;
+  double filledShare;  // of the square's inside, across
+  int whiteSide;       // -1: the left of the inside is white, 1: the right, 0: none
+};
+
+class LegendSquareTest : public testing::TestWithParam<SquareCase> {};
+
+// A clinic's May whose legend has the one mark, and no cell marked, painted on
+// an A4 picture at 150 dpi: the fill's pixels are the legend square's alone.
+TEST_P(LegendSquareTest, HalfDaysFillTheirClosedHalfMorningOnTheLeft) {
+  page::PageRequest request = sample::May2024();
+  request.choices.businessDays = true;
+  request.choices.businessRules = sample::ClinicRules();
+  page::PageModel model = page::PageModelOf(request);
+  page::MonthGrid& month = model.months.at(0);
+  std::erase_if(month.legend,
+                [](const page::LegendEntry& entry) { return entry.mark != GetParam().mark; });
+  ASSERT_EQ(month.legend.size(), 1U) << "the clinic's May has the mark";
+  month.paperNotes.clear();
+  for (auto& row : month.cells) {
+    for (page::GridCell& cell : row) {
+      cell.business = page::BusinessMark::kNone;
+      cell.businessWord.clear();
+    }
+  }
+  QImage sheet(1240, 1754, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  PaintSheet(painter, sheet.rect(), model, SheetsFor(1), 0);
+  painter.end();
+
+  const QColor fill(QString::fromStdString(page::FillOf(month.fills, GetParam().mark)));
+  QRect filled;
+  for (int y = 0; y < sheet.height(); ++y) {
+    for (int x = 0; x < sheet.width(); ++x) {
+      if (sheet.pixelColor(x, y) == fill) filled |= QRect(x, y, 1, 1);
+    }
+  }
+  ASSERT_FALSE(filled.isEmpty()) << "no pixel of " << fill.name().toStdString();
+  // The inside is as tall as it is wide; the fill covers its share across.
+  EXPECT_NEAR(filled.width(), GetParam().filledShare * filled.height(), 2)
+      << filled.width() << " x " << filled.height();
+  const int middle = filled.center().y();
+  const auto shade = [&sheet, middle](int x) {
+    return sheet.pixelColor(x, middle).name().toStdString();
+  };
+  if (GetParam().whiteSide > 0) {
+    EXPECT_EQ(shade(filled.right() + 2), "#ffffff") << "the afternoon is open";
+    EXPECT_NE(shade(filled.left() - 1), "#ffffff") << "the frame on the left";
+  }
+  if (GetParam().whiteSide < 0) {
+    EXPECT_EQ(shade(filled.left() - 2), "#ffffff") << "the morning is open";
+    EXPECT_NE(shade(filled.right() + 1), "#ffffff") << "the frame on the right";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, LegendSquareTest,
+    testing::Values(
+        SquareCase{{"ClosedWhole"}, page::BusinessMark::kClosed, 1, 0},
+        SquareCase{{"SpecialClosedWhole"}, page::BusinessMark::kSpecialClosed, 1, 0},
+        SquareCase{{"MorningClosedLeftHalf"}, page::BusinessMark::kMorningClosed, 0.5, 1},
+        SquareCase{{"AfternoonClosedRightHalf"}, page::BusinessMark::kAfternoonClosed, 0.5, -1}),
     CaseName());
 
 }  // namespace
