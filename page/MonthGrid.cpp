@@ -9,6 +9,7 @@
 #include "koyomi/Era.h"
 #include "koyomi/MonthStatuses.h"
 #include "page/MonthCells.h"
+#include "page/MonthNotes.h"
 #include "page/PageText.h"
 
 namespace page {
@@ -52,58 +53,6 @@ BusinessMark BusinessMarkOf(const koyomi::DayKind kind) {
   }
   if (koyomi::IsClosed(kind)) return BusinessMark::kClosed;
   return kind == koyomi::DayKind::kSpecialOpening ? BusinessMark::kOpen : BusinessMark::kNone;
-}
-
-constexpr std::array<std::string_view, 7> kWeekdayMarks{"日", "月", "火", "水", "木", "金", "土"};
-constexpr std::string_view kRangeMark = "〜";
-
-// 「10日(金)」, with the month before it when `month` is not the page's.
-std::string DayLabel(std::chrono::year_month_day date, std::chrono::month shown) {
-  const unsigned weekday = std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding();
-  std::string label;
-  if (date.month() != shown) label = std::to_string(static_cast<unsigned>(date.month())) + "月";
-  label += std::to_string(static_cast<unsigned>(date.day())) + "日(";
-  return label.append(kWeekdayMarks[weekday]).append(")");
-}
-
-// Whether a day tells something of its own in the notes: a single day, and a
-// period (as one range). The weekly and holiday closings are the legend's.
-bool HasNote(const koyomi::DayStatus& status) {
-  return koyomi::IsSingleDay(status.kind) || status.kind == koyomi::DayKind::kPeriodClosing;
-}
-
-bool SamePeriod(const koyomi::DayStatus& a, const koyomi::DayStatus& b) {
-  return a.kind == koyomi::DayKind::kPeriodClosing && b.kind == a.kind && b.name == a.name;
-}
-
-// The notes of a month, in UTF-8: each single day, and each run of a period's
-// days as one range that goes on past the month's end to the period's.
-std::vector<std::string> NotesOf(const koyomi::BusinessRules& rules,
-                                 const std::vector<koyomi::DayStatus>& statuses,
-                                 std::chrono::year_month shown) {
-  using namespace std::chrono;
-  std::vector<std::string> notes;
-  for (std::size_t at = 0; at < statuses.size(); ++at) {
-    const koyomi::DayStatus& status = statuses[at];
-    if (!HasNote(status)) continue;
-    const year_month_day first = shown / day{static_cast<unsigned>(at + 1)};
-    std::string note = DayLabel(first, shown.month());
-    if (status.kind == koyomi::DayKind::kPeriodClosing) {
-      while (at + 1 < statuses.size() && SamePeriod(status, statuses[at + 1])) ++at;
-      year_month_day last = shown / day{static_cast<unsigned>(at + 1)};
-      if (at + 1 == statuses.size()) {
-        // A period is at most a year long.
-        for (int ahead = 0; ahead < 366; ++ahead) {
-          const year_month_day next{sys_days{last} + days{1}};
-          if (!SamePeriod(status, koyomi::StatusOf(rules, next))) break;
-          last = next;
-        }
-      }
-      if (last != first) note.append(kRangeMark).append(DayLabel(last, shown.month()));
-    }
-    notes.push_back(note.append(" ").append(koyomi::DayReason(status, rules.words)));
-  }
-  return notes;
 }
 
 }  // namespace
@@ -184,12 +133,16 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
         grid.legend.push_back({mark, texts.cellWords[slot], texts.legendWords[slot]});
     }
     grid.fills = texts.fills;
-    grid.notes = NotesOf(request.choices.businessRules, statuses, shown);
+    const koyomi::BusinessRules& rules = request.choices.businessRules;
+    grid.notes = MonthNotes(rules, statuses, shown, NoteScope::kOwnWords);
+    grid.paperNotes = MonthNotes(rules, statuses, shown, NoteScope::kEveryReason);
     // A UTF-8 page holds the notes as written (its range mark 〜 too); only
     // Shift_JIS converts them, 〜 to the bytes 0x8160 that Windows reads as ～.
     if (texts.encoding == PageEncoding::kShiftJis) {
-      for (std::string& note : grid.notes) namedCells.push_back(&note);
-      named.insert(named.end(), grid.notes.begin(), grid.notes.end());
+      for (std::vector<std::string>* notes : {&grid.notes, &grid.paperNotes}) {
+        for (std::string& note : *notes) namedCells.push_back(&note);
+        named.insert(named.end(), notes->begin(), notes->end());
+      }
     }
   }
   std::vector<std::string> encoded = PageTextsOf(named, texts.encoding, false);

@@ -57,10 +57,11 @@ struct MonthGrid {
   // The legend: the marks this month's cells have, in kLegendOrder, each
   // with its cell word and its legend word ("休" 休業日); empty without.
   std::vector<LegendEntry> legend;
-  // The month's days that have words of their own, in order, as the notes
-  // below the legend read: 「10日(金) 臨時休業：棚卸し」, a period's days as
-  // one range 「29日(日)〜1月3日(金) 年末年始休業」.
+  // The notes below the legend (page/MonthNotes.h): the page's, of the days
+  // that have words of their own (NoteScope::kOwnWords), and the printed
+  // sheet's, of every marked day (NoteScope::kEveryReason).
   std::vector<std::string> notes;
+  std::vector<std::string> paperNotes;
   BusinessFills fills;  // with business days, the fills the marks take
 
   friend bool operator==(const MonthGrid&, const MonthGrid&) = default;

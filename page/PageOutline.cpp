@@ -10,14 +10,21 @@
 namespace page {
 namespace {
 
-// A marked business day in words, as its title gives it: the holiday it is, if
-// any, and the reason in the business's words; a day closed for its holiday
-// is a closed day (休業日, 休診日).
+// A marked business day in words: the holiday it is, if any, and its kind in
+// the business's words. A single day's note and a period's name are left to
+// the month's notes, read once after the table: a single day says its kind
+// (臨時休業), and a day closed for its holiday or in a period is a closed day
+// (休業日, 休診日).
 void Mark(OutlineCell& read, const koyomi::DayStatus& status, const koyomi::BusinessWords& words) {
   if (status.holiday) read.holidayName = *status.holiday;
-  read.reason = status.kind == koyomi::DayKind::kHolidayClosing
-                    ? words.closedDays
-                    : koyomi::DayReason(status, words, " ");
+  if (status.kind == koyomi::DayKind::kHolidayClosing ||
+      status.kind == koyomi::DayKind::kPeriodClosing) {
+    read.reason = words.closedDays;
+    return;
+  }
+  koyomi::DayStatus kind = status;
+  kind.note.clear();
+  read.reason = koyomi::DayReason(kind, words);
 }
 
 }  // namespace
@@ -42,6 +49,7 @@ std::vector<MonthOutline> OutlinePage(const PageRequest& request) {
     }
     MonthOutline& month = months.emplace_back();
     month.heading = grid.heading;
+    month.notes = grid.notes;
     for (std::size_t column = 0; column < 7; ++column) {
       month.columns[column] = grid.cells[0][column].fullName;
       for (std::size_t week = 0; week < 6; ++week) {

@@ -13,6 +13,7 @@
 //   months[0].heading;           // "2024年 5月", as the page's heading
 //   months[0].columns[0];        // "日曜日"
 //   months[0].weeks[0][3].day;   // 1, a Wednesday
+//   months[0].notes;             // with 営業日: {"10日(金) 臨時休業：棚卸し", …}
 
 #ifndef PAGE_PAGEOUTLINE_H_
 #define PAGE_PAGEOUTLINE_H_
@@ -29,13 +30,17 @@ struct OutlineCell {
   int day = 0;              // the day of the month; 0 for a cell the fill text fills
   std::string weekday;      // the column's full weekday name
   std::string holidayName;  // where the page names the holiday (土日・祝日に色, 営業日)
-  std::string reason;  // 営業日: why the day is marked (定休日, 臨時休業 棚卸し, 休業日)
+  // 営業日: the kind of day the mark is (定休日, 臨時休業, 午後休, 休業日), without
+  // the words the month's notes give it (a note, a period's name).
+  std::string reason;
 };
 
 struct MonthOutline {
   std::string heading;                              // the page's heading
   std::array<std::string, 7> columns;               // full weekday names, first column first
   std::array<std::array<OutlineCell, 7>, 6> weeks;  // the six week rows
+  // 営業日: the notes below the month's legend, as the page lists them.
+  std::vector<std::string> notes;
 };
 
 // The months of the page `request` makes (its encoding aside), in order.

@@ -52,14 +52,6 @@ QStringList ShownLines(const page::GridCell& cell, page::PageForm form) {
   return {text + QLatin1Char(' ') + word};
 }
 
-// The part of a cell's background `area` that its fill covers: all of it, or a
-// half-closed day's closed half (its gradient's 50%).
-QRectF FilledPart(page::BusinessMark mark, const QRectF& area) {
-  if (mark == page::BusinessMark::kMorningClosed) return area.adjusted(0, 0, -area.width() / 2, 0);
-  if (mark == page::BusinessMark::kAfternoonClosed) return area.adjusted(area.width() / 2, 0, 0, 0);
-  return area;
-}
-
 bool HasBusinessDays(const page::MonthGrid& month) {
   return !month.fills.front().empty();
 }
@@ -649,6 +641,12 @@ double NaturalPageWidth(const page::PageModel& model) {
     for (const page::MonthGrid& month : model.months) width += MonthExtent(month, model).natural;
   }
   return width + 2 * kBodyMargin;
+}
+
+QRectF FilledPart(page::BusinessMark mark, const QRectF& area) {
+  if (mark == page::BusinessMark::kMorningClosed) return area.adjusted(0, 0, -area.width() / 2, 0);
+  if (mark == page::BusinessMark::kAfternoonClosed) return area.adjusted(area.width() / 2, 0, 0, 0);
+  return area;
 }
 
 PageLayout LayOutPage(const page::PageModel& model, double viewportWidth) {

@@ -55,6 +55,11 @@ struct PageLayout {
   std::vector<PlacedMonth> months;
 };
 
+// The part of a cell's or a legend square's background `area` that a mark's
+// fill covers: all of it, or a half-closed day's closed half (its gradient's
+// 50%), the morning on the left.
+[[nodiscard]] QRectF FilledPart(page::BusinessMark mark, const QRectF& area);
+
 // The page laid out in a viewport `viewportWidth` px wide, as Chromium does:
 // where the viewport is too narrow for the page's natural width, the HTML5
 // months side by side wrap to rows, and tables, legends and notes wrap their

@@ -11,7 +11,6 @@
 #include "drawing/PageFont.h"
 #include "drawing/PageLayout.h"
 #include "drawing/PagePainting.h"
-#include "drawing/SheetNotes.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ struct SideBlock {
 
 SideBlock SideOf(const page::MonthGrid& month) {
   SideBlock side{month.legend, {}, month.fills};
-  for (const std::string& line : NoteLinesOf(month))
+  for (const std::string& line : month.paperNotes)
     side.notes.push_back(QString::fromStdString(line));
   return side;
 }
@@ -81,8 +80,11 @@ double LayOutSide(QPainter* painter, QPaintDevice* device, const SideBlock& side
     if (painter != nullptr) {
       const QRectF square(topLeft.x() + x, topLeft.y() + y + (line - size) / 2, size, size);
       const double frame = std::max(1.0, size / 16);
+      // White with its closed half filled for a half day, as its cells.
+      const QRectF inside = square.adjusted(frame, frame, -frame, -frame);
       painter->fillRect(square, kSquareFrame);
-      painter->fillRect(square.adjusted(frame, frame, -frame, -frame),
+      if (page::IsHalfMark(entry.mark)) painter->fillRect(inside, Qt::white);
+      painter->fillRect(FilledPart(entry.mark, inside),
                         Colour(page::FillOf(side.fills, entry.mark)));
       painter->setPen(Qt::black);
       painter->drawText(
@@ -233,6 +235,26 @@ void UseDefaultSheet(QPrinter& printer) {
   printer.setPageOrientation(QPageLayout::Portrait);
 }
 
+void PaintSheet(QPainter& painter, const QRectF& paper, const page::PageModel& model,
+                const SheetPlan& plan, std::size_t sheet, const QString& title) {
+  const auto across = static_cast<std::size_t>(plan.across);
+  const bool year = plan.across * plan.down > 1;
+  const bool beside = paper.width() > paper.height();
+  QRectF rest = paper;
+  if (!title.isEmpty()) rest.setTop(rest.top() + PaintTitle(painter, paper, title));
+  const QSizeF slot(rest.width() / plan.across, rest.height() / plan.down);
+  for (std::size_t place = 0; place < plan.sheets[sheet].size(); ++place) {
+    QRectF area(QPointF(rest.left() + slot.width() * static_cast<double>(place % across),
+                        rest.top() + slot.height() * static_cast<double>(place / across)),
+                slot);
+    if (year) {
+      const double margin = kSlotMargin * std::min(slot.width(), slot.height());
+      area.adjust(margin, margin, -margin, -margin);
+    }
+    PaintMonth(painter, area, model, plan.sheets[sheet][place], beside);
+  }
+}
+
 void PrintPage(QPrinter& printer, const page::PageModel& model, const QString& title) {
   const SheetPlan plan = SheetsFor(model.months.size(), printer.pageLayout().orientation());
   QPainter painter;
@@ -242,24 +264,9 @@ void PrintPage(QPrinter& printer, const page::PageModel& model, const QString& t
   // Painting starts at the printable area's corner.
   const QRectF paper(QPointF(0, 0),
                      printer.pageLayout().paintRectPixels(printer.resolution()).size());
-  const auto across = static_cast<std::size_t>(plan.across);
-  const bool year = plan.across * plan.down > 1;
-  const bool landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
   for (std::size_t sheet = 0; sheet < plan.sheets.size(); ++sheet) {
     if (sheet > 0) printer.newPage();
-    QRectF rest = paper;
-    if (!title.isEmpty()) rest.setTop(rest.top() + PaintTitle(painter, paper, title));
-    const QSizeF slot(rest.width() / plan.across, rest.height() / plan.down);
-    for (std::size_t place = 0; place < plan.sheets[sheet].size(); ++place) {
-      QRectF area(QPointF(rest.left() + slot.width() * static_cast<double>(place % across),
-                          rest.top() + slot.height() * static_cast<double>(place / across)),
-                  slot);
-      if (year) {
-        const double margin = kSlotMargin * std::min(slot.width(), slot.height());
-        area.adjust(margin, margin, -margin, -margin);
-      }
-      PaintMonth(painter, area, model, plan.sheets[sheet][place], landscape);
-    }
+    PaintSheet(painter, paper, model, plan, sheet, title);
   }
   painter.end();
 }

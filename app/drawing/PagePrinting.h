@@ -13,12 +13,14 @@
 #define APP_DRAWING_PAGEPRINTING_H_
 
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
 #include <cstddef>
 #include <vector>
 
 #include "page/PageModel.h"
 
+class QPainter;
 class QPrinter;
 
 // How the months share the sheets: each sheet's months (indexes into the
@@ -38,6 +40,13 @@ inline constexpr int kYearDown = 4;
 
 // Sets `printer` to what a print starts from: A4, portrait.
 void UseDefaultSheet(QPrinter& printer);
+
+// Paints sheet `sheet` of `plan` for `model` within `paper`, the printable
+// area in the device's pixels: `title` (when not empty) across its top, then
+// each month in its slot, its legend and notes beside its table on paper
+// wider than tall, below it otherwise.
+void PaintSheet(QPainter& painter, const QRectF& paper, const page::PageModel& model,
+                const SheetPlan& plan, std::size_t sheet, const QString& title = {});
 
 // Prints `model` on `printer` in the printer's page size and orientation,
 // `title` (when not empty) on top of every sheet. Throws std::runtime_error

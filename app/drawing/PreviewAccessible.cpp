@@ -1,5 +1,6 @@
 #include "drawing/PreviewAccessible.h"
 
+#include <array>
 #include <mutex>
 
 #include "controls/DayReading.h"
@@ -13,7 +14,8 @@ constexpr int kWeeks = 6;
 using Kind = PreviewAccessible::Kind;
 
 // A part of the preview's page without a widget of its own: a heading, a
-// month's table, one of its cells, or the message shown instead of a page.
+// month's table, one of its cells, the list of the month's notes, one of its
+// notes, or the message shown instead of a page.
 class PageItem : public QAccessibleInterface,
                  public QAccessibleTableInterface,
                  public QAccessibleTableCellInterface {
@@ -24,18 +26,25 @@ class PageItem : public QAccessibleInterface,
   bool isValid() const override {
     if (!page_->isValid()) return false;
     if (kind_ == Kind::kProblem) return page_->Months().empty();
-    return month_ < static_cast<int>(page_->Months().size());
+    if (month_ >= static_cast<int>(page_->Months().size())) return false;
+    if (kind_ == Kind::kNotes) return NoteCount() > 0;
+    return kind_ != Kind::kNote || index_ < NoteCount();
   }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return page_->window(); }
   QAccessibleInterface* parent() const override {
     if (kind_ == Kind::kCell) return page_->Item(Kind::kTable, month_, 0);
+    if (kind_ == Kind::kNote) return page_->Item(Kind::kNotes, month_, 0);
     return const_cast<PreviewAccessible*>(page_);
   }
-  int childCount() const override { return kind_ == Kind::kTable ? kColumns * (kWeeks + 1) : 0; }
+  int childCount() const override {
+    if (!isValid()) return 0;
+    if (kind_ == Kind::kTable) return kColumns * (kWeeks + 1);
+    return kind_ == Kind::kNotes ? NoteCount() : 0;
+  }
   QAccessibleInterface* child(int index) const override {
-    if (kind_ != Kind::kTable || index < 0 || index >= childCount()) return nullptr;
-    return page_->Item(Kind::kCell, month_, index);
+    if (index < 0 || index >= childCount()) return nullptr;
+    return page_->Item(kind_ == Kind::kTable ? Kind::kCell : Kind::kNote, month_, index);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (int i = 0; i < childCount(); ++i) {
@@ -65,6 +74,10 @@ class PageItem : public QAccessibleInterface,
         return QAccessible::Table;
       case Kind::kCell:
         return index_ < kColumns ? QAccessible::ColumnHeader : QAccessible::Cell;
+      case Kind::kNotes:
+        return QAccessible::List;
+      case Kind::kNote:
+        return QAccessible::ListItem;
       case Kind::kProblem:
         return QAccessible::StaticText;
     }
@@ -81,6 +94,10 @@ class PageItem : public QAccessibleInterface,
     if (t != QAccessible::Name || !isValid()) return {};
     if (kind_ == Kind::kProblem) return page_->ProblemText();
     const page::MonthOutline& month = page_->Months()[static_cast<std::size_t>(month_)];
+    // The list has no name of its own, as the page's has none; each note is
+    // read once, as the page lists it.
+    if (kind_ == Kind::kNotes) return {};
+    if (kind_ == Kind::kNote) return QString::fromStdString(month.notes[Index()]);
     if (kind_ != Kind::kCell) return QString::fromStdString(month.heading);
     if (index_ < kColumns) return QString::fromStdString(month.columns[ColumnOf()]);
     const page::OutlineCell& cell = month.weeks[WeekOf()][ColumnOf()];
@@ -132,6 +149,10 @@ class PageItem : public QAccessibleInterface,
 
  private:
   std::size_t ColumnOf() const { return static_cast<std::size_t>(index_ % kColumns); }
+  std::size_t Index() const { return static_cast<std::size_t>(index_); }
+  int NoteCount() const {
+    return static_cast<int>(page_->Months()[static_cast<std::size_t>(month_)].notes.size());
+  }
   std::size_t WeekOf() const { return static_cast<std::size_t>(index_ / kColumns - 1); }
 
   const PreviewAccessible* page_;
@@ -184,14 +205,26 @@ QString PreviewAccessible::ProblemText() const {
   return preview_->ProblemText();
 }
 
+// Each month is its heading, its table and, when it has notes, their list.
 int PreviewAccessible::childCount() const {
-  return Months().empty() ? 1 : 2 * static_cast<int>(Months().size());
+  if (Months().empty()) return 1;
+  int count = 0;
+  for (const page::MonthOutline& month : Months()) count += month.notes.empty() ? 2 : 3;
+  return count;
 }
 
 QAccessibleInterface* PreviewAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
   if (Months().empty()) return Item(Kind::kProblem, 0, 0);
-  return Item(index % 2 == 0 ? Kind::kHeading : Kind::kTable, index / 2, 0);
+  for (int month = 0; month < static_cast<int>(Months().size()); ++month) {
+    const int parts = Months()[static_cast<std::size_t>(month)].notes.empty() ? 2 : 3;
+    if (index < parts) {
+      constexpr std::array<Kind, 3> kParts{Kind::kHeading, Kind::kTable, Kind::kNotes};
+      return Item(kParts[static_cast<std::size_t>(index)], month, 0);
+    }
+    index -= parts;
+  }
+  return nullptr;
 }
 
 int PreviewAccessible::indexOfChild(const QAccessibleInterface* child) const {

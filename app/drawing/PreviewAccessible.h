@@ -19,7 +19,9 @@ class PreviewWindow;
 // page is a document of the page's months, each a heading ("2024年 5月") and
 // a table with the full weekday names as column headers and the days as
 // cells named as the calendar's ("1日 水曜日", with the holiday where the page
-// names it). It is read from the page's outline, not from the drawing, so
+// names it, and 営業日's kind of day), then, with 営業日, the month's notes as a
+// list read once, as the page's list is: the cells leave their words to it.
+// It is read from the page's outline, not from the drawing, so
 // that the page reads the same however the preview draws it. Without an
 // outline (the settings make no page) the document holds the message shown.
 class PreviewAccessible : public QAccessibleWidget {
@@ -40,7 +42,7 @@ class PreviewAccessible : public QAccessibleWidget {
   const std::vector<page::MonthOutline>& Months() const;
   QString ProblemText() const;
   // The item `index` of a kind within month `month`, made when first asked for.
-  enum class Kind { kHeading, kTable, kCell, kProblem };
+  enum class Kind { kHeading, kTable, kCell, kNotes, kNote, kProblem };
   QAccessibleInterface* Item(Kind kind, int month, int index) const;
 
  private:

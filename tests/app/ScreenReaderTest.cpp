@@ -21,6 +21,7 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "OpenCommand.h"
+#include "SampleRules.h"
 #include "controls/AccessKeyText.h"
 #include "controls/DayReading.h"
 #include "controls/RadioGroup.h"
@@ -350,6 +351,44 @@ TEST_F(PreviewReadingTest, ReadsHeadingThenHeadersThenDays) {
   EXPECT_TRUE(
       all.startsWith(QStringLiteral("ページのプレビュー|2024年 5月|2024年 5月|日曜日|月曜日")))
       << all.toStdString();
+}
+
+// With 営業日, a month with notes has them after its table as a list, each
+// note an item read once: the cells say their kind of day and leave the notes'
+// words to it (the clinic's May and June, June without notes).
+TEST_F(PreviewReadingTest, NotesAreAListAfterTheTableReadOnce) {
+  window_->businessDaysCommands->Take({true, sample::ClinicRules()});
+  window_->findChild<QAction*>(QStringLiteral("Months2"))->trigger();
+  QAccessibleInterface* page = Page();
+  ASSERT_EQ(page->childCount(), 5);
+  QAccessibleInterface* list = page->child(2);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  EXPECT_EQ(list->parent(), page);
+  EXPECT_EQ(page->indexOfChild(list), 2);
+  EXPECT_EQ(page->child(3)->role(), QAccessible::Heading);
+  EXPECT_EQ(page->child(3)->text(QAccessible::Name), "2024年 6月");
+  EXPECT_EQ(page->child(4)->role(), QAccessible::Table);
+  const QStringList notes{QStringLiteral("9日(木) 午前休診"),
+                          QStringLiteral("17日(金) 午後休診：13時まで"),
+                          QStringLiteral("23日(木) 臨時休診：院長学会")};
+  ASSERT_EQ(list->childCount(), notes.size());
+  for (int i = 0; i < list->childCount(); ++i) {
+    QAccessibleInterface* note = list->child(i);
+    EXPECT_EQ(note->role(), QAccessible::ListItem);
+    EXPECT_EQ(note->text(QAccessible::Name), notes[i]);
+    EXPECT_EQ(note->parent(), list);
+    EXPECT_EQ(list->indexOfChild(note), i);
+  }
+  QAccessibleTableInterface* table = page->child(1)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->cellAt(3, 4)->text(QAccessible::Name), "23日 木曜日 臨時休診");
+  EXPECT_EQ(table->cellAt(2, 5)->text(QAccessible::Name), "17日 金曜日 午後休診");
+
+  QStringList names;
+  CollectNames(page, &names);
+  for (const QString& own : {QStringLiteral("院長学会"), QStringLiteral("13時まで")}) {
+    EXPECT_EQ(names.filter(own).size(), 1) << own.toStdString() << " is read once";
+  }
 }
 
 TEST_F(PreviewReadingTest, FollowsTheSettings) {

@@ -7,6 +7,9 @@
 
 #include "CaseName.h"
 #include "SampleRequest.h"
+#include "SampleRules.h"
+#include "koyomi/MonthStatuses.h"
+#include "page/MonthNotes.h"
 #include "page/PageModel.h"
 
 namespace {
@@ -69,6 +72,39 @@ TEST(PageModelTest, HoldsTheMonthsFormAndBorderOfThePage) {
   const page::PageModel html5 = page::PageModelOf(request);
   EXPECT_EQ(html5.tableBorder, 0) << "the HTML5 table has no border for a word";
   EXPECT_EQ(html5.months[0].heading, "2024年 5月") << "UTF-8 whatever the page's encoding";
+}
+
+// Each month holds the page's notes and the sheet's, as the notes' rule makes
+// them, in UTF-8 whatever the page's encoding; none without 営業日, though the
+// holidays are marked.
+TEST(PageModelTest, HoldsTheMonthsNotesForThePageAndForPaper) {
+  using namespace std::chrono;
+  page::PageRequest request = sample::May2024();
+  request.month = 12;
+  request.monthText = "12";
+  request.choices.monthCount = 2;
+  request.choices.markDays = true;
+  request.choices.encoding = page::PageEncoding::kShiftJis;
+  const page::PageModel unmarked = page::PageModelOf(request);
+  for (const page::MonthGrid& month : unmarked.months) {
+    EXPECT_TRUE(month.notes.empty()) << month.heading;
+    EXPECT_TRUE(month.paperNotes.empty()) << month.heading;
+  }
+  request.choices.businessDays = true;
+  request.choices.businessRules = sample::ShopRules();
+  const page::PageModel model = page::PageModelOf(request);
+  ASSERT_EQ(model.months.size(), 2U);
+  for (const year_month shown : {2024y / December, 2025y / January}) {
+    const page::MonthGrid& month = model.months[shown == 2024y / December ? 0 : 1];
+    const std::vector<koyomi::DayStatus> statuses =
+        koyomi::MonthStatuses(request.choices.businessRules, shown);
+    EXPECT_EQ(month.notes, page::MonthNotes(request.choices.businessRules, statuses, shown,
+                                            page::NoteScope::kOwnWords));
+    EXPECT_EQ(month.paperNotes, page::MonthNotes(request.choices.businessRules, statuses, shown,
+                                                 page::NoteScope::kEveryReason));
+    EXPECT_FALSE(month.notes.empty()) << month.heading;
+    EXPECT_GT(month.paperNotes.size(), month.notes.size()) << month.heading;
+  }
 }
 
 TEST(PageModelTest, RefusesWhatMakePageRefuses) {

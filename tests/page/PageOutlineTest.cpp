@@ -1,5 +1,6 @@
 // The page's outline, which the preview gives screen readers: the months, their
-// headings as the page heads them, the weekday columns and where each day stands.
+// headings as the page heads them, the weekday columns, where each day stands
+// and, with 営業日, what kind of day it is and the month's notes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +9,7 @@
 #include "CaseName.h"
 #include "SampleRequest.h"
 #include "SampleRules.h"
+#include "page/PageModel.h"
 #include "page/PageOutline.h"
 
 namespace {
@@ -92,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ""}),
     CaseName());
 
-// With 営業日, a marked day says why, as its title does (the sample shop's May 2024).
+// With 営業日, a marked day says what kind of day it is, its holiday too (the
+// sample shop's May 2024); its note is the notes' to say.
 TEST(PageOutlineBusinessTest, MarkedDaysSayWhy) {
   page::PageRequest request = sample::May2024();
   request.choices.businessDays = true;
@@ -106,12 +109,47 @@ TEST(PageOutlineBusinessTest, MarkedDaysSayWhy) {
     int day;
     const char *holiday, *reason;
   };
-  for (const Expected& e : {Expected{1, "", "定休日"}, Expected{6, "振替休日", "休業日"},
-                            Expected{7, "", ""}, Expected{10, "", "臨時休業 棚卸し"},
-                            Expected{14, "", "定休日"}, Expected{26, "", "臨時営業"}}) {
+  for (const Expected& e :
+       {Expected{1, "", "定休日"}, Expected{6, "振替休日", "休業日"}, Expected{7, "", ""},
+        Expected{10, "", "臨時休業"}, Expected{14, "", "定休日"}, Expected{26, "", "臨時営業"}}) {
     EXPECT_EQ(days[e.day].holidayName, e.holiday) << e.day;
     EXPECT_EQ(days[e.day].reason, e.reason) << e.day;
   }
+}
+
+// The notes are read once, after the table, as the page lists them: no cell
+// says a note's own words (a single day's note, a period's name). December's
+// period runs into January; 27 December is a 臨時休業 with a note.
+TEST(PageOutlineBusinessTest, NotesAreTheMonthsListAndNoCellRepeatsThem) {
+  using namespace std::chrono;
+  page::PageRequest request = sample::May2024();
+  request.month = 12;
+  request.monthText = "12";
+  request.choices.monthCount = 2;
+  request.choices.businessDays = true;
+  request.choices.businessRules = sample::ShopRules();
+  request.choices.businessRules.singleDays[2024y / December / 27] = {koyomi::SingleDayKind::kClosed,
+                                                                     "大掃除"};
+  request.choices.encoding = page::PageEncoding::kShiftJis;
+  const std::vector<page::MonthOutline> months = page::OutlinePage(request);
+  const page::PageModel model = page::PageModelOf(request);
+  ASSERT_EQ(months.size(), 2U);
+  std::map<int, page::OutlineCell> december;
+  for (std::size_t index = 0; index < months.size(); ++index) {
+    EXPECT_EQ(months[index].notes, model.months[index].notes) << months[index].heading;
+    EXPECT_FALSE(months[index].notes.empty()) << months[index].heading;
+    for (const auto& week : months[index].weeks) {
+      for (const page::OutlineCell& cell : week) {
+        for (const char* own : {"大掃除", "年末年始"}) {
+          EXPECT_EQ(cell.reason.find(own), std::string::npos) << cell.day << " " << cell.reason;
+        }
+        if (index == 0) december[cell.day] = cell;
+      }
+    }
+  }
+  EXPECT_EQ(december[27].reason, "臨時休業");
+  EXPECT_EQ(december[30].reason, "休業日") << "a period's day is a closed day";
+  EXPECT_EQ(december[25].reason, "定休日");
 }
 
 TEST(PageOutlineErrorTest, ThrowsAsThePageDoes) {

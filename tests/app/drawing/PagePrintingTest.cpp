@@ -1,8 +1,10 @@
 // The page on paper (drawing/PagePrinting): how months share the sheets, the
-// notes listed under each month, and the page printed to PDF, its sheets,
-// their size, their text and the size of the day numbers on them.
+// legend's squares as the cells are filled, and the page printed to PDF, its sheets, their size,
+// their text and the size of the day numbers on them.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -16,7 +18,6 @@
 #include "app/OtherPlatformFiles.h"
 #include "app/PrintedPdf.h"
 #include "drawing/PagePrinting.h"
-#include "drawing/SheetNotes.h"
 #include "page/PageModel.h"
 
 namespace {
@@ -51,49 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                               {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
                               QPageLayout::Landscape}),
     CaseName());
-
-// A month of the shop's rules as the page's model has it.
-page::MonthGrid ShopMonth(int year, int month) {
-  page::PageRequest request = sample::May2024();
-  request.year = year;
-  request.month = month;
-  request.choices.businessDays = true;
-  request.choices.businessRules = sample::ShopRules();
-  return page::PageModelOf(request).months.at(0);
-}
-
-struct NotesCase : NamedCase {
-  int year, month;
-  std::vector<std::string> lines;
-};
-
-class NoteLinesTest : public testing::TestWithParam<NotesCase> {};
-
-TEST_P(NoteLinesTest, EachReasonOnceWithItsDays) {
-  EXPECT_EQ(NoteLinesOf(ShopMonth(GetParam().year, GetParam().month)), GetParam().lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Months, NoteLinesTest,
-    testing::Values(NotesCase{{"MayTwoDaysInARowAreTwoDays"},
-                              2024,
-                              5,
-                              {"1日(水)・8日(水)・12日(日)・14日(火)・15日(水)・19日(日)・22日(水)"
-                               "・28日(火)・29日(水) 定休日",
-                               "3日(金) 憲法記念日", "4日(土) みどりの日", "5日(日) こどもの日",
-                               "6日(月) 振替休日", "10日(金) 臨時休業：棚卸し",
-                               "26日(日) 臨時営業"}},
-                    NotesCase{{"DecemberThreeDaysInARowAreARange"},
-                              2024,
-                              12,
-                              {"1日(日)・4日(水)・8日(日)・10日(火)・11日(水)・15日(日)・18日(水)"
-                               "・22日(日)・24日(火)・25日(水) 定休日",
-                               "29日(日)〜31日(火) 年末年始休業"}}),
-    CaseName());
-
-TEST(NoteLinesTest, NoneWithoutBusinessDays) {
-  EXPECT_TRUE(NoteLinesOf(page::PageModelOf(sample::May2024()).months.at(0)).empty());
-}
 
 // Every day number 1 to `days` stands in `text` as a word of its own.
 void ExpectDayNumbers(const QString& text, int days) {
@@ -297,7 +255,7 @@ TEST_P(SheetTextTest, TitleOnceHeadingLegendOnceAndEveryNote) {
   qsizetype closedLegends = 0;
   for (const page::MonthGrid& month : model.months) {
     EXPECT_TRUE(text.contains(QString::fromStdString(month.heading))) << month.heading;
-    for (const std::string& line : NoteLinesOf(month)) {
+    for (const std::string& line : month.paperNotes) {
       EXPECT_TRUE(whole.contains(Unspaced(QString::fromStdString(line)))) << line;
     }
     for (const page::LegendEntry& entry : month.legend) {
@@ -320,6 +278,74 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetTextCase{{"OneMonthLandscape"}, QPageLayout::Landscape, 1},
                     SheetTextCase{{"ThreeMonthsPortrait"}, QPageLayout::Portrait, 3},
                     SheetTextCase{{"TheYearLandscape"}, QPageLayout::Landscape, 12}),
+    CaseName());
+
+// ---- the legend's squares, filled as the cells are ----
+
+struct SquareCase : NamedCase {
+  page::BusinessMark mark;
+  double filledShare;  // of the square's inside, across
+  int whiteSide;       // -1: the left of the inside is white, 1: the right, 0: none
+};
+
+class LegendSquareTest : public testing::TestWithParam<SquareCase> {};
+
+// A clinic's May whose legend has the one mark, and no cell marked, painted on
+// an A4 picture at 150 dpi: the fill's pixels are the legend square's alone.
+TEST_P(LegendSquareTest, HalfDaysFillTheirClosedHalfMorningOnTheLeft) {
+  page::PageRequest request = sample::May2024();
+  request.choices.businessDays = true;
+  request.choices.businessRules = sample::ClinicRules();
+  page::PageModel model = page::PageModelOf(request);
+  page::MonthGrid& month = model.months.at(0);
+  std::erase_if(month.legend,
+                [](const page::LegendEntry& entry) { return entry.mark != GetParam().mark; });
+  ASSERT_EQ(month.legend.size(), 1U) << "the clinic's May has the mark";
+  month.paperNotes.clear();
+  for (auto& row : month.cells) {
+    for (page::GridCell& cell : row) {
+      cell.business = page::BusinessMark::kNone;
+      cell.businessWord.clear();
+    }
+  }
+  QImage sheet(1240, 1754, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  PaintSheet(painter, sheet.rect(), model, SheetsFor(1), 0);
+  painter.end();
+
+  const QColor fill(QString::fromStdString(page::FillOf(month.fills, GetParam().mark)));
+  QRect filled;
+  for (int y = 0; y < sheet.height(); ++y) {
+    for (int x = 0; x < sheet.width(); ++x) {
+      if (sheet.pixelColor(x, y) == fill) filled |= QRect(x, y, 1, 1);
+    }
+  }
+  ASSERT_FALSE(filled.isEmpty()) << "no pixel of " << fill.name().toStdString();
+  // The inside is as tall as it is wide; the fill covers its share across.
+  EXPECT_NEAR(filled.width(), GetParam().filledShare * filled.height(), 2)
+      << filled.width() << " x " << filled.height();
+  const int middle = filled.center().y();
+  const auto shade = [&sheet, middle](int x) {
+    return sheet.pixelColor(x, middle).name().toStdString();
+  };
+  if (GetParam().whiteSide > 0) {
+    EXPECT_EQ(shade(filled.right() + 2), "#ffffff") << "the afternoon is open";
+    EXPECT_NE(shade(filled.left() - 1), "#ffffff") << "the frame on the left";
+  }
+  if (GetParam().whiteSide < 0) {
+    EXPECT_EQ(shade(filled.left() - 2), "#ffffff") << "the morning is open";
+    EXPECT_NE(shade(filled.right() + 1), "#ffffff") << "the frame on the right";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, LegendSquareTest,
+    testing::Values(
+        SquareCase{{"ClosedWhole"}, page::BusinessMark::kClosed, 1, 0},
+        SquareCase{{"SpecialClosedWhole"}, page::BusinessMark::kSpecialClosed, 1, 0},
+        SquareCase{{"MorningClosedLeftHalf"}, page::BusinessMark::kMorningClosed, 0.5, 1},
+        SquareCase{{"AfternoonClosedRightHalf"}, page::BusinessMark::kAfternoonClosed, 0.5, -1}),
     CaseName());
 
 }  // namespace
