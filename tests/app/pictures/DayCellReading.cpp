@@ -146,7 +146,9 @@ std::vector<std::string> FaintTexts(const std::vector<SeenCell>& cells) {
       faults.push_back(Describe(cell) + " shows no text");
       continue;
     }
-    for (const page::Rgb fill : {cell.reading.morning, cell.reading.afternoon}) {
+    std::vector<page::Rgb> fills{cell.reading.morning};
+    if (cell.reading.afternoon != cell.reading.morning) fills.push_back(cell.reading.afternoon);
+    for (const page::Rgb fill : fills) {
       const double contrast = page::ContrastRatio(*cell.reading.text, fill);
       if (contrast >= page::kFillTextContrast) continue;
       std::ostringstream fault;
