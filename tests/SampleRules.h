@@ -94,6 +94,22 @@ inline koyomi::BusinessRules EscapedNotes() {
       {"C:\\在庫\\", "棚卸し;在庫,確認", "1行目\n2行目", "午後:休み", "a\r\nb", "在庫\\棚;卸,し"});
 }
 
+// The clinic the README shows, on its page and its sheet for the door:
+// 木曜・日曜・祝日 休診, 毎週土曜 午後休診 and 22 May 2024 (a Wednesday) 臨時休診
+// 院長学会, in a clinic's words.
+inline koyomi::BusinessRules ClinicExampleRules() {
+  using namespace std::chrono;
+  koyomi::BusinessRules rules;
+  rules.closedWeekdays[Thursday.c_encoding()] = true;
+  rules.closedWeekdays[Sunday.c_encoding()] = true;
+  rules.halfClosedWeekdays[Saturday.c_encoding()] = true;
+  rules.closedHalves[Saturday.c_encoding()] = koyomi::DayHalf::kAfternoon;
+  rules.holidaysClosed = true;
+  rules.singleDays[2024y / May / 22] = {koyomi::SingleDayKind::kClosed, "院長学会"};
+  rules.words = koyomi::PresetWords(koyomi::WordsPreset::kClinic);
+  return rules;
+}
+
 // The comment a page of ShopRules() ends with, in either form.
 inline constexpr const char* kShopComment =
     "<!-- makesorvane 営業日 1\r\n"

@@ -130,18 +130,31 @@ PageLayout TableLayout(const page::PageModel& model, std::size_t index) {
   return LayOutPage(table, NaturalPageWidth(table));
 }
 
-void PaintTable(QPainter& painter, const PageLayout& layout, const QPointF& corner, double scale) {
+using DayCells = std::array<std::array<QRectF, 7>, 7>;
+
+// Paints the table and returns where its cells went, in the painter's coordinates.
+DayCells PaintTable(QPainter& painter, const PageLayout& layout, const QPointF& corner,
+                    double scale) {
   painter.save();
   painter.translate(corner);
   painter.scale(scale, scale);
   PaintPage(painter, layout);
   painter.restore();
+  DayCells cells{};
+  if (layout.months.empty()) return cells;
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    for (std::size_t column = 0; column < cells[row].size(); ++column) {
+      const QRectF& cell = layout.months[0].cells[row][column];
+      cells[row][column] = QRectF(corner + cell.topLeft() * scale, cell.size() * scale);
+    }
+  }
+  return cells;
 }
 
 // One month filling `area`: its table as large as it fits with its legend and
 // notes beside it (on a landscape sheet, which has the width to spare) or below it.
-void PaintMonth(QPainter& painter, const QRectF& area, const page::PageModel& model,
-                std::size_t index, bool beside) {
+DayCells PaintMonth(QPainter& painter, const QRectF& area, const page::PageModel& model,
+                    std::size_t index, bool beside) {
   QPaintDevice* device = painter.device();
   const PageLayout layout = TableLayout(model, index);
   const QSizeF natural = layout.size;
@@ -151,10 +164,9 @@ void PaintMonth(QPainter& painter, const QRectF& area, const page::PageModel& mo
   const QRectF tableBox = layout.months.empty() ? QRectF() : layout.months[0].table;
   if (side.Empty()) {
     const double scale = std::min(area.width() / natural.width(), area.height() / natural.height());
-    PaintTable(painter, layout,
-               QPointF(area.left() + (area.width() - natural.width() * scale) / 2, area.top()),
-               scale);
-    return;
+    return PaintTable(
+        painter, layout,
+        QPointF(area.left() + (area.width() - natural.width() * scale) / 2, area.top()), scale);
   }
   double size = fullSize;
   if (beside) {
@@ -168,9 +180,9 @@ void PaintMonth(QPainter& painter, const QRectF& area, const page::PageModel& mo
            LayOutSide(nullptr, device, side, sideCorner, column, size) > area.bottom() - sideTop) {
       size *= 0.9;
     }
-    PaintTable(painter, layout, QPointF(left, area.top()), scale);
+    const DayCells cells = PaintTable(painter, layout, QPointF(left, area.top()), scale);
     LayOutSide(&painter, device, side, sideCorner, column, size);
-    return;
+    return cells;
   }
   // Below: the block under the table's left edge, its height found in two
   // passes (the table's size sets where the block starts, the block's its size).
@@ -187,10 +199,11 @@ void PaintMonth(QPainter& painter, const QRectF& area, const page::PageModel& mo
     left = area.left() + (area.width() - natural.width() * scale) / 2;
     sideWidth = area.right() - (left + tableBox.left() * scale);
   }
-  PaintTable(painter, layout, QPointF(left, area.top()), scale);
+  const DayCells cells = PaintTable(painter, layout, QPointF(left, area.top()), scale);
   const QPointF sideCorner(left + tableBox.left() * scale,
                            area.top() + tableBox.bottom() * scale + gap);
   LayOutSide(&painter, device, side, sideCorner, sideWidth, size);
+  return cells;
 }
 
 // The title across the top of `paper`, smaller where it would not fit its
@@ -236,7 +249,8 @@ void UseDefaultSheet(QPrinter& printer) {
 }
 
 void PaintSheet(QPainter& painter, const QRectF& paper, const page::PageModel& model,
-                const SheetPlan& plan, std::size_t sheet, const QString& title) {
+                const SheetPlan& plan, std::size_t sheet, const QString& title,
+                std::vector<PrintedMonth>* printed) {
   const auto across = static_cast<std::size_t>(plan.across);
   const bool year = plan.across * plan.down > 1;
   const bool beside = paper.width() > paper.height();
@@ -251,22 +265,38 @@ void PaintSheet(QPainter& painter, const QRectF& paper, const page::PageModel& m
       const double margin = kSlotMargin * std::min(slot.width(), slot.height());
       area.adjust(margin, margin, -margin, -margin);
     }
-    PaintMonth(painter, area, model, plan.sheets[sheet][place], beside);
+    const std::size_t month = plan.sheets[sheet][place];
+    const DayCells cells = PaintMonth(painter, area, model, month, beside);
+    if (printed != nullptr) printed->push_back(PrintedMonth{sheet, month, cells});
   }
 }
 
-void PrintPage(QPrinter& printer, const page::PageModel& model, const QString& title) {
+void PrintPage(QPrinter& printer, const page::PageModel& model, const QString& title,
+               std::vector<PrintedMonth>* printed) {
   const SheetPlan plan = SheetsFor(model.months.size(), printer.pageLayout().orientation());
   QPainter painter;
   if (!painter.begin(&printer)) {
     throw std::runtime_error("プリンターを開けませんでした。印刷先を確かめてください。");
   }
   // Painting starts at the printable area's corner.
-  const QRectF paper(QPointF(0, 0),
-                     printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QRectF paper(QPointF(0, 0), printable.size());
+  const double millimetresPerPixel = 25.4 / printer.resolution();
   for (std::size_t sheet = 0; sheet < plan.sheets.size(); ++sheet) {
     if (sheet > 0) printer.newPage();
-    PaintSheet(painter, paper, model, plan, sheet, title);
+    const std::size_t first = printed == nullptr ? 0 : printed->size();
+    PaintSheet(painter, paper, model, plan, sheet, title, printed);
+    if (printed == nullptr) continue;
+    // From the printable area's pixels to millimetres from the paper's corner.
+    for (std::size_t i = first; i < printed->size(); ++i) {
+      for (auto& row : (*printed)[i].cells) {
+        for (QRectF& cell : row) {
+          const QRectF onPaper = cell.translated(printable.topLeft());
+          cell =
+              QRectF(onPaper.topLeft() * millimetresPerPixel, onPaper.size() * millimetresPerPixel);
+        }
+      }
+    }
   }
   painter.end();
 }

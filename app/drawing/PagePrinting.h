@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -41,16 +42,28 @@ inline constexpr int kYearDown = 4;
 // Sets `printer` to what a print starts from: A4, portrait.
 void UseDefaultSheet(QPrinter& printer);
 
+// Where a month's table cells went: its sheet (from 0), the month (an index
+// into the page's months) and its cells, [row][column] as in the page, in
+// millimetres from the paper's top left corner.
+struct PrintedMonth {
+  std::size_t sheet = 0, month = 0;
+  std::array<std::array<QRectF, 7>, 7> cells;
+};
+
 // Paints sheet `sheet` of `plan` for `model` within `paper`, the printable
 // area in the device's pixels: `title` (when not empty) across its top, then
 // each month in its slot, its legend and notes beside its table on paper
-// wider than tall, below it otherwise.
+// wider than tall, below it otherwise. Where `printed` is given, each month's
+// cells are added to it, in the painter's coordinates.
 void PaintSheet(QPainter& painter, const QRectF& paper, const page::PageModel& model,
-                const SheetPlan& plan, std::size_t sheet, const QString& title = {});
+                const SheetPlan& plan, std::size_t sheet, const QString& title = {},
+                std::vector<PrintedMonth>* printed = nullptr);
 
 // Prints `model` on `printer` in the printer's page size and orientation,
-// `title` (when not empty) on top of every sheet. Throws std::runtime_error
-// with the Japanese message when the printer cannot be opened.
-void PrintPage(QPrinter& printer, const page::PageModel& model, const QString& title = {});
+// `title` (when not empty) on top of every sheet, and tells `printed` (when
+// given) where each month's cells went. Throws std::runtime_error with the
+// Japanese message when the printer cannot be opened.
+void PrintPage(QPrinter& printer, const page::PageModel& model, const QString& title = {},
+               std::vector<PrintedMonth>* printed = nullptr);
 
 #endif  // APP_DRAWING_PAGEPRINTING_H_

@@ -181,6 +181,15 @@ std::vector<SampleCase> Cases() {
              r.choices.businessRules.singleDays[std::chrono::year{2024} / std::chrono::May / 16] = {
                  koyomi::SingleDayKind::kMorningClosed, "10時から"};
            }),
+      // The README's clinic (docs/clinic.png).
+      Case("clinic-example",
+           [](R& r) {
+             r.alignIndex = 0;
+             r.fillText = "";
+             r.choices.markDays = true;
+             r.choices.businessDays = true;
+             r.choices.businessRules = sample::ClinicExampleRules();
+           }),
       Case("business-days-side-by-side-three-centred",
            [](R& r) {
              r.choices = Horizontal(r.choices, 3);

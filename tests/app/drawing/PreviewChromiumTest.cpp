@@ -9,14 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QScrollArea>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -28,10 +22,9 @@
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "app/TestPalettes.h"
+#include "app/pictures/PagePictures.h"
 #include "drawing/PageLayout.h"
 #include "drawing/PageShading.h"
-#include "drawing/PageView.h"
-#include "drawing/PreviewWindow.h"
 #include "look/Appearance.h"
 #include "page/MakePage.h"
 #include "page/PageModel.h"
@@ -69,13 +62,6 @@ PictureCase Case(const char* name, std::function<void(page::PageRequest&)> choos
 PictureCase NarrowCase(const char* name, int width,
                        std::function<void(page::PageRequest&)> choose) {
   return {{name}, std::move(choose), false, width};
-}
-
-// The host page the web checks use: HTML5, lang="ja", UTF-8.
-std::string HostPage(const std::string& fragment) {
-  return "<!DOCTYPE html>\r\n<html lang=\"ja\">\r\n<head>\r\n<meta charset=\"UTF-8\">\r\n"
-         "<title>preview</title>\r\n</head>\r\n<body>\r\n" +
-         fragment + "</body>\r\n</html>\r\n";
 }
 
 bool IsInk(QRgb pixel) {
@@ -159,46 +145,12 @@ QRect InkBounds(const QImage& image) {
 class PreviewChromiumTest : public testing::TestWithParam<PictureCase> {
  protected:
   void SetUp() override {
-    chromium_ = qEnvironmentVariable("CHROMIUM");
-    if (chromium_.isEmpty()) chromium_ = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    chromium_ = ChromiumProgram();
     ASSERT_FALSE(chromium_.isEmpty()) << "Chromium is not on PATH";
     ASSERT_TRUE(folder_.isValid());
     QApplication::setPalette(GetParam().dark ? DarkPalette() : LightPalette());
   }
   void TearDown() override { QApplication::setPalette(LightPalette()); }
-
-  // The preview window's picture of the page, its viewport `size`.
-  static QImage Preview(const page::PageModel& model, QSize size) {
-    PreviewWindow window(nullptr);
-    const int frame = 2 * window.pageView->frameWidth();
-    window.show();
-    // Larger than the offscreen platform's screen, where the window opened smaller.
-    window.resize(size + QSize(frame, frame));
-    window.ShowPage(model);
-    return window.pageView->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  }
-
-  // Chromium's screenshot of `fragment` in the host page, a viewport of `size`.
-  QImage Chromium(const std::string& fragment, QSize size) {
-    const QString page = folder_.filePath(QStringLiteral("page.html"));
-    const QString picture = folder_.filePath(QStringLiteral("chromium.png"));
-    QFile file(page);
-    if (!file.open(QIODevice::WriteOnly)) return {};
-    file.write(QByteArray::fromStdString(HostPage(fragment)));
-    file.close();
-    QProcess browser;
-    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    browser.start(
-        chromium_,
-        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-         QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
-         QStringLiteral("--force-device-scale-factor=1"),
-         QStringLiteral("--user-data-dir=") + folder_.filePath(QStringLiteral("profile")),
-         QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
-         QStringLiteral("--screenshot=") + picture, QUrl::fromLocalFile(page).toString()});
-    if (!browser.waitForFinished(60000)) return {};
-    return QImage(picture).convertToFormat(QImage::Format_RGB32);
-  }
 
   QString chromium_;
   QTemporaryDir folder_;
@@ -209,14 +161,10 @@ TEST_P(PreviewChromiumTest, PreviewDrawsWhatChromiumDraws) {
   request.choices.encoding = page::PageEncoding::kUtf8;
   GetParam().choose(request);
   const page::PageModel model = page::PageModelOf(request);
-  // Tall enough for the whole page, so that neither scrolls.
-  PageView measure(nullptr);
-  measure.SetModel(model);
   const int width = GetParam().width;
-  const QSize size(width, measure.PageSize(width).height() + 24);
-
-  const QImage preview = Preview(model, size);
-  const QImage chromium = Chromium(page::MakePage(request), size);
+  const QSize size = WholePage(model, width);
+  const QImage preview = PreviewPicture(model, size);
+  const QImage chromium = ChromiumPicture(chromium_, folder_, page::MakePage(request), size);
   ASSERT_EQ(preview.size(), size);
   ASSERT_EQ(chromium.size(), size) << "Chromium gave no screenshot";
 
