@@ -1,0 +1,71 @@
+#include "PictureFile.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLatin1String>
+#include <optional>
+#include <stdexcept>
+
+#include "page/PageReader.h"
+#include "page/RulesCommentSearch.h"
+
+namespace {
+
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+}  // namespace
+
+QByteArray PictureBytes(QImage picture, const std::string& rulesComment,
+                        const std::string& description) {
+  if (!rulesComment.empty())
+    picture.setText(QLatin1String(kPictureRulesKey), QString::fromStdString(rulesComment));
+  if (!description.empty())
+    picture.setText(QLatin1String(kPictureDescriptionKey), QString::fromStdString(description));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(picture)) {
+    throw std::runtime_error("画像を作れませんでした（" + writer.errorString().toStdString() +
+                             "）。");
+  }
+  return bytes;
+}
+
+bool IsPicture(std::string_view bytes) {
+  return bytes.starts_with(kPngSignature);
+}
+
+std::string PictureText(const QByteArray& bytes, const char* key) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  // The chunks stand before the image data: the header alone is read.
+  QImageReader reader(&buffer, "png");
+  return reader.text(QLatin1String(key)).toStdString();
+}
+
+koyomi::BusinessRules ReadPictureRules(std::string_view bytes, const std::string& name) {
+  const std::string quoted = "「" + name + "」";
+  if (bytes.size() > kLargestPicture) {
+    throw page::PageReadError(quoted +
+                              "は 64 MiB より大きく、このプログラムの画像ではありません。");
+  }
+  const QByteArray png(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer;
+  buffer.setData(png);
+  buffer.open(QIODevice::ReadOnly);
+  if (!IsPicture(bytes) || !QImageReader(&buffer, "png").canRead()) {
+    throw page::PageReadError(quoted + "は PNG 画像として読めません。");
+  }
+  const std::string text = PictureText(png, kPictureRulesKey);
+  const std::optional<koyomi::BusinessRules> rules =
+      text.empty() ? std::nullopt : page::FindRulesComment(text, page::RulesSource::kFile, name);
+  if (!rules) {
+    throw page::PageReadError(quoted +
+                              "は営業日の規則を持たない画像です。Make Sorvane "
+                              "が営業日を示して書き出した画像を選んでください。");
+  }
+  return *rules;
+}
