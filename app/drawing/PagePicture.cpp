@@ -67,9 +67,10 @@ double ScaleInto(const QSizeF& room, const QRectF& content) {
   return std::min(room.width() / content.width(), room.height() / content.height());
 }
 
+// Whole pixels, rounded down, so that a title shrunk to the width fits it.
 QFont TitleFont(double size) {
   QFont font = PageFont(true);
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+  font.setPixelSize(std::max(1, static_cast<int>(std::floor(size))));
   return font;
 }
 

@@ -37,13 +37,22 @@ bool IsPicture(std::string_view bytes) {
   return bytes.starts_with(kPngSignature);
 }
 
-std::string PictureText(const QByteArray& bytes, const char* key) {
+namespace {
+
+// The picture decoded, with its text chunks as written: Qt's reader gives
+// them whole only with the image (its description option folds their lines).
+QImage Decoded(const QByteArray& bytes) {
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  // The chunks stand before the image data: the header alone is read.
   QImageReader reader(&buffer, "png");
-  return reader.text(QLatin1String(key)).toStdString();
+  return reader.read();
+}
+
+}  // namespace
+
+std::string PictureText(const QByteArray& bytes, const char* key) {
+  return Decoded(bytes).text(QLatin1String(key)).toStdString();
 }
 
 koyomi::BusinessRules ReadPictureRules(std::string_view bytes, const std::string& name) {
@@ -52,14 +61,11 @@ koyomi::BusinessRules ReadPictureRules(std::string_view bytes, const std::string
     throw page::PageReadError(quoted +
                               "は 64 MiB より大きく、このプログラムの画像ではありません。");
   }
-  const QByteArray png(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer;
-  buffer.setData(png);
-  buffer.open(QIODevice::ReadOnly);
-  if (!IsPicture(bytes) || !QImageReader(&buffer, "png").canRead()) {
-    throw page::PageReadError(quoted + "は PNG 画像として読めません。");
-  }
-  const std::string text = PictureText(png, kPictureRulesKey);
+  const QImage picture =
+      IsPicture(bytes) ? Decoded(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))
+                       : QImage();
+  if (picture.isNull()) throw page::PageReadError(quoted + "は PNG 画像として読めません。");
+  const std::string text = picture.text(QLatin1String(kPictureRulesKey)).toStdString();
   const std::optional<koyomi::BusinessRules> rules =
       text.empty() ? std::nullopt : page::FindRulesComment(text, page::RulesSource::kFile, name);
   if (!rules) {
