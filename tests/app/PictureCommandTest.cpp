@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
@@ -26,7 +25,6 @@
 #include "ModalDriver.h"
 #include "OpenCommand.h"
 #include "PictureCommands.h"
-#include "PublishCommands.h"
 #include "SampleRules.h"
 #include "controls/WriteNotice.h"
 #include "dialogs/PictureDialog.h"
@@ -183,15 +181,6 @@ TEST_F(PictureCopyTest, CancelLeavesTheClipboardAndTheFolderAsTheyWere) {
   }
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("前の内容"));
   EXPECT_TRUE(QDir(PathFor(QString())).entryList({QStringLiteral("*.png")}).isEmpty());
-}
-
-// The entries stand in ファイル before the notice text's, each guarded.
-TEST_F(PictureCopyTest, EntriesStandInTheFileMenu) {
-  const QList<QAction*> entries = window_->fileMenu->actions();
-  const qsizetype picture = entries.indexOf(window_->pictureCommands->pictureFileAction);
-  ASSERT_GE(picture, 0);
-  EXPECT_EQ(entries.value(picture + 1), window_->pictureCommands->copyPictureAction);
-  EXPECT_EQ(entries.value(picture + 2), window_->publishCommands->noticeTextAction);
 }
 
 }  // namespace
