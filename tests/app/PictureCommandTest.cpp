@@ -107,7 +107,9 @@ TEST_P(PictureCommandTest, WritesThePicturesFileWithItsRulesAndOpenTakesThemBack
 
   // 開く in a window that holds no rules takes them from the picture, and says so.
   window_->businessDaysCommands->Take({false, {}});
-  ModalDriver::OnNext<QFileDialog>([this, name](QFileDialog* dialog) {
+  QStringList filters;
+  ModalDriver::OnNext<QFileDialog>([this, name, &filters](QFileDialog* dialog) {
+    filters = dialog->nameFilters();
     auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(box, nullptr);
     box->setText(PathFor(name));
@@ -117,6 +119,7 @@ TEST_P(PictureCommandTest, WritesThePicturesFileWithItsRulesAndOpenTakesThemBack
   ModalDriver::Answer(QMessageBox::Ok, &notice);
   window_->openCommand->openAction->trigger();
   ModalDriver::CancelPending();
+  EXPECT_TRUE(filters.contains(QStringLiteral("PNG 画像 (*.png) (*.png)"))) << "pictures listed";
   EXPECT_TRUE(notice.shown);
   EXPECT_TRUE(notice.text.contains(QStringLiteral("から営業日の規則を読みました。")))
       << notice.text.toStdString();
