@@ -1,7 +1,6 @@
 #include "PictureCommands.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
