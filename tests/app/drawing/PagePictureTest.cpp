@@ -2,14 +2,17 @@
 // for, the picture is of that size, holds the preview's own drawing of the
 // page placed where the picture says (every inked pixel matched within 2 px by
 // one of about its colour), within its margins and filling them across or
-// down; months side by side wrap as fills the picture best.
+// down; months side by side wrap as fills the picture best. A failing case
+// (or any, with SORVANE_KEEP_PICTURES set) leaves both pictures in the temporary folder.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPainter>
 #include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <set>
 
 #include "CaseName.h"
@@ -146,6 +149,13 @@ TEST_P(PagePictureTest, ThePreviewsDrawingFillsThePictureWithinItsMargins) {
       << ofPicture.unmatched << " of the picture's " << ofPicture.ink << " ink pixels";
   EXPECT_LE(ofPreview.Share(), kUnmatchedShare)
       << ofPreview.unmatched << " of the preview's " << ofPreview.ink << " ink pixels";
+  if (HasFailure() || qEnvironmentVariableIsSet("SORVANE_KEEP_PICTURES")) {
+    const QString where =
+        QDir::temp().filePath(QStringLiteral("sorvane-picture-") + QString::fromUtf8(c.name));
+    picture.save(where + QStringLiteral(".png"));
+    preview.save(where + QStringLiteral("-preview.png"));
+    std::cout << "pictures kept as " << where.toStdString() << "*.png\n";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
