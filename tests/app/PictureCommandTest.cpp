@@ -138,6 +138,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PictureCopyTest : public PictureCommandTest {};
 
+// After 開く the picture is proposed under the page's own name, beside it.
+TEST_F(PictureCopyTest, ThePageOpenedNamesThePicture) {
+  window_->businessDaysCommands->Take({true, sample::ShopRules()});
+  const QString page = PathFor(QStringLiteral("店の予定.htm"));
+  WriteTo(page);
+  ModalDriver::OnNext<QFileDialog>([page](QFileDialog* dialog) {
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(box, nullptr);
+    box->setText(page);
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  window_->openCommand->openAction->trigger();
+  ChooseInDialog({{"Line"}, 2, 0, "", {}});
+  QString folder, name;
+  ModalDriver::OnNext<QFileDialog>([&folder, &name](QFileDialog* dialog) {
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(box, nullptr);
+    folder = Canonical(dialog->directory().absolutePath());
+    name = box->text();
+    dialog->reject();
+  });
+  window_->pictureCommands->pictureFileAction->trigger();
+  ModalDriver::CancelPending();
+  EXPECT_EQ(folder, Canonical(PathFor(QString())));
+  EXPECT_EQ(name, QStringLiteral("店の予定.png"));
+}
+
 TEST_F(PictureCopyTest, CopiesThePictureAndItsFile) {
   const koyomi::BusinessRules rules = sample::ShopRules();
   window_->businessDaysCommands->Take({true, rules});
