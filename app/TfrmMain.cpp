@@ -36,6 +36,7 @@
 
 #include "BusinessDaysCommands.h"
 #include "OpenCommand.h"
+#include "PictureCommands.h"
 #include "PublishCommands.h"
 #include "controls/AccessKeyCaption.h"
 #include "controls/AccessKeyText.h"
@@ -629,6 +630,7 @@ void TfrmMain::CreateCommands() {
   fileMenu->insertAction(writeAction, openCommand->openAction);
   fileMenu->insertAction(writeAction, businessDaysCommands->pastedRulesAction);
   CreatePublishCommands();
+  CreatePictureCommands();
 }
 
 // Apart from the page's entries, before the separator above 終了.
@@ -645,6 +647,21 @@ void TfrmMain::CreatePublishCommands() {
   fileMenu->insertActions(lastSeparator,
                           {publishCommands->noticeTextAction, publishCommands->profileDatesAction,
                            publishCommands->calendarFileAction});
+}
+
+// The page as the preview draws it, named as the page written would be.
+void TfrmMain::CreatePictureCommands() {
+  pictureCommands = new PictureCommands(this, guard_, savePlace_, writeNotice, [this] {
+    const int months = monthCountGroup->checkedAction()->data().toInt();
+    return PictureSource{page::PageModelOf(CurrentRequest(page::PageEncoding::kUtf8)),
+                         savePlace_.Name(calMain->Year(), calMain->Month(), months),
+                         BusinessDays(),
+                         {std::chrono::year{calMain->Year()} /
+                              std::chrono::month{static_cast<unsigned>(calMain->Month())},
+                          months}};
+  });
+  fileMenu->insertActions(publishCommands->noticeTextAction,
+                          {pictureCommands->pictureFileAction, pictureCommands->copyPictureAction});
 }
 
 const BusinessDaysChoice& TfrmMain::BusinessDays() const {

@@ -38,6 +38,7 @@ class QPushButton;
 class TAboutBox;
 class BusinessDaysCommands;
 class OpenCommand;
+class PictureCommands;
 class PublishCommands;
 class TCalendar;
 class WriteNotice;
@@ -111,6 +112,7 @@ class TfrmMain : public QMainWindow {
   OpenCommand* openCommand = nullptr;  // ファイル → 開く
   // ファイル → お知らせ文をコピー, Google用の日付, カレンダーファイル
   PublishCommands* publishCommands = nullptr;
+  PictureCommands* pictureCommands = nullptr;
 
   void FormCreate();
   void bbtWriteClick();
@@ -157,6 +159,7 @@ class TfrmMain : public QMainWindow {
   // The 営業日 and 開く commands, their entries put in the menus.
   void CreateCommands();
   void CreatePublishCommands();  // お知らせ文 and カレンダーファイル, in ファイル
+  void CreatePictureCommands();  // 画像として書き出し and 画像をコピー, before them
   // Sets every control and choice that `read` (an opened page) holds; the
   // year, the month and the calendar stay.
   void TakeSettings(const page::PageRequest& read);

@@ -10,10 +10,14 @@ build_tree "$ROOT/build-release" -DCMAKE_BUILD_TYPE=Release -DSORVANE_BUILD_TEST
 json="$ROOT/build-release/bench.json"
 "$ROOT/build-release/bench/sorvane_bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_out="$json" --benchmark_out_format=json "$@"
+picture_json="$ROOT/build-release/picture-bench.json"
+QT_QPA_PLATFORM=offscreen "$ROOT/build-release/bench/picture_bench" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true --benchmark_out="$picture_json" \
+  --benchmark_out_format=json "$@"
 
-python3 - "$json" <<'PY'
+python3 - "$json" "$picture_json" <<'PY'
 import json, sys
-runs = {b["run_name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]
+runs = {b["run_name"]: b for path in sys.argv[1:] for b in json.load(open(path))["benchmarks"]
         if b.get("aggregate_name") == "median"}
 mb = lambda name: runs[name]["bytes_per_second"] / 1e6
 ns = lambda name: runs[name]["real_time"]  # the benchmarks report nanoseconds
@@ -35,4 +39,6 @@ print(f"| the May 2024 page with marks and the shop's 営業日 (MakePage) | {ns
 ms = lambda name: runs[name]["real_time"]  # reported in milliseconds
 print(f"| MakePage, 100 KB of emoji in 充填文字 (UTF-8) | {ms('BM_MakePageWithALongFill/0'):.1f} ms | under 10 ms |")
 print(f"| MakePage, 100 KB of e + U+0301 in 充填文字 (UTF-8) | {ms('BM_MakePageWithALongFill/1'):.1f} ms | |")
+print(f"| the shop's page drawn as a 1080 × 1350 picture (DrawPicture) | {ms('BM_DrawPicture1080x1350'):.1f} ms | under 100 ms |")
+print(f"| the same made into its PNG file with the rules (PictureBytes) | {ms('BM_PictureFile1080x1350'):.1f} ms | |")
 PY

@@ -11,8 +11,10 @@ OpenPageDialog::OpenPageDialog(QWidget* parent) : QFileDialog(parent) {
   setFileMode(QFileDialog::ExistingFile);
   setOptions(QFileDialog::HideNameFilterDetails);
   setViewMode(QFileDialog::Detail);
-  // As the save dialog's: the description keeps its pattern list.
-  setNameFilter(QStringLiteral("HTMLファイル (*.htm,*.html) (*.htm *.html)"));
+  // As the save dialog's: the description keeps its pattern list. The
+  // program's pictures carry their rules too.
+  setNameFilters({QStringLiteral("HTMLファイル (*.htm,*.html) (*.htm *.html)"),
+                  QStringLiteral("PNG 画像 (*.png) (*.png)")});
   ShowPlaces(this);
   PlaceOnScreen(*this);  // as every window: whole on the screen, frame included
 }

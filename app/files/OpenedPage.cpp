@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "PageFileRead.h"
+#include "PictureFile.h"
 #include "page/PageReader.h"
 #include "page/RulesCommentSearch.h"
 
@@ -36,9 +37,10 @@ std::string FaultText(const FileReadFault fault, const QString& path) {
   return {};
 }
 
-// One byte more than any page tells a larger file without reading all of it.
-std::string PageBytes(const QString& path, const std::string& name) {
-  FileBytes file = ReadRegularFile(path, page::kLargestPage + 1);
+// One byte more than any page (or picture) tells a larger file without reading all of it.
+std::string PageBytes(const QString& path, const std::string& name,
+                      std::size_t largest = page::kLargestPage) {
+  FileBytes file = ReadRegularFile(path, largest + 1);
   if (file.fault != FileReadFault::kNone) {
     throw page::PageReadError("「" + name + "」" + FaultText(file.fault, path));
   }
@@ -57,6 +59,13 @@ OpenedFile OpenPageFile(const QString& path, const std::array<std::string, 7>& d
                         const std::array<std::string, 7>& fullDayNames) {
   const std::string name = QDir::toNativeSeparators(path).toStdString();
   const std::string bytes = PageBytes(path, name);
+  // A picture of the program's carries its rules, and no settings of a page.
+  if (IsPicture(bytes)) {
+    return {std::nullopt,
+            ReadPictureRules(
+                bytes.size() > page::kLargestPage ? PageBytes(path, name, kLargestPicture) : bytes,
+                name)};
+  }
   try {
     return {page::ReadPage(bytes, name, dayNames, fullDayNames), {}};
   } catch (const page::PageReadError&) {

@@ -72,6 +72,7 @@ TEST_F(MenuCommandTest, MenuBarHoldsFileFormatAndAbout) {
   EXPECT_EQ(Texts(window_->fileMenu),
             QStringList({"開く(&O)...", "貼り付けたページから読む(&R)", "書き出し(&W)...",
                          "ページをコピー(&C)", "プレビュー(&V)", "印刷(&P)...",
+                         "画像として書き出し(PNG)(&I)...", "画像をコピー(&M)",
                          "お知らせ文をコピー(&T)", "Googleビジネスプロフィール用の日付をコピー(&G)",
                          "カレンダーファイルとして書き出し(.ics)(&L)...", "終了(&X)"}));
   EXPECT_EQ(window_->openCommand->openAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));

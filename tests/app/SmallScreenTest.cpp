@@ -25,8 +25,10 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "OpenCommand.h"
+#include "PictureCommands.h"
 #include "dialogs/BusinessDaysDialog.h"
 #include "dialogs/ErrorBox.h"
+#include "dialogs/PictureDialog.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TSaveDialog.h"
 #include "drawing/PreviewWindow.h"
@@ -214,6 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
               window.printAction->trigger();
             },
             {"fileNameEdit", "buttonBox"}},
+        WindowCase{
+            {"PictureDialog"},
+            [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {
+              CheckNext<PictureDialog>(check, [](PictureDialog* dialog) { dialog->reject(); });
+              window.pictureCommands->pictureFileAction->trigger();
+            },
+            {"titleBox", "okButton"}},
         WindowCase{
             {"AboutBox"},
             [](SmallScreenTest&, TfrmMain& window, const std::function<void(QWidget*)>& check) {

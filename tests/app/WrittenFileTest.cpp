@@ -18,8 +18,12 @@
 
 #include "CaseName.h"
 #include "OtherPlatformFiles.h"
+#include "PictureCommands.h"
+#include "SampleRequest.h"
 #include "SampleRules.h"
+#include "drawing/PagePicture.h"
 #include "koyomi/BusinessDays.h"
+#include "page/PageModel.h"
 #include "page/file/PageFile.h"
 #include "page/notice/CalendarFile.h"
 
@@ -52,14 +56,32 @@ std::function<void(const QString&)> CalendarFile(koyomi::BusinessRules (*rules)(
   };
 }
 
-// A picture with the shop's rules comment in a text chunk, written by Qt's own
-// PNG writer (no plugin), as the exported picture carries its rules: the
-// Windows Qt is built with its own libpng and zlib.
-void PictureWithRules(const QString& path) {
-  QImage picture(1080, 1350, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  picture.setText(QStringLiteral("makesorvane"), QString::fromUtf8(sample::kShopComment));
-  EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+// The page's picture at `size` as 画像として書き出し writes it, for May 2024
+// under `rules` in the HTML5 form: drawn, its rules and notice text in its
+// text chunks, through the page's careful writer. The faces are each
+// platform's own, so only its size and its chunks are compared.
+std::function<void(const QString&)> Picture(koyomi::BusinessRules (*rules)(), QSize size,
+                                            QString title = {}) {
+  return [=](const QString& path) {
+    page::PageRequest request = sample::May2024();
+    request.choices.form = page::PageForm::kHtml5;
+    request.choices.encoding = page::PageEncoding::kUtf8;
+    request.choices.businessDays = true;
+    request.choices.businessRules = rules();
+    const PictureSource source{page::PageModelOf(request),
+                               QStringLiteral("2024年5月.htm"),
+                               {true, request.choices.businessRules},
+                               {2024y / May, 1}};
+    int preset = -1;
+    for (std::size_t i = 0; i < kPicturePresets.size(); ++i) {
+      if (QSize(kPicturePresets[i].width, kPicturePresets[i].height) == size) {
+        preset = static_cast<int>(i);
+      }
+    }
+    const QByteArray bytes = PictureFileOf(source, {preset, size.width(), title});
+    page::SavePageFile(std::filesystem::path(path.toStdU16String()),
+                       std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  };
 }
 
 QByteArray Contents(const QString& path) {
@@ -145,8 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "escaped-notes.ics",
                     Sameness::kBytes,
                     CalendarFile(sample::EscapedNotes, {2024y / June, 1}, "店, 休業; 予定\\一覧")},
-        WrittenCase{
-            {"PictureWithRulesInATextChunk"}, "rules.png", Sameness::kPicture, PictureWithRules}),
+        WrittenCase{{"PictureShopInstagram"},
+                    "shop-instagram.png",
+                    Sameness::kPicture,
+                    Picture(sample::ShopRules, {1080, 1350})},
+        WrittenCase{{"PictureClinicLineWithTitle"},
+                    "clinic-line.png",
+                    Sameness::kPicture,
+                    Picture(sample::ClinicExampleRules, {1040, 1040},
+                            QStringLiteral("さくらクリニック 休診日のお知らせ"))},
+        WrittenCase{{"PictureShopLinkCard"},
+                    "shop-card.png",
+                    Sameness::kPicture,
+                    Picture(sample::ShopRules, {1200, 630})}),
     CaseName());
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "SampleRequest.h"
 #include "SampleRules.h"
 #include "app/TestPalettes.h"
+#include "app/drawing/InkMatch.h"
 #include "app/pictures/PagePictures.h"
 #include "drawing/PageLayout.h"
 #include "drawing/PageShading.h"
@@ -36,11 +37,6 @@ constexpr int kViewportWidth = 640;
 // full-width cells side by side.
 constexpr int kPhoneWidth = 360;
 constexpr int kNarrowWidth = 520;
-// Pixels that differ from white by more than this are ink.
-constexpr int kInk = 48;
-// How far a pixel's match may stand, and how far its colour may be off.
-constexpr int kReach = 2;
-constexpr int kColourSlack = 64;
 // How many pixels of an area's colour may differ: corners and mitres.
 constexpr int kAreaSlack = 24;
 // The share of ink either picture may hold unmatched: the faces' rendering
@@ -62,42 +58,6 @@ PictureCase Case(const char* name, std::function<void(page::PageRequest&)> choos
 PictureCase NarrowCase(const char* name, int width,
                        std::function<void(page::PageRequest&)> choose) {
   return {{name}, std::move(choose), false, width};
-}
-
-bool IsInk(QRgb pixel) {
-  return 255 - qRed(pixel) > kInk || 255 - qGreen(pixel) > kInk || 255 - qBlue(pixel) > kInk;
-}
-
-bool Near(QRgb a, QRgb b) {
-  return std::abs(qRed(a) - qRed(b)) <= kColourSlack &&
-         std::abs(qGreen(a) - qGreen(b)) <= kColourSlack &&
-         std::abs(qBlue(a) - qBlue(b)) <= kColourSlack;
-}
-
-struct Coverage {
-  int ink = 0, unmatched = 0;
-  [[nodiscard]] double Share() const { return ink == 0 ? 0 : double(unmatched) / ink; }
-};
-
-// How much of `from`'s ink `to` matches within kReach pixels.
-Coverage Matched(const QImage& from, const QImage& to) {
-  Coverage coverage;
-  for (int y = 0; y < from.height(); ++y) {
-    for (int x = 0; x < from.width(); ++x) {
-      const QRgb pixel = from.pixel(x, y);
-      if (!IsInk(pixel)) continue;
-      ++coverage.ink;
-      bool found = false;
-      for (int dy = -kReach; dy <= kReach && !found; ++dy) {
-        for (int dx = -kReach; dx <= kReach && !found; ++dx) {
-          const QPoint at(x + dx, y + dy);
-          found = to.rect().contains(at) && Near(pixel, to.pixel(at));
-        }
-      }
-      if (!found) ++coverage.unmatched;
-    }
-  }
-  return coverage;
 }
 
 // How many pixels of each colour `image` holds.
@@ -130,16 +90,6 @@ std::vector<QRgb> AreaColours(const page::PageModel& model) {
   std::sort(colours.begin(), colours.end());
   colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
   return colours;
-}
-
-QRect InkBounds(const QImage& image) {
-  QRect bounds;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (IsInk(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
-    }
-  }
-  return bounds;
 }
 
 class PreviewChromiumTest : public testing::TestWithParam<PictureCase> {
