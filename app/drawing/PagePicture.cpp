@@ -45,13 +45,26 @@ PicturePlacement LaidOut(const page::PageModel& model, double width) {
   return placed;
 }
 
-// The widths to lay the page out at: one, or for the HTML5 months side by
-// side, whose rows wrap, as many as there are months, from one month a row to
-// all of them (the classic months stand in one row at any width).
+// The narrowest viewport in which each month stands whole, one a row: the
+// widest month's own natural width.
+double OneMonthWidth(const page::PageModel& model) {
+  double width = 0;
+  for (const page::MonthGrid& month : model.months) {
+    page::PageModel alone = model;
+    alone.months = {month};
+    width = std::max(width, NaturalPageWidth(alone));
+  }
+  return width;
+}
+
+// The widths to lay the page out at: one, where nothing wraps, or for the
+// HTML5 months side by side, whose rows wrap, as many as there are months,
+// from one month a row to all of them (the classic months stand in one row
+// at any width).
 std::vector<PicturePlacement> Arrangements(const page::PageModel& model) {
-  std::vector<PicturePlacement> arrangements{LaidOut(model, LayOutPage(model, 0).size.width())};
   if (model.layout != page::MonthLayout::kHorizontal || model.form != page::PageForm::kHtml5)
-    return arrangements;
+    return {LaidOut(model, NaturalPageWidth(model))};
+  std::vector<PicturePlacement> arrangements{LaidOut(model, OneMonthWidth(model))};
   const PicturePlacement narrowest = arrangements.front();
   // The widest month and the 1em after it, with room to spare for the row's rounding.
   const double column = narrowest.content.width() + 2 * kPageFontPixels;
