@@ -38,6 +38,9 @@ inline constexpr double kFillDifference = 4.0;
 // The half-closed days have none of their own (FillOf).
 inline constexpr std::size_t kFillCount = 3;
 using BusinessFills = std::array<std::string, kFillCount>;
+// The rules' kinds of day whose colours the fills take, in the fills' order.
+inline constexpr std::array<koyomi::DayFill, kFillCount> kFillKinds{
+    koyomi::DayFill::kClosed, koyomi::DayFill::kSpecialOpening, koyomi::DayFill::kSpecialClosing};
 
 struct ColourSet {
   std::string_view id;    // as the rules keep it

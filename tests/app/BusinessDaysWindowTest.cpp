@@ -28,6 +28,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolTip>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -401,12 +402,20 @@ TEST_F(BusinessDaysWindowTest, WeekdayBoxWinsAndTheDialogShowsIt) {
   });
 }
 
+// Centred over the window, and moved from there only as far as the screen's
+// edge asks: a dialog wider than the room beside the window is kept whole.
 TEST_F(BusinessDaysWindowTest, DialogIsCentredOverTheWindowOnItsScreen) {
   InDialog([this](BusinessDaysDialog* dialog) {
-    const QPoint offset = dialog->frameGeometry().center() - window_->frameGeometry().center();
-    EXPECT_LE(std::abs(offset.x()), 40);
-    EXPECT_LE(std::abs(offset.y()), 40);
-    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->geometry()));
+    const QRect available = dialog->screen()->availableGeometry();
+    const QRect frame = dialog->frameGeometry();
+    const QPoint centred =
+        window_->frameGeometry().center() - QPoint(frame.width(), frame.height()) / 2;
+    const QPoint expected(
+        std::clamp(centred.x(), available.left(), available.right() + 1 - frame.width()),
+        std::clamp(centred.y(), available.top(), available.bottom() + 1 - frame.height()));
+    EXPECT_LE(std::abs(frame.left() - expected.x()), 4) << frame.left() << " " << expected.x();
+    EXPECT_LE(std::abs(frame.top() - expected.y()), 4) << frame.top() << " " << expected.y();
+    EXPECT_TRUE(available.contains(dialog->geometry()));
     dialog->reject();
   });
 }
@@ -429,9 +438,10 @@ TEST_F(BusinessDaysWindowTest, EveryBoxIsNamedAndEveryKeyIsItsOwn) {
         keys << key;
       }
     }
-    EXPECT_EQ(named, 1 + 4 + 7 + 35 + 7 + 35 + 7 + 1 + 7 + 2 + 1 + 2)
+    EXPECT_EQ(named, 1 + 4 + 7 + 35 + 7 + 35 + 7 + 1 + 7 + 1 + 3 + 2 + 1 + 2)
         << "switch, tabs (the widget, its bar and the bar's scroll buttons), weekdays, nth "
-           "boxes, half-day weekdays, nth boxes and halves, preset, words, 祝日, periods, buttons";
+           "boxes, half-day weekdays, nth boxes and halves, preset, words, colour set, swatches, "
+           "祝日, periods, buttons";
     EXPECT_EQ(keys.size(), 1 + 7 + 2);
     EXPECT_EQ(dialog->periodsLabel->buddy(), dialog->periodsEdit);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog->nthChecks[kTuesday][1])
