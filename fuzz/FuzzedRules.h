@@ -9,7 +9,6 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -55,12 +54,11 @@ inline void FuzzColours(FuzzedDataProvider& provider, koyomi::ColourChoice& colo
   }
   const page::BusinessFills own = page::FillsOfChoice({colours.set, {}});
   for (const koyomi::DayFill fill : koyomi::kDayFills) {
-    const auto slot =
-        static_cast<std::size_t>(std::find(page::kFillKinds.begin(), page::kFillKinds.end(), fill) -
-                                 page::kFillKinds.begin());
+    // A half day's own colour is the closed fill's, which it draws with.
+    const std::size_t slot = page::FillSlotOf(fill).value_or(0);
     switch (provider.ConsumeIntegralInRange(0, 5)) {
       case 0:
-        colours.own[fill] = slot < own.size() ? own[slot] : own[0];
+        colours.own[fill] = own[slot];
         break;
       case 1: {
         const page::ColourSet& set = page::kColourSets.at(

@@ -51,6 +51,12 @@ std::vector<Rgb> TextColours() {
 
 }  // namespace
 
+std::optional<std::size_t> FillSlotOf(const koyomi::DayFill kind) {
+  const auto found = std::find(kFillKinds.begin(), kFillKinds.end(), kind);
+  if (found == kFillKinds.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - kFillKinds.begin());
+}
+
 BusinessFills FillsOf(const ColourSet& set) {
   BusinessFills fills;
   for (std::size_t i = 0; i < kFillCount; ++i) fills[i] = std::string(set.fills[i]);

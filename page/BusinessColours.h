@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,10 @@ inline constexpr std::array<ColourSet, 3> kColourSets{{
     {"blue", "青", {"#C6D9F8", "#E1F5F2", "#F8E2B7"}},
     {"grey", "灰色", {"#D8D8D8", "#F2F2F2", "#E5E5E5"}},
 }};
+
+// Where `kind`'s fill stands among the fills; none for a half day, which
+// takes the closed fill.
+[[nodiscard]] std::optional<std::size_t> FillSlotOf(koyomi::DayFill kind);
 
 // The set's fills as a page uses them.
 [[nodiscard]] BusinessFills FillsOf(const ColourSet& set);

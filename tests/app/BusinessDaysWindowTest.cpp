@@ -48,6 +48,7 @@
 #include "drawing/PageView.h"
 #include "drawing/PreviewWindow.h"
 #include "look/CalendarColours.h"
+#include "page/BusinessColours.h"
 #include "page/MakePage.h"
 #include "page/PageModel.h"
 #include "page/encoding/ShiftJis.h"
@@ -877,6 +878,31 @@ TEST_P(BusinessLookTest, HalfDaysFillTheirClosedHalf) {
   EXPECT_EQ(at(Cell(17).bottomRight(), {-2, -2}), half.text.rgb()) << "the afternoon's mark";
   EXPECT_EQ(at(Cell(17).bottomLeft(), {2, -2}), colours_.cell.rgb());
   EXPECT_EQ(Corner(17).rgb(), half.fill.rgb()) << "no whole-day triangle";
+}
+
+// A set chosen on 色: closed days, 臨時休業 and 臨時営業 take the hues of its
+// fills, moved to show on the palette as the calendar's own are.
+TEST_P(BusinessLookTest, ChosenColoursLendTheirHues) {
+  koyomi::BusinessRules rules = sample::ShopRules();
+  rules.colours.set = "blue";
+  calendar_.SetBusinessRules(rules);
+  image_ = calendar_.grab().toImage();
+  const page::BusinessFills fills = page::FillsOfChoice(rules.colours);
+  const auto hueOf = [&fills](koyomi::DayFill kind) {
+    return QColor(QString::fromStdString(fills.at(page::FillSlotOf(kind).value()))).hslHue();
+  };
+  struct Day {
+    int day;
+    koyomi::DayFill kind;
+  };
+  for (const Day d : {Day{1, koyomi::DayFill::kClosed}, Day{10, koyomi::DayFill::kSpecialClosing},
+                      Day{26, koyomi::DayFill::kSpecialOpening}}) {
+    const QColor shown = Background(d.day);
+    const int apart = std::abs(shown.hslHue() - hueOf(d.kind));
+    EXPECT_LE(std::min(apart, 360 - apart), 8) << d.day << ": " << shown.name().toStdString();
+    EXPECT_GE(ContrastRatio(shown, colours_.cell), kMinimumLineContrast) << d.day;
+  }
+  EXPECT_NE(Background(1).rgb(), Background(10).rgb()) << "臨時休業 apart, as on the page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, BusinessLookTest,
