@@ -345,8 +345,11 @@ void BusinessDaysDialog::ShowColours() {
     QPushButton* swatch = swatchButtons[i];
     swatch->setText(text);
     // The page's text on the page's fill: the swatch shows the cell as a reader sees it.
+    // A style sheet draws no focus frame of the style's: the border thickens instead.
     swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: #000000; "
-                                         "border: 1px solid #767676; padding: 6px 16px; }")
+                                         "border: 1px solid #767676; padding: 6px 16px; } "
+                                         "QPushButton:focus { border: 3px solid #000000; "
+                                         "padding: 4px 14px; }")
                               .arg(fill));
     swatch->setAccessibleName(QStringLiteral("%1の色 %2").arg(text, fill));
   }
