@@ -16,6 +16,7 @@
 #include "controls/SingleLineValidator.h"
 #include "controls/TCalendar.h"
 #include "dialogs/BusinessDaysDialog.h"
+#include "page/BusinessColours.h"
 #include "page/PageReader.h"
 #include "page/RulesCommentSearch.h"
 #include "runtime/TextForPage.h"
@@ -105,14 +106,22 @@ void BusinessDaysCommands::showBusinessDays() {
 }
 
 void BusinessDaysCommands::acceptBusinessDays() {
+  const BusinessDaysForm form = businessDaysDialog->Form();
   BusinessDaysChoice accepted;
   try {
-    accepted = ChoiceOf(businessDaysDialog->Form(), choice_);
+    accepted = ChoiceOf(form, choice_);
   } catch (const koyomi::BusinessDaysError& error) {
     businessDaysDialog->ShowFaultyLine(error.Line());  // the dialog stays open for mending
     throw;
   }
-  const std::optional<PeriodQuestion> question = LongYearEndPeriod(businessDaysDialog->Form());
+  // The page's rule for fills, asked before the colours are taken rather than
+  // when a page is written: the dialog stays open at them.
+  if (const std::string fault = page::FillsFault(page::FillsOfChoice(form.colours));
+      !fault.empty()) {
+    businessDaysDialog->ShowColourPage();
+    throw koyomi::BusinessDaysError(0, fault);
+  }
+  const std::optional<PeriodQuestion> question = LongYearEndPeriod(form);
   if (question && !businessDaysDialog->ConfirmPeriod(*question)) return;
   choice_ = std::move(accepted);
   businessDaysDialog->accept();

@@ -117,10 +117,11 @@ void CheckReferences(std::string_view page) {
   }
 }
 
-// Every datetime="" holds a valid date string: a year of four digits or more
-// above 0, a month 01-12 and a day that month has.
+// Every <time datetime=""> holds a valid date string: a year of four digits or
+// more above 0, a month 01-12 and a day that month has. Found with its tag's
+// start, which no attribute's text holds escaped: a title may say datetime=.
 void CheckDatetimes(std::string_view page) {
-  constexpr std::string_view kAttribute = "datetime=\"";
+  constexpr std::string_view kAttribute = "<time datetime=\"";
   for (std::size_t at = page.find(kAttribute); at != std::string_view::npos;
        at = page.find(kAttribute, at + 1)) {
     const std::size_t start = at + kAttribute.size();

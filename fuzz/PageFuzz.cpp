@@ -11,12 +11,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzProperty.h"
 #include "FuzzedRules.h"
 #include "RulesOfComment.h"
 #include "SampleRequest.h"
 #include "koyomi/BusinessDays.h"
+#include "page/BusinessColours.h"
 #include "page/CalendarPage.h"
 #include "page/MakePage.h"
 #include "page/PageModel.h"
@@ -49,7 +51,8 @@ std::string RulesText(FuzzedDataProvider& provider) {
   return text;
 }
 
-// Whether a name or note of `rules` holds a character no page may hold.
+// Whether a name, note, word or colour set's name of `rules` holds a
+// character no page may hold.
 bool HoldsUnwritable(const koyomi::BusinessRules& rules) {
   for (const koyomi::ClosurePeriod& period : rules.periods) {
     if (page::FirstUnwritableCharacter(period.name)) return true;
@@ -57,7 +60,10 @@ bool HoldsUnwritable(const koyomi::BusinessRules& rules) {
   for (const auto& [date, single] : rules.singleDays) {
     if (page::FirstUnwritableCharacter(single.note)) return true;
   }
-  return false;
+  for (const auto field : koyomi::kWordFields) {
+    if (page::FirstUnwritableCharacter(rules.words.*field)) return true;
+  }
+  return page::FirstUnwritableCharacter(rules.colours.set).has_value();
 }
 
 std::size_t CountOf(const std::string& text, char c) {
@@ -93,12 +99,23 @@ std::size_t CheckedComment(const std::string& made, const page::PageRequest& req
     const koyomi::BusinessRules read = sample::RulesOfComment(comment);
     const koyomi::BusinessRules& rules = request.choices.businessRules;
     const koyomi::BusinessRules normal = koyomi::Normalized(rules);
+    const auto kinds = [](const koyomi::BusinessRules& of) {
+      std::vector<koyomi::SingleDayKind> found;
+      for (const auto& [date, single] : of.singleDays) found.push_back(single.kind);
+      return found;
+    };
     Check(read.closedWeekdays == normal.closedWeekdays &&
               read.closedNthWeekdays == normal.closedNthWeekdays &&
               read.holidaysClosed == rules.holidaysClosed &&
               read.periods.size() == rules.periods.size() &&
               read.singleDays.size() == rules.singleDays.size(),
           "the comment reads back");
+    Check(read.halfClosedWeekdays == normal.halfClosedWeekdays &&
+              read.halfClosedNthWeekdays == normal.halfClosedNthWeekdays &&
+              read.closedHalves == normal.closedHalves && kinds(read) == kinds(rules),
+          "the comment reads the half days back");
+    Check(read.words == rules.words && read.colours == rules.colours,
+          "the comment reads the words and colours back");
   }
   return CountOf(comment, '\n');
 }
@@ -193,7 +210,8 @@ void CheckRequest(FuzzedDataProvider& provider) {
         "UTF-8 holds every name and note that a page may hold");
     return;
   } catch (const koyomi::BusinessDaysError&) {
-    bool refused = false;
+    // Rules the comment cannot hold, or fills the page's rule refuses.
+    bool refused = !page::FillsFault(page::FillsOfChoice(choices.businessRules.colours)).empty();
     try {
       static_cast<void>(page::WriteRulesComment(choices.businessRules, choices.form));
     } catch (const koyomi::BusinessDaysError&) {

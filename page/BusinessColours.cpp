@@ -51,6 +51,12 @@ std::vector<Rgb> TextColours() {
 
 }  // namespace
 
+std::optional<std::size_t> FillSlotOf(const koyomi::DayFill kind) {
+  const auto found = std::find(kFillKinds.begin(), kFillKinds.end(), kind);
+  if (found == kFillKinds.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - kFillKinds.begin());
+}
+
 BusinessFills FillsOf(const ColourSet& set) {
   BusinessFills fills;
   for (std::size_t i = 0; i < kFillCount; ++i) fills[i] = std::string(set.fills[i]);
@@ -58,12 +64,9 @@ BusinessFills FillsOf(const ColourSet& set) {
 }
 
 BusinessFills FillsOfChoice(const koyomi::ColourChoice& choice) {
-  // The rules' kinds of day whose fills the marks take, in BusinessMark order.
-  constexpr std::array<koyomi::DayFill, kFillCount> kMarkFills{
-      koyomi::DayFill::kClosed, koyomi::DayFill::kSpecialOpening, koyomi::DayFill::kSpecialClosing};
   BusinessFills fills = FillsOf(ColourSetOf(choice.set));
   for (std::size_t i = 0; i < kFillCount; ++i) {
-    const auto own = choice.own.find(kMarkFills[i]);
+    const auto own = choice.own.find(kFillKinds[i]);
     if (own == choice.own.end()) continue;
     fills[i] = own->second;
     std::transform(fills[i].begin(), fills[i].end(), fills[i].begin(), [](char c) {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ inline constexpr double kFillDifference = 4.0;
 // The half-closed days have none of their own (FillOf).
 inline constexpr std::size_t kFillCount = 3;
 using BusinessFills = std::array<std::string, kFillCount>;
+// The rules' kinds of day whose colours the fills take, in the fills' order.
+inline constexpr std::array<koyomi::DayFill, kFillCount> kFillKinds{
+    koyomi::DayFill::kClosed, koyomi::DayFill::kSpecialOpening, koyomi::DayFill::kSpecialClosing};
 
 struct ColourSet {
   std::string_view id;    // as the rules keep it
@@ -51,6 +55,10 @@ inline constexpr std::array<ColourSet, 3> kColourSets{{
     {"blue", "青", {"#C6D9F8", "#E1F5F2", "#F8E2B7"}},
     {"grey", "灰色", {"#D8D8D8", "#F2F2F2", "#E5E5E5"}},
 }};
+
+// Where `kind`'s fill stands among the fills; none for a half day, which
+// takes the closed fill.
+[[nodiscard]] std::optional<std::size_t> FillSlotOf(koyomi::DayFill kind);
 
 // The set's fills as a page uses them.
 [[nodiscard]] BusinessFills FillsOf(const ColourSet& set);

@@ -43,6 +43,13 @@ void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageForm form, Pag
     CheckRulesText(DateLabel(date) + "のメモ" + koyomi::QuotedText(single.note), single.note,
                    texts.encoding);
   }
+  // The comment holds every word and the set's name, shown or not.
+  for (const auto field : koyomi::kWordFields) {
+    CheckRulesText("言葉" + koyomi::QuotedText(rules.words.*field), rules.words.*field,
+                   texts.encoding);
+  }
+  CheckRulesText("色の組" + koyomi::QuotedText(rules.colours.set), rules.colours.set,
+                 texts.encoding);
   const std::string comment = WriteRulesComment(rules, form);
   texts.rulesComment = PageText(comment, texts.encoding, false);
   // The legend says the business's own words; the default words are the
@@ -53,8 +60,6 @@ void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageForm form, Pag
       &rules.words.closedDays, &rules.words.specialOpening, &rules.words.specialClosing,
       &rules.words.morningClosing, &rules.words.afternoonClosing};
   for (std::size_t slot = 0; slot < kMarkCount; ++slot) {
-    CheckRulesText("言葉" + koyomi::QuotedText(*legendWords[slot]), *legendWords[slot],
-                   texts.encoding);
     texts.legendWords[slot] = PageText(*legendWords[slot], texts.encoding, false);
     texts.cellWords[slot] = IsHalfMark(static_cast<BusinessMark>(slot + 1))
                                 ? texts.legendWords[slot]

@@ -12,6 +12,7 @@
 
 #include "koyomi/Holidays.h"
 #include "look/CalendarColours.h"
+#include "page/BusinessColours.h"
 #include "page/encoding/ShiftJis.h"
 #include "runtime/BusinessDaysForm.h"
 #include "runtime/RunTime.h"
@@ -62,6 +63,18 @@ void TCalendar::SetMonth(int month) {
 
 void TCalendar::SetBusinessRules(std::optional<koyomi::BusinessRules> rules) {
   business_ = std::move(rules);
+  hues_ = CalendarColours::DefaultHues();
+  if (business_ && business_->colours != koyomi::ColourChoice{}) {
+    // The page's chosen fills lend their hues, each moved to show on this
+    // palette; half days keep the calendar's own, apart from every whole day.
+    const page::BusinessFills fills = page::FillsOfChoice(business_->colours);
+    const auto hue = [&fills](koyomi::DayFill kind) {
+      return QColor(QString::fromStdString(fills.at(page::FillSlotOf(kind).value())));
+    };
+    hues_.closed = hue(koyomi::DayFill::kClosed);
+    hues_.specialClosed = hue(koyomi::DayFill::kSpecialClosing);
+    hues_.open = hue(koyomi::DayFill::kSpecialOpening);
+  }
   FillCells();
   update();
   TellGridChanged();  // the cells' descriptions changed
@@ -195,7 +208,7 @@ bool TCalendar::event(QEvent* event) {
 
 void TCalendar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const CalendarColours colours = CalendarColours::From(palette());
+  const CalendarColours colours = CalendarColours::From(palette(), hues_);
   painter.fillRect(rect(), colours.cell);
   const QRect heading = CellRect(0, 0).united(CellRect(kGrid - 1, 0));
   painter.fillRect(heading, colours.heading);
@@ -220,8 +233,10 @@ void TCalendar::paintEvent(QPaintEvent*) {
         painter.fillRect(ClosedHalf(cell, kind), colours.half.fill);
         ink = CalendarColours::TextOn(colours.half, Weekday(column), holiday);
       } else if (kind != koyomi::DayKind::kOpen) {
-        const CalendarColours::Filled& filled =
-            koyomi::IsClosed(kind) ? colours.closed : colours.open;
+        const CalendarColours::Filled& filled = kind == koyomi::DayKind::kSpecialClosing
+                                                    ? colours.specialClosed
+                                                : koyomi::IsClosed(kind) ? colours.closed
+                                                                         : colours.open;
         painter.fillRect(cell, filled.fill);
         ink = CalendarColours::TextOn(filled, Weekday(column), holiday);
       } else {

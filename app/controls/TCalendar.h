@@ -15,6 +15,7 @@
 #include <string>
 
 #include "koyomi/BusinessDays.h"
+#include "look/CalendarColours.h"
 #include "page/MonthCells.h"
 #include "runtime/RunTime.h"
 #include "runtime/WeekdayNames.h"
@@ -120,6 +121,7 @@ class TCalendar : public QWidget {
   std::array<std::array<QString, 7>, 7> reasons_;
   std::array<std::array<koyomi::DayKind, 7>, 7> kinds_{};
   std::optional<koyomi::BusinessRules> business_;
+  CalendarColours::FillHues hues_ = CalendarColours::DefaultHues();  // the rules' colours
 };
 
 #endif  // APP_CONTROLS_TCALENDAR_H_

@@ -1,6 +1,8 @@
 #include "BusinessDaysDialog.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -15,10 +17,12 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/AccessKeyText.h"
 #include "controls/RadioGroup.h"
 #include "look/Appearance.h"
+#include "page/BusinessColours.h"
 #include "runtime/TextForPage.h"
 #include "runtime/WindowPlacement.h"
 
@@ -47,6 +51,32 @@ constexpr std::array<const char*, 7> kWeekdayLetters{"日", "月", "火", "水",
 constexpr std::array<const char*, 7> kWordLabels{
     "休業日（凡例）", "休業（一覧）", "定休日", "臨時休業", "臨時営業", "午前休", "午後休"};
 
+// Room beside the tab bar for the frame it stands over.
+constexpr int kTabBarRoom = 8;
+
+static_assert(std::tuple_size_v<decltype(BusinessDaysDialog::swatchButtons)> == page::kFillCount);
+
+// The word a swatch shows for its kind of day: the legend's.
+std::string koyomi::BusinessWords::*WordOf(const koyomi::DayFill fill) {
+  switch (fill) {
+    case koyomi::DayFill::kSpecialClosing:
+      return &koyomi::BusinessWords::specialClosing;
+    case koyomi::DayFill::kSpecialOpening:
+      return &koyomi::BusinessWords::specialOpening;
+    case koyomi::DayFill::kMorningClosing:
+      return &koyomi::BusinessWords::morningClosing;
+    case koyomi::DayFill::kAfternoonClosing:
+      return &koyomi::BusinessWords::afternoonClosing;
+    case koyomi::DayFill::kClosed:
+      break;
+  }
+  return &koyomi::BusinessWords::closedDays;
+}
+
+QString FromUtf8(const std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 BusinessDaysDialog::BusinessDaysDialog(QWidget* parent)
@@ -59,6 +89,9 @@ BusinessDaysDialog::BusinessDaysDialog(QWidget* parent)
   Refresh();
   // The tabs know their size once polished: Qt centres the dialog by it.
   ensurePolished();
+  // Every tab shown whole: a bar that scrolls would hide a page and put its
+  // arrows in the keyboard's way.
+  rulesTabs->setMinimumWidth(rulesTabs->tabBar()->sizeHint().width() + kTabBarRoom);
   adjustSize();
   PlaceOnScreen(*this);  // Qt centres it over the main window; kept whole on the screen
 }
@@ -115,6 +148,7 @@ void BusinessDaysDialog::CreateControls() {
   rulesTabs->addTab(closingGroup, QStringLiteral("定休日(&L)"));
   rulesTabs->addTab(CreateHalfDays(), QStringLiteral("半日休(&J)"));
   rulesTabs->addTab(CreateWords(), QStringLiteral("呼び名(&G)"));
+  rulesTabs->addTab(CreateColours(), QStringLiteral("色(&C)"));
   columns->addWidget(rulesTabs);
   columns->addLayout(right);
   layout->addLayout(columns);
@@ -234,6 +268,7 @@ QWidget* BusinessDaysDialog::CreateWords() {
     edit->setMaxLength(static_cast<int>(koyomi::kMaxWordLength));
     form->addRow(label + QStringLiteral(":"), edit);
     connect(edit, &QLineEdit::textEdited, this, &BusinessDaysDialog::ShowPreset);
+    connect(edit, &QLineEdit::textChanged, this, &BusinessDaysDialog::ShowColours);
   }
   connect(presetCombo, &QComboBox::activated, this, [this](int index) {
     if (index < 0 || index >= static_cast<int>(koyomi::kWordsPresets.size())) return;
@@ -244,6 +279,97 @@ QWidget* BusinessDaysDialog::CreateWords() {
     }
   });
   return page;
+}
+
+// The 色 page: a set at one choice, and each kind's swatch.
+QWidget* BusinessDaysDialog::CreateColours() {
+  auto* page = new QWidget(this);
+  page->setObjectName(QStringLiteral("coloursPage"));
+  auto* form = new QFormLayout(page);
+  colourCombo = new QComboBox(page);
+  colourCombo->setObjectName(QStringLiteral("colourCombo"));
+  for (const page::ColourSet& set : page::kColourSets) colourCombo->addItem(FromUtf8(set.name));
+  colourCombo->addItem(QStringLiteral("自分の色"));  // the swatches as picked
+  colourCombo->setAccessibleName(QStringLiteral("色の組"));
+  form->addRow(QStringLiteral("色の組:"), colourCombo);
+  connect(colourCombo, &QComboBox::activated, this, &BusinessDaysDialog::ChooseColourSet);
+  for (std::size_t i = 0; i < swatchButtons.size(); ++i) {
+    QPushButton*& swatch = swatchButtons[i];
+    swatch = new QPushButton(page);
+    swatch->setObjectName(QStringLiteral("swatchButton%1").arg(i));
+    swatch->setAutoDefault(false);  // Enter stays OK's
+    swatch->setToolTip(QStringLiteral("色を選ぶ"));
+    form->addRow(swatch);
+    connect(swatch, &QPushButton::clicked, this, [this, i] { PickColour(i); });
+  }
+  auto* hint = new QLabel(
+      QStringLiteral(
+          "自分の色は、文字が読みやすく、白黒や色覚の違いでも見分けられるものに限ります。"),
+      page);
+  hint->setWordWrap(true);
+  form->addRow(hint);
+  return page;
+}
+
+void BusinessDaysDialog::ChooseColourSet(const int index) {
+  const page::BusinessFills fills = page::FillsOfChoice(colours_);
+  if (index == static_cast<int>(page::kColourSets.size())) {
+    // 自分の色 starts from the colours shown, each now the user's.
+    for (std::size_t i = 0; i < page::kFillCount; ++i) colours_.own[page::kFillKinds[i]] = fills[i];
+  } else if (index >= 0) {
+    // The default set is no choice at all, so that a page of old keeps its form.
+    colours_.set = index == 0 ? std::string{}
+                              : std::string(page::kColourSets[static_cast<std::size_t>(index)].id);
+    for (const koyomi::DayFill kind : page::kFillKinds) colours_.own.erase(kind);
+  }
+  ShowColours();
+}
+
+void BusinessDaysDialog::ShowColours() {
+  const bool own =
+      std::any_of(page::kFillKinds.begin(), page::kFillKinds.end(),
+                  [this](koyomi::DayFill kind) { return colours_.own.contains(kind); });
+  const page::ColourSet& set = page::ColourSetOf(colours_.set);
+  colourCombo->setCurrentIndex(own ? static_cast<int>(page::kColourSets.size())
+                                   : static_cast<int>(&set - page::kColourSets.data()));
+  const page::BusinessFills fills = page::FillsOfChoice(colours_);
+  const koyomi::BusinessWords defaults;
+  for (std::size_t i = 0; i < swatchButtons.size(); ++i) {
+    const auto word = WordOf(page::kFillKinds[i]);
+    const std::size_t field = static_cast<std::size_t>(
+        std::find(koyomi::kWordFields.begin(), koyomi::kWordFields.end(), word) -
+        koyomi::kWordFields.begin());
+    QString text = wordEdits[field]->text().trimmed();
+    if (text.isEmpty()) text = QString::fromStdString(defaults.*word);
+    const QString fill = QString::fromStdString(fills[i]);
+    QPushButton* swatch = swatchButtons[i];
+    swatch->setText(text);
+    // The page's text on the page's fill: the swatch shows the cell as a reader sees it.
+    // A style sheet draws no focus frame of the style's: the border thickens instead.
+    swatch->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: #000000; "
+                                         "border: 1px solid #767676; padding: 6px 16px; } "
+                                         "QPushButton:focus { border: 3px solid #000000; "
+                                         "padding: 4px 14px; }")
+                              .arg(fill));
+    swatch->setAccessibleName(QStringLiteral("%1の色 %2").arg(text, fill));
+  }
+}
+
+void BusinessDaysDialog::PickColour(const std::size_t swatch) {
+  const page::BusinessFills fills = page::FillsOfChoice(colours_);
+  QColorDialog dialog(QColor(QString::fromStdString(fills.at(swatch))), this);
+  dialog.setObjectName(QStringLiteral("colourDialog"));
+  dialog.setWindowTitle(swatchButtons.at(swatch)->text() + QStringLiteral("の色"));
+  PlaceOnScreen(dialog);
+  if (dialog.exec() != QDialog::Accepted) return;
+  colours_.own[page::kFillKinds[swatch]] =
+      dialog.selectedColor().name(QColor::HexRgb).toUpper().toStdString();
+  ShowColours();
+}
+
+void BusinessDaysDialog::ShowColourPage() {
+  rulesTabs->setCurrentIndex(rulesTabs->count() - 1);
+  colourCombo->setFocus(Qt::OtherFocusReason);
 }
 
 void BusinessDaysDialog::ShowPreset() {
@@ -271,6 +397,8 @@ void BusinessDaysDialog::Load(const BusinessDaysForm& form) {
     wordEdits[i]->setText(QString::fromStdString(form.words.*koyomi::kWordFields[i]));
   }
   ShowPreset();
+  colours_ = form.colours;
+  ShowColours();
   Refresh();
 }
 
@@ -290,6 +418,7 @@ BusinessDaysForm BusinessDaysDialog::Form() const {
   for (std::size_t i = 0; i < wordEdits.size(); ++i) {
     form.words.*koyomi::kWordFields[i] = TextForPage(wordEdits[i]->text().trimmed());
   }
+  form.colours = colours_;
   return form;
 }
 

@@ -49,6 +49,12 @@ class BusinessDaysDialog : public QDialog {
   // 呼び名: a kind of business's words, or the user's, in koyomi::kWordFields' order.
   QComboBox* presetCombo;
   std::array<QLineEdit*, 7> wordEdits{};
+  // 色: one of the page's colour sets or 自分の色 (the last item), and a swatch
+  // per kind of day that has a fill, in page::kFillKinds' order: its word on
+  // its fill. A swatch opens the colour dialog; a colour picked there is the
+  // user's own.
+  QComboBox* colourCombo;
+  std::array<QPushButton*, 3> swatchButtons{};
   RadioGroup* holidaysGroup;  // 祝日: 休み / 営業
   QLabel* periodsLabel;
   QPlainTextEdit* periodsEdit;
@@ -63,6 +69,8 @@ class BusinessDaysDialog : public QDialog {
   // Asks `question` (はい/いいえ, いいえ the default); いいえ selects its line.
   // True for はい.
   [[nodiscard]] bool ConfirmPeriod(const PeriodQuestion& question);
+  // Shows the 色 page, where colours the page cannot use are mended.
+  void ShowColourPage();
 
  signals:
   void AcceptRequested();
@@ -71,6 +79,10 @@ class BusinessDaysDialog : public QDialog {
   void CreateControls();
   QWidget* CreateHalfDays();
   QWidget* CreateWords();
+  QWidget* CreateColours();
+  void ShowColours();                   // the set or 自分の色, and each swatch's word and fill
+  void ChooseColourSet(int index);      // colourCombo's item `index` taken
+  void PickColour(std::size_t swatch);  // the colour dialog for a swatch's kind
   void Refresh();     // enables and checks the boxes as the switch and weekdays say
   void ShowPreset();  // the preset that the word boxes hold, or その他
 
@@ -78,6 +90,7 @@ class BusinessDaysDialog : public QDialog {
   std::array<bool, 7> halfWeeklyOwn_{};          // and the half-day boxes
   std::array<std::array<bool, 5>, 7> halfNthOwn_{};
   bool refreshing_ = false;
+  koyomi::ColourChoice colours_;  // as the 色 page shows it
 };
 
 #endif  // APP_DIALOGS_BUSINESSDAYSDIALOG_H_

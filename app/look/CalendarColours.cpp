@@ -38,7 +38,11 @@ CalendarColours::Filled HalfFilledFor(const QColor& hue, const QColor& cell, con
 
 }  // namespace
 
-CalendarColours CalendarColours::From(const QPalette& palette) {
+CalendarColours::FillHues CalendarColours::DefaultHues() {
+  return {kClosedHue, kClosedHue, kOpenHue, kHalfHue};
+}
+
+CalendarColours CalendarColours::From(const QPalette& palette, const FillHues& hues) {
   CalendarColours colours;
   colours.cell = palette.color(QPalette::Base);
   colours.heading = palette.color(QPalette::Button);
@@ -52,9 +56,11 @@ CalendarColours CalendarColours::From(const QPalette& palette) {
   colours.line =
       Legible(palette.color(QPalette::Mid), {colours.cell, colours.heading}, kMinimumLineContrast);
   colours.selection = SelectionColours::From(palette);
-  colours.closed = FilledFor(kClosedHue, colours.cell, palette.color(QPalette::Text));
-  colours.open = FilledFor(kOpenHue, colours.cell, palette.color(QPalette::Text));
-  colours.half = HalfFilledFor(kHalfHue, colours.cell, palette.color(QPalette::Text));
+  colours.closed = FilledFor(hues.closed, colours.cell, palette.color(QPalette::Text));
+  colours.specialClosed =
+      FilledFor(hues.specialClosed, colours.cell, palette.color(QPalette::Text));
+  colours.open = FilledFor(hues.open, colours.cell, palette.color(QPalette::Text));
+  colours.half = HalfFilledFor(hues.half, colours.cell, palette.color(QPalette::Text));
   return colours;
 }
 

@@ -24,6 +24,13 @@ struct CalendarColours {
   struct Filled {
     QColor fill, text, sunday, saturday;
   };
+  // The hues (and saturations) the fills start from; each fill takes the day
+  // cell's lightness and moves from it only as far as it must to show.
+  struct FillHues {
+    QColor closed, specialClosed, open, half;
+  };
+  // The calendar's own: red, 臨時休業 as any closed day, green, amber.
+  [[nodiscard]] static FillHues DefaultHues();
 
   QColor cell;     // a day cell (the palette's base)
   QColor heading;  // the weekday row (the palette's button face)
@@ -32,13 +39,15 @@ struct CalendarColours {
   QColor saturday, headingSaturday;  // blue
   QColor line;
   SelectionColours selection;
-  Filled closed;  // a closed day (定休日, a period, 臨時休業): red
-  Filled open;    // a special opening (臨時営業): green
+  Filled closed;         // a closed day (定休日, a period, a holiday): red
+  Filled specialClosed;  // 臨時休業: the closed day's unless chosen apart
+  Filled open;           // a special opening (臨時営業): green
   // The closed half of a half day (午前休, 午後休): amber; its inks read on the
   // fill and on the open half beside it.
   Filled half;
 
-  [[nodiscard]] static CalendarColours From(const QPalette& palette);
+  [[nodiscard]] static CalendarColours From(const QPalette& palette,
+                                            const FillHues& hues = DefaultHues());
 
   // The text colour of an unselected cell of weekday `day`, in the weekday row
   // when `inHeading`. A holiday reads as a Sunday whatever its weekday.

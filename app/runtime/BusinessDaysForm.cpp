@@ -73,6 +73,7 @@ BusinessDaysForm FormOf(const BusinessDaysChoice& held) {
   form.halfNth = rules.halfClosedNthWeekdays;
   form.halves = rules.closedHalves;
   form.words = rules.words;
+  form.colours = rules.colours;
   return form;
 }
 
@@ -91,7 +92,8 @@ BusinessDaysChoice ChoiceOf(const BusinessDaysForm& form, const BusinessDaysChoi
   for (const auto field : koyomi::kWordFields) CheckTextForPage(form.words.*field, "呼び名", 0);
   rules.words = form.words;
   rules.singleDays = held.rules.singleDays;
-  rules.colours = held.rules.colours;  // the dialog has no colours yet: the page's are kept
+  koyomi::CheckColours(form.colours);
+  rules.colours = form.colours;
   return {form.shown, koyomi::Normalized(std::move(rules))};
 }
 

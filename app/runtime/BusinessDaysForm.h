@@ -50,6 +50,9 @@ struct BusinessDaysForm {
   std::array<std::array<bool, 5>, 7> halfNth{};
   std::array<koyomi::DayHalf, 7> halves{};
   koyomi::BusinessWords words{};  // 呼び名, UTF-8 as typed
+  // 色: a set of the page's, the user's own fills in place of its; whether the
+  // page may use them is the page's rule, which the window asks before OK.
+  koyomi::ColourChoice colours{};
 
   friend bool operator==(const BusinessDaysForm&, const BusinessDaysForm&) = default;
 };
@@ -57,11 +60,12 @@ struct BusinessDaysForm {
 // The dialog's boxes for what the window holds.
 [[nodiscard]] BusinessDaysForm FormOf(const BusinessDaysChoice& held);
 
-// The held choice after the dialog's OK: the form's switch and rules, the held
-// single days and colours kept. Throws koyomi::BusinessDaysError naming the
+// The held choice after the dialog's OK: the form's switch, rules and colours,
+// the held single days kept. Throws koyomi::BusinessDaysError naming the
 // first period line that cannot be read, or whose name holds a character no
 // page may hold (CheckTextForPage), and for a word the rules cannot keep
-// (koyomi::CheckWords) or no page may hold; then nothing is to change.
+// (koyomi::CheckWords) or no page may hold, and for colours the rules cannot
+// keep (koyomi::CheckColours); then nothing is to change.
 [[nodiscard]] BusinessDaysChoice ChoiceOf(const BusinessDaysForm& form,
                                           const BusinessDaysChoice& held);
 

@@ -28,6 +28,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolTip>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -47,6 +48,7 @@
 #include "drawing/PageView.h"
 #include "drawing/PreviewWindow.h"
 #include "look/CalendarColours.h"
+#include "page/BusinessColours.h"
 #include "page/MakePage.h"
 #include "page/PageModel.h"
 #include "page/encoding/ShiftJis.h"
@@ -401,12 +403,20 @@ TEST_F(BusinessDaysWindowTest, WeekdayBoxWinsAndTheDialogShowsIt) {
   });
 }
 
+// Centred over the window, and moved from there only as far as the screen's
+// edge asks: a dialog wider than the room beside the window is kept whole.
 TEST_F(BusinessDaysWindowTest, DialogIsCentredOverTheWindowOnItsScreen) {
   InDialog([this](BusinessDaysDialog* dialog) {
-    const QPoint offset = dialog->frameGeometry().center() - window_->frameGeometry().center();
-    EXPECT_LE(std::abs(offset.x()), 40);
-    EXPECT_LE(std::abs(offset.y()), 40);
-    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->geometry()));
+    const QRect available = dialog->screen()->availableGeometry();
+    const QRect frame = dialog->frameGeometry();
+    const QPoint centred =
+        window_->frameGeometry().center() - QPoint(frame.width(), frame.height()) / 2;
+    const QPoint expected(
+        std::clamp(centred.x(), available.left(), available.right() + 1 - frame.width()),
+        std::clamp(centred.y(), available.top(), available.bottom() + 1 - frame.height()));
+    EXPECT_LE(std::abs(frame.left() - expected.x()), 4) << frame.left() << " " << expected.x();
+    EXPECT_LE(std::abs(frame.top() - expected.y()), 4) << frame.top() << " " << expected.y();
+    EXPECT_TRUE(available.contains(dialog->geometry()));
     dialog->reject();
   });
 }
@@ -429,9 +439,10 @@ TEST_F(BusinessDaysWindowTest, EveryBoxIsNamedAndEveryKeyIsItsOwn) {
         keys << key;
       }
     }
-    EXPECT_EQ(named, 1 + 4 + 7 + 35 + 7 + 35 + 7 + 1 + 7 + 2 + 1 + 2)
+    EXPECT_EQ(named, 1 + 4 + 7 + 35 + 7 + 35 + 7 + 1 + 7 + 1 + 3 + 2 + 1 + 2)
         << "switch, tabs (the widget, its bar and the bar's scroll buttons), weekdays, nth "
-           "boxes, half-day weekdays, nth boxes and halves, preset, words, 祝日, periods, buttons";
+           "boxes, half-day weekdays, nth boxes and halves, preset, words, colour set, swatches, "
+           "祝日, periods, buttons";
     EXPECT_EQ(keys.size(), 1 + 7 + 2);
     EXPECT_EQ(dialog->periodsLabel->buddy(), dialog->periodsEdit);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog->nthChecks[kTuesday][1])
@@ -867,6 +878,31 @@ TEST_P(BusinessLookTest, HalfDaysFillTheirClosedHalf) {
   EXPECT_EQ(at(Cell(17).bottomRight(), {-2, -2}), half.text.rgb()) << "the afternoon's mark";
   EXPECT_EQ(at(Cell(17).bottomLeft(), {2, -2}), colours_.cell.rgb());
   EXPECT_EQ(Corner(17).rgb(), half.fill.rgb()) << "no whole-day triangle";
+}
+
+// A set chosen on 色: closed days, 臨時休業 and 臨時営業 take the hues of its
+// fills, moved to show on the palette as the calendar's own are.
+TEST_P(BusinessLookTest, ChosenColoursLendTheirHues) {
+  koyomi::BusinessRules rules = sample::ShopRules();
+  rules.colours.set = "blue";
+  calendar_.SetBusinessRules(rules);
+  image_ = calendar_.grab().toImage();
+  const page::BusinessFills fills = page::FillsOfChoice(rules.colours);
+  const auto hueOf = [&fills](koyomi::DayFill kind) {
+    return QColor(QString::fromStdString(fills.at(page::FillSlotOf(kind).value()))).hslHue();
+  };
+  struct Day {
+    int day;
+    koyomi::DayFill kind;
+  };
+  for (const Day d : {Day{1, koyomi::DayFill::kClosed}, Day{10, koyomi::DayFill::kSpecialClosing},
+                      Day{26, koyomi::DayFill::kSpecialOpening}}) {
+    const QColor shown = Background(d.day);
+    const int apart = std::abs(shown.hslHue() - hueOf(d.kind));
+    EXPECT_LE(std::min(apart, 360 - apart), 8) << d.day << ": " << shown.name().toStdString();
+    EXPECT_GE(ContrastRatio(shown, colours_.cell), kMinimumLineContrast) << d.day;
+  }
+  EXPECT_NE(Background(1).rgb(), Background(10).rgb()) << "臨時休業 apart, as on the page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, BusinessLookTest,

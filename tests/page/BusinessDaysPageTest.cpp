@@ -515,6 +515,19 @@ TEST_P(UnwritableRulesTextTest, NoEncodingTakesIt) {
   }
 }
 
+koyomi::BusinessRules WithColourSet(const std::string& name) {
+  koyomi::BusinessRules rules = sample::ShopRules();
+  rules.colours.set = name;
+  return rules;
+}
+
+// The word of a closed date in a list, which the comment holds and no cell shows.
+koyomi::BusinessRules WithClosedWord(const std::string& word) {
+  koyomi::BusinessRules rules = sample::ShopRules();
+  rules.words.closed = word;
+  return rules;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, UnwritableRulesTextTest,
     testing::Values(
@@ -526,6 +539,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 WithNoteInAnotherYear("\x1B[31m"),
                                 "2031年3月2日のメモ「\x1B[31m」の制御文字 U+001B はページに書き出せ"
                                 "ません。消してください。"},
+        UnwritableRulesTextCase{{"ControlCharacterInAColourSetName"},
+                                WithColourSet("24\x03"),
+                                "色の組「24\x03」の制御文字 U+0003 はページに書き出せません。"
+                                "消してください。"},
+        UnwritableRulesTextCase{{"ControlCharacterInAWordNoCellShows"},
+                                WithClosedWord("休\x01"),
+                                "言葉「休\x01」の制御文字 U+0001 はページに書き出せません。"
+                                "消してください。"},
         UnwritableRulesTextCase{
             {"LongNameQuotedCut"},
             WithPeriod(std::string(5000, 'x') + "\u0085"),

@@ -363,6 +363,16 @@ TEST(BusinessDaysFormTest, OkKeepsHalfDaysWordsAndColours) {
   EXPECT_EQ(ChoiceOf(form, held), held);
 }
 
+// The 色 page's choice is the rules' after OK; a colour the rules cannot keep is refused.
+TEST(BusinessDaysFormTest, OkTakesTheFormsColours) {
+  const BusinessDaysChoice held{true, sample::ClinicRules()};
+  BusinessDaysForm form = FormOf(held);
+  form.colours = {.set = "blue", .own = {{koyomi::DayFill::kSpecialClosing, "#D9E6F4"}}};
+  EXPECT_EQ(ChoiceOf(form, held).rules.colours, form.colours);
+  form.colours.own[koyomi::DayFill::kClosed] = "#D9E6F";
+  EXPECT_THROW(static_cast<void>(ChoiceOf(form, held)), koyomi::BusinessDaysError);
+}
+
 TEST(BusinessDaysFormTest, WordsTheRulesCannotKeepAreRefused) {
   const BusinessDaysChoice held{true, sample::ClinicRules()};
   for (const char* word : {"", "一二三四五六七八九", "午後	休"}) {
