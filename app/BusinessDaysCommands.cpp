@@ -116,7 +116,7 @@ void BusinessDaysCommands::acceptBusinessDays() {
   }
   // The page's rule for fills, asked before the colours are taken rather than
   // when a page is written: the dialog stays open at them.
-  if (const std::string fault = page::FillsFault(page::FillsOfChoice(form.colours));
+  if (const std::string fault = page::FillsFault(page::FillsOfChoice(form.colours), form.words);
       !fault.empty()) {
     businessDaysDialog->ShowColourPage();
     throw koyomi::BusinessDaysError(0, fault);

@@ -30,8 +30,9 @@ std::string_view VisionName(Vision vision) {
   }
 }
 
-std::string_view KindName(std::size_t slot) {
-  return kBusinessStyles[slot + 1].legendWord;
+// A fill's kind of day in the business's words.
+std::string_view KindName(std::size_t slot, const koyomi::BusinessWords& words) {
+  return words.*kMarkWords[slot];
 }
 
 std::string Ratio(double value) {
@@ -100,18 +101,18 @@ FillDeclaration FillDeclarationOf(const BusinessFills& fills, BusinessMark mark)
                                  .append(" 50%, transparent 50%)")};
 }
 
-std::string FillsFault(const BusinessFills& fills) {
+std::string FillsFault(const BusinessFills& fills, const koyomi::BusinessWords& words) {
   std::vector<Rgb> colours;
   for (std::size_t slot = 0; slot < kFillCount; ++slot) {
     const std::optional<Rgb> colour = ParseHexColour(fills[slot]);
     if (!colour) {
-      return std::string(KindName(slot)) + "の色「" + fills[slot] +
+      return std::string(KindName(slot, words)) + "の色「" + fills[slot] +
              "」は #RRGGBB の形で書いてください。";
     }
     for (const Rgb text : TextColours()) {
       const double ratio = ContrastRatio(*colour, text);
       if (ratio < kFillTextContrast) {
-        return std::string(KindName(slot)) + "の色 " + fills[slot] +
+        return std::string(KindName(slot, words)) + "の色 " + fills[slot] +
                " は濃すぎて、文字が読みにくくなります（コントラスト " + Ratio(ratio) +
                ":1、4.5:1 以上が必要です）。";
       }
@@ -121,11 +122,11 @@ std::string FillsFault(const BusinessFills& fills) {
   for (std::size_t a = 0; a < kFillCount; ++a) {
     for (std::size_t b = a + 1; b <= kFillCount; ++b) {
       const Rgb other = b == kFillCount ? kWhite : colours[b];
-      const std::string_view otherName = b == kFillCount ? kOpenDay : KindName(b);
+      const std::string_view otherName = b == kFillCount ? kOpenDay : KindName(b, words);
       for (const Vision vision : {Vision::kNormal, Vision::kGrey, Vision::kProtanopia,
                                   Vision::kDeuteranopia, Vision::kTritanopia}) {
         if (ColourDifference(Seen(colours[a], vision), Seen(other, vision)) < kFillDifference) {
-          return std::string(KindName(a)) + "と" + std::string(otherName) + "の色が、" +
+          return std::string(KindName(a, words)) + "と" + std::string(otherName) + "の色が、" +
                  std::string(VisionName(vision)) + "では見分けにくくなります。";
         }
       }

@@ -84,12 +84,14 @@ struct FillDeclaration {
 };
 [[nodiscard]] FillDeclaration FillDeclarationOf(const BusinessFills& fills, BusinessMark mark);
 
-// Why `fills` cannot be used, in Japanese, naming the first fault: a text
+// Why `fills` cannot be used, in Japanese, naming the first fault (and its
+// kinds in the business's `words`): a text
 // that is not "#RRGGBB", a text colour of the page (black, the marks' red and
 // blue) under kFillTextContrast on a fill, or two fills (or a fill and white)
 // closer than kFillDifference as some vision sees them. Empty when they meet
 // every rule.
-[[nodiscard]] std::string FillsFault(const BusinessFills& fills);
+[[nodiscard]] std::string FillsFault(const BusinessFills& fills,
+                                     const koyomi::BusinessWords& words = {});
 
 }  // namespace page
 

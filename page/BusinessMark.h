@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "koyomi/BusinessWords.h"
+
 namespace page {
 
 // kClosed for the rules' closings (定休日, a period, a holiday); kOpen for
@@ -46,6 +48,13 @@ inline constexpr std::array<BusinessStyle, 6> kBusinessStyles{{
 }};
 // The marks, kNone left out: the slots of the words a page says.
 inline constexpr std::size_t kMarkCount = kBusinessStyles.size() - 1;
+
+// The business's word each mark's legend says, in BusinessMark order from
+// kClosed (kBusinessStyles' legend words are their defaults).
+inline constexpr std::array<std::string koyomi::BusinessWords::*, kMarkCount> kMarkWords{
+    &koyomi::BusinessWords::closedDays, &koyomi::BusinessWords::specialOpening,
+    &koyomi::BusinessWords::specialClosing, &koyomi::BusinessWords::morningClosing,
+    &koyomi::BusinessWords::afternoonClosing};
 
 // The order of the marks in a legend.
 inline constexpr std::array<BusinessMark, kMarkCount> kLegendOrder{

@@ -56,17 +56,14 @@ void PrepareBusinessTexts(const koyomi::BusinessRules& rules, PageForm form, Pag
   // legend's of old, so a page that uses nothing new keeps its bytes.
   // A half-closed day's cell says its word whole (午後休診): a shorter one
   // would not tell the half.
-  const std::array<const std::string*, kMarkCount> legendWords{
-      &rules.words.closedDays, &rules.words.specialOpening, &rules.words.specialClosing,
-      &rules.words.morningClosing, &rules.words.afternoonClosing};
   for (std::size_t slot = 0; slot < kMarkCount; ++slot) {
-    texts.legendWords[slot] = PageText(*legendWords[slot], texts.encoding, false);
+    texts.legendWords[slot] = PageText(rules.words.*kMarkWords[slot], texts.encoding, false);
     texts.cellWords[slot] = IsHalfMark(static_cast<BusinessMark>(slot + 1))
                                 ? texts.legendWords[slot]
                                 : FixedText(kBusinessStyles[slot + 1].cellWord, texts.encoding);
   }
   texts.fills = FillsOfChoice(rules.colours);
-  if (const std::string fault = FillsFault(texts.fills); !fault.empty()) {
+  if (const std::string fault = FillsFault(texts.fills, rules.words); !fault.empty()) {
     throw koyomi::BusinessDaysError(0, fault);
   }
 }

@@ -54,12 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Sets, ColourSetTest, testing::ValuesIn(page::kColourSet
 struct FaultCase : NamedCase {
   BusinessFills fills;
   std::string message;
+  koyomi::BusinessWords words{};
 };
 
 class FillsFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FillsFaultTest, NamesTheFirstFault) {
-  EXPECT_EQ(page::FillsFault(GetParam().fills), GetParam().message);
+  EXPECT_EQ(page::FillsFault(GetParam().fills, GetParam().words), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "休業日と臨時休業の色が、通常の色覚では見分けにくくなります。"},
                     FaultCase{{"AsWhiteAsAnOpenDay"},
                               {"#F9CECE", "#FDFFFD", "#FBE2B7"},
-                              "臨時営業と営業日の色が、通常の色覚では見分けにくくなります。"}),
+                              "臨時営業と営業日の色が、通常の色覚では見分けにくくなります。"},
+                    // The kinds are named as the business names them.
+                    FaultCase{{"InAClinicsWords"},
+                              {"#F9CECE", "#E3F7E9", "#F9CECE"},
+                              "休診日と臨時休診の色が、通常の色覚では見分けにくくなります。",
+                              koyomi::PresetWords(koyomi::WordsPreset::kClinic)}),
     CaseName{});
 
 // Known values: WCAG's extremes, a grey's own luminance, and the simulations
