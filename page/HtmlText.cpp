@@ -71,6 +71,10 @@ std::string EscapeShownHtml(const std::string_view text) {
   return WithReferences(text, kShownReferences);
 }
 
+std::string AsEscapedHtml(const std::string_view text) {
+  return WithoutReferences(text, std::span(kShownReferences).subspan(kReferences.size()));
+}
+
 std::string UnescapeHtml(const std::string_view text) {
   return WithoutReferences(text, kShownReferences);
 }

@@ -41,6 +41,10 @@ using CharacterReference = std::pair<char, std::string_view>;
 // its texts so.
 [[nodiscard]] std::string EscapeShownHtml(std::string_view text);
 
+// Returns `text`, escaped by EscapeShownHtml, as EscapeHtml escapes it: the
+// references only EscapeShownHtml writes back as their characters.
+[[nodiscard]] std::string AsEscapedHtml(std::string_view text);
+
 // Returns `text` with the references EscapeHtml and EscapeShownHtml write back
 // as their characters; every other byte as it is.
 [[nodiscard]] std::string UnescapeHtml(std::string_view text);
