@@ -77,6 +77,13 @@ struct CellLook {
   const BusinessFills* fills = nullptr;  // with business days
 };
 
+// A text of the page. With business days a page is mostly pasted into
+// WordPress, which would turn a fill's "-" into a dash as it shows the post;
+// without them, the page keeps the bytes it has always had.
+std::string Text(std::string_view text, const CellLook& look) {
+  return look.fills != nullptr ? EscapeShownHtml(text) : EscapeHtml(text);
+}
+
 std::vector<std::string> CellStyle(const GridCell& cell, const CellLook& look) {
   std::vector<std::string> declarations;
   if (look.borderWidth > 0) declarations.emplace_back("border: 1px solid #808080");
@@ -117,7 +124,7 @@ void AppendHeaderCell(std::string& page, const GridCell& cell, const CellLook& l
   if (!cell.fullName.empty())
     page.append(" abbr=\"").append(EscapeHtml(cell.fullName)).append("\"");
   page.append(ClassAttribute(cell)).append(StyleAttribute(CellStyle(cell, look)));
-  page.append(">").append(EscapeHtml(cell.text));
+  page.append(">").append(Text(cell.text, look));
   AppendLine(page, "</th>");
 }
 
@@ -129,22 +136,23 @@ void AppendBodyCell(std::string& page, const GridCell& cell, const CellLook& loo
     page.append(StyleAttribute(CellStyle(cell, look))).append(">");
     if (!cell.text.empty()) {
       page.append("<span ").append(kAriaHidden).append(">");
-      page.append(EscapeHtml(cell.text)).append(kSpanEnd);
+      page.append(Text(cell.text, look)).append(kSpanEnd);
     }
     AppendLine(page, kHtml5CellEnd);
     return;
   }
   page.append(ClassAttribute(cell)).append(StyleAttribute(CellStyle(cell, look)));
   // A business mark's reason names the holiday too, and takes its place.
-  const std::string title = EscapeHtml(cell.business != BusinessMark::kNone ? cell.businessTitle
-                                       : cell.mark == DayMark::kHoliday     ? cell.holidayName
-                                                                            : std::string{});
+  const std::string title = Text(cell.business != BusinessMark::kNone ? cell.businessTitle
+                                 : cell.mark == DayMark::kHoliday     ? cell.holidayName
+                                                                      : std::string{},
+                                 look);
   if (!title.empty()) page.append(" title=\"").append(title).append("\"");
   page.append("><time datetime=\"").append(DateText(cell.date)).append("\">");
-  page.append(EscapeHtml(cell.text)).append("</time>");
+  page.append(Text(cell.text, look)).append("</time>");
   if (!cell.businessWord.empty()) {
     // Seen, and not read: the reason after it says it in full.
-    page.append(" ").append(kHtml5MarkWord).append(EscapeHtml(cell.businessWord)).append(kSpanEnd);
+    page.append(" ").append(kHtml5MarkWord).append(Text(cell.businessWord, look)).append(kSpanEnd);
   }
   if (!title.empty()) {
     // A title alone is not read everywhere: the name is also the cell's text.
@@ -159,7 +167,7 @@ void AppendMonth(std::string& page, const MonthGrid& grid, int borderWidth,
   const CellLook look{borderWidth, grid.fills.front().empty() ? nullptr : &grid.fills};
   AppendLine(page, std::string(kHtml5Table) + StyleAttribute(tableStyle) + ">");
   AppendLine(page,
-             std::string(kHtml5Caption) + EscapeHtml(grid.heading) + std::string(kHtml5CaptionEnd));
+             std::string(kHtml5Caption) + Text(grid.heading, look) + std::string(kHtml5CaptionEnd));
   AppendLine(page, "  <thead>");
   AppendLine(page, "    <tr>");
   for (const GridCell& cell : grid.cells[0]) AppendHeaderCell(page, cell, look);
@@ -178,7 +186,9 @@ void AppendMonth(std::string& page, const MonthGrid& grid, int borderWidth,
 // The legend after the table when the month's cells have business marks,
 // aligned as the table is: for each mark the month has, its cell word on its
 // fill in a frame, as the cells show it, which screen readers skip, and the
-// legend's word. Then the month's notes, a list of one line each.
+// legend's word. Then the month's notes, a list of one line each. Only pages
+// with business days have them, so their texts are written as WordPress shows
+// them.
 void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment) {
   if (grid.legend.empty()) return;
   std::vector<std::string> declarations;
@@ -191,8 +201,8 @@ void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment)
     const FillDeclaration fill = FillDeclarationOf(grid.fills, grid.legend[i].mark);
     line.append("padding: 0 2px; ").append(fill.property).append(": ");
     line.append(fill.value).append("\">");
-    line.append(EscapeHtml(grid.legend[i].cellWord)).append(kSpanEnd);
-    line.append(EscapeHtml(grid.legend[i].word));
+    line.append(EscapeShownHtml(grid.legend[i].cellWord)).append(kSpanEnd);
+    line.append(EscapeShownHtml(grid.legend[i].word));
   }
   AppendLine(page, line.append("</p>"));
   if (grid.notes.empty()) return;
@@ -201,7 +211,7 @@ void AppendLegend(std::string& page, const MonthGrid& grid, Alignment alignment)
   declarations.insert(declarations.begin(), {"margin: 0 0 1em", "padding: 0", "overflow: hidden"});
   line = std::string(kHtml5Notes) + StyleAttribute(declarations) + ">";
   for (const std::string& note : grid.notes)
-    line.append("<li>").append(EscapeHtml(note)).append("</li>");
+    line.append("<li>").append(EscapeShownHtml(note)).append("</li>");
   AppendLine(page, line.append("</ul>"));
 }
 

@@ -14,6 +14,18 @@ constexpr std::array<CharacterReference, 4> kReferences{{
     {'"', "&quot;"},
 }};
 
+// The four, and what wptexturize changes in text, of the characters that are
+// never a trail byte of Shift_JIS (` and x may be one).
+constexpr std::array<CharacterReference, 7> kShownReferences{{
+    kReferences[0],
+    kReferences[1],
+    kReferences[2],
+    kReferences[3],
+    {'-', "&#45;"},
+    {'\'', "&#39;"},
+    {'.', "&#46;"},
+}};
+
 }  // namespace
 
 std::string WithReferences(const std::string_view text,
@@ -55,8 +67,16 @@ std::string EscapeHtml(const std::string_view text) {
   return WithReferences(text, kReferences);
 }
 
+std::string EscapeShownHtml(const std::string_view text) {
+  return WithReferences(text, kShownReferences);
+}
+
+std::string AsEscapedHtml(const std::string_view text) {
+  return WithoutReferences(text, std::span(kShownReferences).subspan(kReferences.size()));
+}
+
 std::string UnescapeHtml(const std::string_view text) {
-  return WithoutReferences(text, kReferences);
+  return WithoutReferences(text, kShownReferences);
 }
 
 }  // namespace page

@@ -34,8 +34,19 @@ using CharacterReference = std::pair<char, std::string_view>;
 // Shift_JIS as of UTF-8: none of the four is ever a trail byte.
 [[nodiscard]] std::string EscapeHtml(std::string_view text);
 
-// Returns `text` with the four references EscapeHtml writes back as their
-// characters; every other byte as it is.
+// Returns `text` as EscapeHtml does, and with the characters that WordPress
+// turns into others as it shows a post (wptexturize: - ' . into dashes, curly
+// quotes, an ellipsis) as references too, which it leaves alone. None of them
+// is ever a trail byte of Shift_JIS. The HTML5 form with business days writes
+// its texts so.
+[[nodiscard]] std::string EscapeShownHtml(std::string_view text);
+
+// Returns `text`, escaped by EscapeShownHtml, as EscapeHtml escapes it: the
+// references only EscapeShownHtml writes back as their characters.
+[[nodiscard]] std::string AsEscapedHtml(std::string_view text);
+
+// Returns `text` with the references EscapeHtml and EscapeShownHtml write back
+// as their characters; every other byte as it is.
 [[nodiscard]] std::string UnescapeHtml(std::string_view text);
 
 }  // namespace page

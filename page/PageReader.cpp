@@ -275,14 +275,16 @@ Lines WithoutBlankEnd(Lines lines) {
 
 // Whether `markup` is `made`, with rules but for the business marks and
 // legends that a rules comment accounts for.
-bool SameMarkup(const Lines& markup, const std::string& made, bool withRules) {
+bool SameMarkup(const Lines& markup, const std::string& made, bool withRules, bool html5) {
   Lines page;
   std::copy_if(markup.begin(), markup.end(), std::back_inserter(page),
                [withRules](std::string_view line) { return !withRules || !IsLegendLine(line); });
   page = WithoutBlankEnd(std::move(page));
   const Lines madeLines = WithoutBlankEnd(SplitLines(made).lines);
-  const auto same = [withRules](std::string_view read, std::string_view written) {
-    return withRules ? SameButBusinessMark(read, written) : read == written;
+  const auto same = [withRules, html5](std::string_view read, std::string_view written) {
+    // With business days the HTML5 form's texts are written as WordPress shows them.
+    if (!withRules) return read == written;
+    return SameButBusinessMark(html5 ? AsEscapedHtml(read) : std::string(read), written);
   };
   return madeLines.size() == page.size() &&
          std::equal(page.begin(), page.end(), madeLines.begin(), same);
@@ -378,7 +380,7 @@ PageRequest ReadPage(std::string_view bytes, std::string_view fileName,
           request.choices.mondayFirst = mondayFirst;
           try {
             const std::string made = MakePage(request);
-            if (SameMarkup(parts.markup, made, withRules)) {
+            if (SameMarkup(parts.markup, made, withRules, html5)) {
               request.choices.businessDays = withRules;
               request.choices.businessRules = rules;
               return request;

@@ -435,6 +435,37 @@ TEST(RulesTextTest, TitlesAreEscaped) {
   }
 }
 
+// WordPress shows a post through wptexturize, which turns a text's - ' . into
+// dashes, curly quotes and an ellipsis; references it leaves as they are.
+class ShownTextsTest : public testing::TestWithParam<PageEncoding> {};
+
+TEST_P(ShownTextsTest, Html5PageWritesWhatWordPressWouldChangeAsReferences) {
+  PageRequest request = ShopPage(PageForm::kHtml5, GetParam());
+  request.fillText = "-";
+  request.choices.businessRules.singleDays[2024y / May / 16] = {koyomi::SingleDayKind::kClosed,
+                                                                "'A' -- 10-12時..."};
+  const std::string made = MakePage(request);
+  const std::string markup = made.substr(0, made.find("<!-- makesorvane"));
+  // The texts between the tags.
+  std::string texts;
+  for (std::size_t at = markup.find('>'); at != std::string::npos; at = markup.find('>', at)) {
+    const std::size_t end = markup.find('<', at);
+    texts.append(markup, at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    at = end;
+  }
+  EXPECT_EQ(texts.find_first_of("-'."), std::string::npos) << texts;
+  EXPECT_NE(markup.find("&#45;&#45; 10&#45;12"), std::string::npos);
+  const PageRequest read = page::ReadPage(made, "x.htm", sample::kDayNames, sample::kFullDayNames);
+  EXPECT_EQ(read.fillText, "-") << "it reads back";
+  EXPECT_EQ(read.choices.businessRules, request.choices.businessRules);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, ShownTextsTest,
+                         testing::Values(PageEncoding::kShiftJis, PageEncoding::kUtf8),
+                         [](const auto& info) {
+                           return info.param == PageEncoding::kShiftJis ? "ShiftJis" : "Utf8";
+                         });
+
 struct RulesTextCase : NamedCase {
   koyomi::BusinessRules rules;
   std::string text, message;

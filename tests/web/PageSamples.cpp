@@ -6,8 +6,9 @@
 //   page_samples FOLDER
 //
 // FOLDER gets one NAME.html per case and cases.json, which lists each case's
-// file, encoding, month count, whether its months stand side by side, and
-// whether the checkers must accept it.
+// file, encoding, month count, whether its months stand side by side, whether
+// it has business days, whether its fill text is "-", and whether the
+// checkers must accept it.
 
 #include <array>
 #include <chrono>
@@ -259,6 +260,8 @@ int main(int argc, char** argv) {
         list.append("\", \"encoding\": \"").append(EncodingName(encoding)).append("\"");
         list.append(", \"months\": ").append(std::to_string(choices.monthCount));
         list.append(", \"sideBySide\": ").append(sideBySide ? "true" : "false");
+        list.append(", \"businessDays\": ").append(choices.businessDays ? "true" : "false");
+        list.append(", \"dashFill\": ").append(sample.request.fillText == "-" ? "true" : "false");
         list.append(", \"valid\": ").append(sample.valid ? "true" : "false").append("}");
       }
     }

@@ -16,7 +16,18 @@
 // and cells must read as before in Chromium's accessibility tree. WordPress
 // serves its pages in UTF-8, so both are drawn from the page's text in UTF-8.
 // The page with the filtered fragment goes to the Nu Html Checker and axe-core
-// as well, and its months side by side must still stand in their row. The
+// as well, and its months side by side must still stand in their row.
+//
+// Then the post as WordPress shows it: the saved fragment through the filters
+// WordPress hooks on the_content for a post of the classic editor
+// (wp-the-content.php: wptexturize, wpautop, ...). The page it makes must draw
+// as the fragment itself, read the same, pass both checkers and keep its row,
+// and the calendar must survive in its markup: every cell's text, title,
+// classes and inline style, the marks' words, the legend, one notes list per
+// month with the same items, the page's whole text unchanged by wptexturize,
+// and no paragraph or line break put inside a table, a list or a legend. Two
+// changes are known, and reported without failing the page (knownChange).
+// The
 // classic page, whose <CENTER> the filter drops, must draw differently: the
 // comparison catches a lost style at all.
 //
@@ -77,6 +88,7 @@ if (!options.samples) {
 }
 
 const ksesScript = join(dirname(fileURLToPath(import.meta.url)), 'wp-kses-post.php');
+const theContentScript = join(dirname(fileURLToPath(import.meta.url)), 'wp-the-content.php');
 // The widths WordPress's pages are compared at: a desktop's and a phone's.
 const compareWidths = [1024, 360];
 // The texts that only screen readers read, as the page marks them.
@@ -231,10 +243,10 @@ async function axeCatchesFaults(browser) {
   }
 }
 
-// Returns `fragment` as WordPress's post filter leaves it.
-function filterLikeWordPress(fragment) {
+// Returns `text` as the PHP program `script` of WordPress's leaves it.
+function runWordPress(script, text) {
   return new Promise((resolvePromise, reject) => {
-    const php = spawn(options.php, [ksesScript, options['wp-includes']], {
+    const php = spawn(options.php, [script, options['wp-includes']], {
       stdio: ['pipe', 'pipe', 'inherit'],
     });
     const chunks = [];
@@ -242,9 +254,9 @@ function filterLikeWordPress(fragment) {
     php.on('error', reject);
     php.on('close', (code) => {
       if (code === 0) resolvePromise(Buffer.concat(chunks).toString('utf8'));
-      else reject(new Error(`${ksesScript} exited with ${code}`));
+      else reject(new Error(`${script} exited with ${code}`));
     });
-    php.stdin.end(fragment, 'utf8');
+    php.stdin.end(text, 'utf8');
   });
 }
 
@@ -308,31 +320,94 @@ async function readings(browser, file) {
   }
 }
 
-// Puts case `c`'s fragment through WordPress's filter; writes its host page in
-// UTF-8 with the fragment and with the filtered fragment, and returns both.
+// Puts case `c`'s fragment through WordPress's filter, then through the
+// filters of a post shown; writes its host page in UTF-8 with the fragment,
+// with the filtered fragment and with the fragment shown, and returns all three.
 async function postToWordPress(c) {
   const { before, fragment, after } = pageInUtf8(c);
-  const filtered = await filterLikeWordPress(fragment);
+  const filtered = await runWordPress(ksesScript, fragment);
+  const displayed = await runWordPress(theContentScript, filtered);
   const original = `${c.path}.wp-before.html`;
   const posted = `${c.path}.wp-after.html`;
+  const shown = `${c.path}.wp-shown.html`;
   writeFileSync(original, before + fragment + after);
   writeFileSync(posted, before + filtered + after);
-  return { original, posted };
+  writeFileSync(shown, before + displayed + after);
+  return { original, posted, shown };
+}
+
+// Returns the calendar in `file` as lines to compare: each table's caption and
+// cells (tag, classes, inline style, title, text, marks), each legend's
+// entries, each notes list's items, the places where a paragraph or a line
+// break stands inside a table, a list or a legend, and the page's whole text.
+async function calendarLines(browser, file) {
+  const page = await browser.newPage();
+  try {
+    await page.goto(pathToFileURL(file).href, { waitUntil: 'load' });
+    return await page.evaluate(() => {
+      const lines = [];
+      const parts = (e) =>
+        [e.tagName, e.className, e.style.cssText, e.title, e.textContent].join(' | ');
+      for (const [t, table] of document.querySelectorAll('table').entries()) {
+        lines.push(`table ${t} caption ${table.caption?.textContent ?? '(none)'}`);
+        for (const [r, row] of [...table.rows].entries()) {
+          for (const [i, cell] of [...row.cells].entries()) {
+            const marks = [...cell.querySelectorAll('.sorvane-mark')].map(parts);
+            lines.push(`table ${t} row ${r} cell ${i}: ${parts(cell)} marks ${marks.join(', ')}`);
+          }
+        }
+      }
+      for (const [l, legend] of document.querySelectorAll('.sorvane-legend').entries()) {
+        lines.push(`legend ${l}: ${parts(legend)}`);
+        for (const entry of legend.children) lines.push(`legend ${l} entry: ${parts(entry)}`);
+      }
+      for (const [n, notes] of document.querySelectorAll('.sorvane-notes').entries()) {
+        lines.push(`notes ${n}: ${notes.tagName} ${notes.children.length} items`);
+        for (const item of notes.children) lines.push(`notes ${n} item: ${parts(item)}`);
+      }
+      const inside = 'table, ul, ol, .sorvane-legend';
+      for (const e of document.querySelectorAll('p, br')) {
+        const holder = e.parentElement.closest(inside);
+        if (holder) lines.push(`a ${e.tagName} inside ${holder.tagName}.${holder.className}`);
+      }
+      lines.push(`text: ${document.body.innerText}`);
+      return lines;
+    });
+  } finally {
+    await page.close();
+  }
+}
+
+// Compares the calendar of the page WordPress shows to that of the fragment
+// itself; returns the first line that differs, if any.
+async function checkShownCalendar(browser, c, { original, shown }) {
+  // Without business days the page keeps its bytes: its "-" may show as "–".
+  const read = async (file) =>
+    (await calendarLines(browser, file)).map((line) =>
+      c.businessDays ? line : line.replaceAll('\u2013', '-'),
+    );
+  const [expected, seen] = [await read(original), await read(shown)];
+  if (!expected.some((line) => line.startsWith('table '))) return ['shown: no table'];
+  const changed = expected.findIndex((line, i) => line !== seen[i]);
+  if (changed < 0 && expected.length === seen.length) return [];
+  const at = changed >= 0 ? changed : Math.min(expected.length, seen.length);
+  return [`shown: "${seen[at] ?? '(nothing)'}" for "${expected[at] ?? '(nothing)'}"`];
 }
 
 // Compares Chromium's pictures and accessibility tree of case `c`'s host page
-// with the filtered fragment to those with the fragment itself, runs axe-core
-// on it, and for months side by side checks their row; returns the faults.
-async function checkAfterWordPress(browser, c, { original, posted }) {
+// with the filtered fragment `posted` (or the fragment shown) to those with the
+// fragment itself, runs axe-core on it, and for months side by side checks
+// their row; returns the faults, each starting with `kind`.
+async function checkAfterWordPress(browser, c, { original, posted }, kind = 'wordpress') {
   const expected = await pictures(browser, original, false);
   const problems = [];
   const compare = async (shots, what, suffix) => {
     for (const [i, shot] of shots.entries()) {
       if (shot.png.equals(expected[i].png)) continue;
-      problems.push(`wordpress: ${what} draws differently at ${shot.width} px`);
+      problems.push(`${kind}: ${what} draws differently at ${shot.width} px`);
       if (keepPages) {
         writeFileSync(`${c.path}.wp-${expected[i].width}.png`, expected[i].png);
-        writeFileSync(`${c.path}.wp-${suffix}-${shot.width}.png`, shot.png);
+        writeFileSync(`${c.path}.wp-${kind}-${suffix}-${shot.width}.png`, shot.png);
       }
     }
   };
@@ -340,20 +415,20 @@ async function checkAfterWordPress(browser, c, { original, posted }) {
   await compare(await pictures(browser, posted, true), 'the filtered page less its hidden texts',
     'unread');
   const [heard, heardAfter] = [await readings(browser, original), await readings(browser, posted)];
-  if (heard.length === 0) problems.push('wordpress: the accessibility tree holds no table');
+  if (heard.length === 0) problems.push(`${kind}: the accessibility tree holds no table`);
   const changed = heard.findIndex((r, i) => r !== heardAfter[i]);
   if (changed >= 0 || heard.length !== heardAfter.length) {
     const at = changed >= 0 ? changed : Math.min(heard.length, heardAfter.length);
-    problems.push(`wordpress: the filtered page reads "${heardAfter[at]}" for "${heard[at]}"`);
+    problems.push(`${kind}: the filtered page reads "${heardAfter[at]}" for "${heard[at]}"`);
   }
   const page = await browser.newPage();
   try {
     await page.goto(pathToFileURL(posted).href, { waitUntil: 'load' });
-    problems.push(...(await axeViolations(page)).map((v) => `wordpress: ${v}`));
+    problems.push(...(await axeViolations(page)).map((v) => `${kind}: ${v}`));
   } finally {
     await page.close();
   }
-  problems.push(...(await checkRow(browser, c, posted)).map((p) => `wordpress: ${p}`));
+  problems.push(...(await checkRow(browser, c, posted)).map((p) => `${kind}: ${p}`));
   return problems;
 }
 
@@ -414,6 +489,23 @@ async function checkRow(browser, c, file) {
   }
 }
 
+// The changes that WordPress's display filters are known to make, and why
+// they are left; returns the reason for `problem` of case `c`, if it is one.
+function knownChange(c, problem) {
+  if (!problem.startsWith('shown: ')) return undefined;
+  // A page without business days keeps its bytes, and its "-" fill shows as "–".
+  const dashShown = /draws differently|reads "/;
+  if (!c.businessDays && c.dashFill && dashShown.test(problem)) {
+    return 'wptexturize shows the fill "-" of a page without 営業日 as "–"';
+  }
+  // The rules' comment ends the page, and wpautop wraps it in an empty
+  // paragraph, whose margin only months side by side do not take in.
+  if (c.businessDays && c.sideBySide && /draws differently at 360 px/.test(problem)) {
+    return 'wpautop puts the rules comment in an empty <p>, 8 px more below the row';
+  }
+  return undefined;
+}
+
 // Returns fn of each item, in order, running at most `width` at once.
 async function mapInTurns(items, width, fn) {
   const results = new Array(items.length);
@@ -471,21 +563,36 @@ try {
     // WordPress's pages go to the Nu Html Checker too, in the same run.
     const posts = await mapInTurns(cases, browserTabs * 2, postToWordPress);
     const postedCases = posts.map(({ posted }) => ({ path: posted, encoding: 'UTF-8' }));
-    const markupChecked = checkMarkup([...cases, ...postedCases]);
+    const shownCases = posts.map(({ shown }) => ({ path: shown, encoding: 'UTF-8' }));
+    const markupChecked = checkMarkup([...cases, ...postedCases, ...shownCases]);
     // Its failure is thrown where it is awaited, after the browser has done.
     markupChecked.catch(() => {});
     const inBrowser = await mapInTurns([...cases.keys()], browserTabs, async (i) => [
       ...(await checkInBrowser(browser, cases[i])),
       ...(await checkRow(browser, cases[i], cases[i].path)),
       ...(await checkAfterWordPress(browser, cases[i], posts[i])),
+      ...(cases[i].valid
+        ? [
+            ...(await checkAfterWordPress(
+              browser,
+              cases[i],
+              { original: posts[i].original, posted: posts[i].shown },
+              'shown',
+            )),
+            ...(await checkShownCalendar(browser, cases[i], posts[i])),
+          ]
+        : []),
     ]);
     const markup = await markupChecked;
     for (const [i, c] of cases.entries()) {
-      const problems = [
+      const found = [
         ...markup.get(c.path),
         ...markup.get(postedCases[i].path).map((p) => `wordpress: ${p}`),
+        ...(c.valid ? markup.get(shownCases[i].path).map((p) => `shown: ${p}`) : []),
         ...inBrowser[i],
       ];
+      const known = c.valid ? found.filter((p) => knownChange(c, p)) : [];
+      const problems = found.filter((p) => !known.includes(p));
       // A page that must be rejected: by the Nu Html Checker, and WordPress changes it.
       const rejected = ['vnu ', 'wordpress: the filtered page draws'].every((kind) =>
         problems.some((p) => p.startsWith(kind)),
@@ -495,6 +602,7 @@ try {
       const note = c.valid ? '' : ` (must be rejected: ${problems.length} problems)`;
       console.log(`${ok ? 'ok  ' : 'FAIL'} ${c.name}${note}`);
       if (c.valid) for (const p of problems) console.log(`       ${p}`);
+      for (const p of known) console.log(`       known: ${p} (${knownChange(c, p)})`);
       if (!c.valid && !ok) {
         console.log('       the Nu Html Checker accepted it, or WordPress changed nothing:');
         for (const p of problems) console.log(`       ${p}`);
