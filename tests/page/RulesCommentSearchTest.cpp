@@ -53,6 +53,7 @@ std::string Escaped(const std::string& comment) {
 
 struct FoundCase : NamedCase {
   std::function<std::string()> text;
+  koyomi::BusinessRules (*rules)() = Rules;  // what the comment was written from
 };
 
 class FoundRulesTest : public testing::TestWithParam<FoundCase> {};
@@ -61,7 +62,7 @@ TEST_P(FoundRulesTest, GivesTheRulesTheCommentWasWrittenFrom) {
   const std::optional<koyomi::BusinessRules> rules =
       FindRulesComment(GetParam().text(), RulesSource::kFile, "page.html");
   ASSERT_TRUE(rules.has_value());
-  EXPECT_EQ(*rules, koyomi::Normalized(Rules()));
+  EXPECT_EQ(*rules, koyomi::Normalized(GetParam().rules()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,6 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
                     return "<table></table>\n<p>" + comment.substr(0, comment.size() - 1) +
                            "</p>\n<p>営業時間 10:00-18:00</p>\n";
                   }},
+        // A version-2 comment (half days, a clinic's words) as the classic
+        // editor's post shows it: its own paragraph, LF line ends.
+        FoundCase{
+            {"ClassicEditorsParagraphOfTheSecondVersion"},
+            [] {
+              const std::string comment = Replaced(
+                  page::WriteRulesComment(sample::ClinicExampleRules(), page::PageForm::kHtml5),
+                  "\r\n", "\n");
+              return "<table></table>\n<p>" + comment.substr(0, comment.size() - 1) + "</p>\n";
+            },
+            sample::ClinicExampleRules},
         FoundCase{{"BlockEditorsCodeEditor"},
                   [] {
                     return "<!-- wp:paragraph -->\n<p>今月の営業日</p>\n<!-- /wp:paragraph -->\n\n"
