@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -13,15 +12,13 @@
 #include <utility>
 
 #include "controls/WriteNotice.h"
-#include "dialogs/DialogPlaces.h"
-#include "dialogs/FileDialogNameBox.h"
+#include "dialogs/ExportDialogs.h"
 #include "dialogs/ModalRun.h"
 #include "drawing/PagePicture.h"
 #include "files/PictureFile.h"
 #include "page/RulesComment.h"
 #include "page/file/PageFile.h"
 #include "page/notice/NoticeText.h"
-#include "runtime/WindowPlacement.h"
 
 namespace {
 
@@ -88,20 +85,10 @@ void PictureCommands::writePicture() {
   const PictureSource source = source_();
   const QByteArray bytes = PictureFileOf(source, choice_);
 
-  QFileDialog dialog(window_, caption);
-  dialog.setOptions(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("PNG 画像 (*.%1)").arg(QLatin1String(kPictureSuffix)));
-  dialog.setDefaultSuffix(QLatin1String(kPictureSuffix));
-  dialog.setDirectory(place_.Folder());
-  SetName(dialog, QFileInfo(ProposedPicturePath(place_.Folder(), source.pageName)).fileName());
-  ShowPlaces(&dialog);
-  ::PlaceOnScreen(dialog);
-  const int answer = RunModal(dialog);
-  CloseCompletion(dialog);
-  const QString fileName = dialog.selectedFiles().value(0);
-  if (answer != QDialog::Accepted || fileName.isEmpty()) return;
+  const QString fileName = AskExportPath(
+      window_, caption, QStringLiteral("PNG 画像"), QLatin1String(kPictureSuffix), place_.Folder(),
+      QFileInfo(ProposedPicturePath(place_.Folder(), source.pageName)).fileName());
+  if (fileName.isEmpty()) return;
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::SavePageFile(std::filesystem::path(fileName.toStdU16String()),
                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -4,7 +4,6 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,8 +19,7 @@
 #include <stdexcept>
 
 #include "controls/AccessKeyText.h"
-#include "dialogs/DialogPlaces.h"
-#include "dialogs/FileDialogNameBox.h"
+#include "dialogs/ExportDialogs.h"
 #include "dialogs/ModalRun.h"
 #include "drawing/PagePrinting.h"
 #include "runtime/WindowPlacement.h"
@@ -161,21 +159,11 @@ void PrintCommand::PrintFromPreview(QPrintPreviewDialog& preview, bool toPdf,
 }
 
 bool PrintCommand::ChoosePdf(QWidget* parent, const QString& pdfPath) {
-  QFileDialog dialog(parent, QStringLiteral("PDF ファイルに書き出し"));
-  dialog.setOptions(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("PDF ファイル (*.%1)").arg(QLatin1String(kPdfSuffix)));
-  dialog.setDefaultSuffix(QLatin1String(kPdfSuffix));
   const QFileInfo proposed(pdfPath);
-  dialog.setDirectory(proposed.absolutePath());
-  SetName(dialog, proposed.fileName());
-  ShowPlaces(&dialog);
-  ::PlaceOnScreen(dialog);
-  const int answer = RunModal(dialog);
-  CloseCompletion(dialog);
-  const QString chosen = dialog.selectedFiles().value(0);
-  if (answer != QDialog::Accepted || chosen.isEmpty()) return false;
+  const QString chosen = AskExportPath(parent, QStringLiteral("PDF ファイルに書き出し"),
+                                       QStringLiteral("PDF ファイル"), QLatin1String(kPdfSuffix),
+                                       proposed.absolutePath(), proposed.fileName());
+  if (chosen.isEmpty()) return false;
   Printer()->setOutputFileName(chosen);
   return true;
 }

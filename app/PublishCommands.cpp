@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -13,8 +12,7 @@
 #include "controls/AccessKeyText.h"
 #include "controls/WriteNotice.h"
 #include "dialogs/CalendarFileDialog.h"
-#include "dialogs/DialogPlaces.h"
-#include "dialogs/FileDialogNameBox.h"
+#include "dialogs/ExportDialogs.h"
 #include "dialogs/ModalRun.h"
 #include "page/file/PageFile.h"
 #include "page/notice/CalendarFile.h"
@@ -130,21 +128,11 @@ void PublishCommands::writeCalendarFile() {
   const koyomi::BusinessRules& rules = taken.businessDays.rules;
   const std::string bytes = page::WriteCalendarFile(rules, months, {{}, clock_(), rules.words});
 
-  QFileDialog dialog(window_, QStringLiteral("カレンダーファイルとして書き出し"));
-  dialog.setOptions(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(
-      QStringLiteral("iCalendar ファイル (*.%1)").arg(QLatin1String(kCalendarSuffix)));
-  dialog.setDefaultSuffix(QLatin1String(kCalendarSuffix));
-  dialog.setDirectory(place_.Folder());
-  SetName(dialog, CalendarFileName(months));
-  ShowPlaces(&dialog);
-  ::PlaceOnScreen(dialog);
-  const int answer = RunModal(dialog);
-  CloseCompletion(dialog);
-  const QString fileName = dialog.selectedFiles().value(0);
-  if (answer != QDialog::Accepted || fileName.isEmpty()) return;
+  const QString fileName =
+      AskExportPath(window_, QStringLiteral("カレンダーファイルとして書き出し"),
+                    QStringLiteral("iCalendar ファイル"), QLatin1String(kCalendarSuffix),
+                    place_.Folder(), CalendarFileName(months));
+  if (fileName.isEmpty()) return;
   // The name as UTF-16, never through a narrow code page that may not hold it.
   page::SavePageFile(std::filesystem::path(fileName.toStdU16String()), bytes);
   notice_->ShowWritten(QFileInfo(fileName).fileName());

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "controls/AccessKeyText.h"
+#include "dialogs/ExportDialogs.h"
 #include "look/Appearance.h"
 #include "page/PageRequest.h"
 #include "runtime/WindowPlacement.h"
@@ -40,18 +41,9 @@ CalendarFileDialog::CalendarFileDialog(QWidget* parent, const QString& shownMont
   choices->addWidget(yearBox, 1, 1);
   layout->addLayout(choices);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  okButton = new QPushButton(QStringLiteral("OK"), this);
-  okButton->setObjectName(QStringLiteral("okButton"));
-  okButton->setDefault(true);
-  cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
-  buttons->addWidget(okButton);
-  buttons->addWidget(cancelButton);
-  layout->addLayout(buttons);
-  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  const DialogButtons buttons = AddDialogButtons(*this, *layout);
+  okButton = buttons.ok;
+  cancelButton = buttons.cancel;
 
   NameWithoutAccessKeys(this);
   PlaceOnScreen(*this);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "controls/AccessKeyText.h"
+#include "dialogs/ExportDialogs.h"
 #include "look/Appearance.h"
 #include "runtime/WindowPlacement.h"
 
@@ -53,18 +54,9 @@ PictureDialog::PictureDialog(QWidget* parent, const QString& caption, const QStr
   row(QStringLiteral("表題(&T):"), titleBox);
   layout->addLayout(form);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  okButton = new QPushButton(QStringLiteral("OK"), this);
-  okButton->setObjectName(QStringLiteral("okButton"));
-  okButton->setDefault(true);
-  cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
-  cancelButton->setObjectName(QStringLiteral("cancelButton"));
-  buttons->addWidget(okButton);
-  buttons->addWidget(cancelButton);
-  layout->addLayout(buttons);
-  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  const DialogButtons buttons = AddDialogButtons(*this, *layout);
+  okButton = buttons.ok;
+  cancelButton = buttons.cancel;
 
   NameWithoutAccessKeys(this);
   PlaceOnScreen(*this);
