@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "BusinessDaysCommands.h"
 #include "ModalDriver.h"
 #include "SampleRequest.h"
 #include "controls/TCalendar.h"
+#include "dialogs/BusinessDaysDialog.h"
 #include "page/encoding/ShiftJis.h"
 #include "runtime/WeekdayNames.h"
 
@@ -132,4 +134,20 @@ page::PageRequest MainWindowFixture::DefaultRequest(page::PageEncoding encoding,
   request.choices.encoding = encoding;
   request.choices.form = form;
   return request;
+}
+
+void MainWindowFixture::ActivateWindow() {
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MainWindowFixture::InDialog(const std::function<void(BusinessDaysDialog*)>& act) {
+  bool shown = false;
+  ModalDriver::OnNext<BusinessDaysDialog>([&](BusinessDaysDialog* dialog) {
+    shown = true;
+    act(dialog);
+  });
+  window_->businessDaysCommands->businessDaysAction->trigger();
+  ModalDriver::CancelPending();
+  EXPECT_TRUE(shown);
 }

@@ -14,6 +14,7 @@
 #include "TfrmMain.h"
 #include "page/PageRequest.h"
 
+class BusinessDaysDialog;
 class QFileDialog;
 class QLineEdit;
 
@@ -66,6 +67,12 @@ class MainWindowFixture : public testing::Test {
   // leaves them (15 May 2024, every choice off) in `encoding` and `form`.
   static page::PageRequest DefaultRequest(page::PageEncoding encoding,
                                           page::PageForm form = page::PageForm::kClassic);
+
+  // Makes the window the active one, as the keyboard tests need it.
+  void ActivateWindow();
+
+  // Opens 書式 → 営業日 and runs `act` on the dialog while it is up.
+  void InDialog(const std::function<void(BusinessDaysDialog*)>& act);
 
   std::unique_ptr<TfrmMain> window_;
 

@@ -28,6 +28,7 @@
 
 #include "BusinessDaysCommands.h"
 #include "CaseName.h"
+#include "FileDialogDriver.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "OpenCommand.h"
@@ -44,33 +45,12 @@
 
 namespace {
 
-QString Canonical(const QString& folder) {
-  return QFileInfo(folder).canonicalFilePath();
-}
-
-// Where a file dialog stood when it opened, and the name it proposed.
-struct DialogPlace {
-  QString folder, name;
-};
-
-// Types `path` into the next file dialog and presses Enter, noting where it opened.
-void Choose(const QString& path, DialogPlace* place = nullptr) {
-  ModalDriver::OnNext<QFileDialog>([path, place](QFileDialog* dialog) {
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }));
-    if (place != nullptr) *place = {Canonical(dialog->directory().absolutePath()), name->text()};
-    if (!path.isEmpty()) name->setText(path);
-    QTest::keyClick(name, Qt::Key_Return);
-  });
-}
-
 class OpenCommandTest : public MainWindowFixture {
  protected:
   // Opens `path` through ファイル → 開く and returns the error box, if one showed.
   ModalDriver::MessageRecord Open(const QString& path, DialogPlace* place = nullptr) {
     ModalDriver::MessageRecord error;
-    Choose(path, place);
+    ChooseInFileDialog(path, place);
     ModalDriver::Answer(QMessageBox::Ok, &error);
     window_->openCommand->openAction->trigger();
     ModalDriver::CancelPending();
@@ -81,7 +61,7 @@ class OpenCommandTest : public MainWindowFixture {
   DialogPlace WriteProposed(const QString& path = {}) {
     DialogPlace place;
     ModalDriver::MessageRecord question;
-    Choose(path, &place);
+    ChooseInFileDialog(path, &place);
     ModalDriver::Answer(QMessageBox::Yes, &question);
     QTest::mouseClick(window_->bbtWrite, Qt::LeftButton);
     ModalDriver::CancelPending();
@@ -438,7 +418,7 @@ TEST_P(RulesOnlyTest, TakesTheRulesAloneAndSaysTheRestStays) {
     ModalDriver::CancelPending();
   } else {
     MakeFile(path, text);
-    Choose(path);
+    ChooseInFileDialog(path);
     ModalDriver::Answer(QMessageBox::Ok, &notice);
     window_->openCommand->openAction->trigger();
     ModalDriver::CancelPending();

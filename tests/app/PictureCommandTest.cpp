@@ -21,6 +21,7 @@
 
 #include "BusinessDaysCommands.h"
 #include "CaseName.h"
+#include "FileDialogDriver.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "OpenCommand.h"
@@ -37,10 +38,6 @@
 namespace {
 
 using namespace std::chrono;
-
-QString Canonical(const QString& folder) {
-  return QFileInfo(folder).canonicalFilePath();
-}
 
 struct PictureCase : NamedCase {
   int sizeIndex;  // into the presets; -1 for a width of one's own
@@ -73,15 +70,10 @@ TEST_P(PictureCommandTest, WritesThePicturesFileWithItsRulesAndOpenTakesThemBack
   WriteThroughWindow();  // the page's name and folder, where the picture is proposed
   int sizesListed = 0;
   ChooseInDialog(c, &sizesListed);
-  QString folder, name;
-  ModalDriver::OnNext<QFileDialog>([&folder, &name](QFileDialog* dialog) {
-    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
-    folder = Canonical(dialog->directory().absolutePath());
-    name = box->text();
-    QTest::keyClick(box, Qt::Key_Return);
-  });
+  DialogPlace proposed;
+  ChooseInFileDialog({}, &proposed);
+  const QString& folder = proposed.folder;
+  const QString& name = proposed.name;
   window_->pictureCommands->pictureFileAction->trigger();
   ModalDriver::CancelPending();
 

@@ -20,6 +20,7 @@
 
 #include "BusinessDaysCommands.h"
 #include "CaseName.h"
+#include "FileDialogDriver.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "PublishCommands.h"
@@ -37,10 +38,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr sys_seconds kStamp = sys_days{2024y / May / 15} + 9h + 30min;
-
-QString Canonical(const QString& folder) {
-  return QFileInfo(folder).canonicalFilePath();
-}
 
 class PublishCommandTest : public MainWindowFixture {
  protected:
@@ -172,15 +169,10 @@ TEST_P(CalendarFileTest, WritesTheCoresFileUnderTheMonthsNameInThePagesFolder) {
     }
     dialog->okButton->click();
   });
-  QString folder, name;
-  ModalDriver::OnNext<QFileDialog>([&folder, &name](QFileDialog* dialog) {
-    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
-    folder = Canonical(dialog->directory().absolutePath());
-    name = box->text();
-    QTest::keyClick(box, Qt::Key_Return);
-  });
+  DialogPlace proposed;
+  ChooseInFileDialog({}, &proposed);
+  const QString& folder = proposed.folder;
+  const QString& name = proposed.name;
   EXPECT_FALSE(Run(window_->publishCommands->calendarFileAction).shown);
 
   EXPECT_TRUE(shownMonths.contains(QStringLiteral("2024年5月-7月"))) << shownMonths.toStdString();

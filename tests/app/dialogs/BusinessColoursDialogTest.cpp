@@ -42,20 +42,7 @@ class BusinessColoursDialogTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  }
-
-  // Opens 書式 → 営業日 and runs `act` on the dialog while it is up.
-  void InDialog(const std::function<void(BusinessDaysDialog*)>& act) {
-    bool shown = false;
-    ModalDriver::OnNext<BusinessDaysDialog>([&](BusinessDaysDialog* dialog) {
-      shown = true;
-      act(dialog);
-    });
-    window_->businessDaysCommands->businessDaysAction->trigger();
-    ModalDriver::CancelPending();
-    EXPECT_TRUE(shown);
+    ActivateWindow();
   }
 
   // 営業日を示す and 毎週水曜, so that May 2024 has closed days to fill; then the 色 page.
