@@ -29,17 +29,26 @@ inline koyomi::BusinessRules ShopRules() {
   return rules;
 }
 
-// The clinic of the half-days issue: 木曜・日曜・祝日 休診, 毎週土曜 午後休診,
-// 第2・第4水曜 午前休診, 8/10-8/18 夏季休診, 23 May 2024 臨時休診 院長学会,
-// 17 May 2024 (a Friday) 午後休診 13時まで and 9 May 2024 (a Thursday)
-// 午前休診, in a clinic's words and with one colour of its own.
-inline koyomi::BusinessRules ClinicRules() {
+// A clinic's week: 木曜・日曜・祝日 休診 and 毎週土曜 午後休診, in a clinic's words.
+inline koyomi::BusinessRules ClinicWeek() {
   using namespace std::chrono;
   koyomi::BusinessRules rules;
   rules.closedWeekdays[Thursday.c_encoding()] = true;
   rules.closedWeekdays[Sunday.c_encoding()] = true;
   rules.halfClosedWeekdays[Saturday.c_encoding()] = true;
   rules.closedHalves[Saturday.c_encoding()] = koyomi::DayHalf::kAfternoon;
+  rules.holidaysClosed = true;
+  rules.words = koyomi::PresetWords(koyomi::WordsPreset::kClinic);
+  return rules;
+}
+
+// The clinic of the half-days issue: 木曜・日曜・祝日 休診, 毎週土曜 午後休診,
+// 第2・第4水曜 午前休診, 8/10-8/18 夏季休診, 23 May 2024 臨時休診 院長学会,
+// 17 May 2024 (a Friday) 午後休診 13時まで and 9 May 2024 (a Thursday)
+// 午前休診, in a clinic's words and with one colour of its own.
+inline koyomi::BusinessRules ClinicRules() {
+  using namespace std::chrono;
+  koyomi::BusinessRules rules = ClinicWeek();
   rules.halfClosedNthWeekdays[Wednesday.c_encoding()][2 - 1] = true;
   rules.halfClosedNthWeekdays[Wednesday.c_encoding()][4 - 1] = true;
   rules.closedHalves[Wednesday.c_encoding()] = koyomi::DayHalf::kMorning;
@@ -48,7 +57,6 @@ inline koyomi::BusinessRules ClinicRules() {
   rules.singleDays[2024y / May / 23] = {koyomi::SingleDayKind::kClosed, "院長学会"};
   rules.singleDays[2024y / May / 17] = {koyomi::SingleDayKind::kAfternoonClosed, "13時まで"};
   rules.singleDays[2024y / May / 9] = {koyomi::SingleDayKind::kMorningClosed, ""};
-  rules.words = koyomi::PresetWords(koyomi::WordsPreset::kClinic);
   rules.colours.own[koyomi::DayFill::kAfternoonClosing] = "#FFD08A";
   return rules;
 }
@@ -99,14 +107,8 @@ inline koyomi::BusinessRules EscapedNotes() {
 // 院長学会, in a clinic's words.
 inline koyomi::BusinessRules ClinicExampleRules() {
   using namespace std::chrono;
-  koyomi::BusinessRules rules;
-  rules.closedWeekdays[Thursday.c_encoding()] = true;
-  rules.closedWeekdays[Sunday.c_encoding()] = true;
-  rules.halfClosedWeekdays[Saturday.c_encoding()] = true;
-  rules.closedHalves[Saturday.c_encoding()] = koyomi::DayHalf::kAfternoon;
-  rules.holidaysClosed = true;
+  koyomi::BusinessRules rules = ClinicWeek();
   rules.singleDays[2024y / May / 22] = {koyomi::SingleDayKind::kClosed, "院長学会"};
-  rules.words = koyomi::PresetWords(koyomi::WordsPreset::kClinic);
   return rules;
 }
 
