@@ -25,6 +25,8 @@ constexpr double kSideShare = 0.3;            // beside the table: the legend's 
 constexpr double kBelowShare = 0.3;           // below the table: at most this much of the height
 constexpr double kSmallestNotes = 0.5;        // many notes shrink their face, to half at most
 constexpr double kSlotMargin = 0.03;          // around each month of the year sheet
+constexpr double kSquareRoom = 0.15;          // a legend square's room around its word, of the face
+constexpr double kSquareGap = 0.3;            // between a legend square and its word, of the face
 const QColor kSquareFrame(0x80, 0x80, 0x80);  // the legend squares' frame, as the page's
 
 QFont SheetFont(double size, bool bold) {
@@ -67,19 +69,28 @@ double LayOutSide(QPainter* painter, QPaintDevice* device, const SideBlock& side
     painter->setFont(font);
   }
   double x = 0, y = 0;
-  // The legend: a framed square of each fill and its word, flowing in lines.
+  // The legend: each kind's cell word on its fill in a frame, as the cells and
+  // the page's legend show it, so that a reader who sees no colour matches an
+  // entry to its cells by the word; then the legend's word, flowing in lines.
+  const double frame = std::max(1.0, size / 16);
+  const double room = size * kSquareRoom;
+  const double squareHeight = metrics.ascent() + metrics.descent() + 2 * frame;
   for (const page::LegendEntry& entry : side.legend) {
+    const QString cellWord =
+        QString::fromUtf8(entry.cellWord.data(), static_cast<qsizetype>(entry.cellWord.size()));
     const QString word =
         QString::fromUtf8(entry.word.data(), static_cast<qsizetype>(entry.word.size()));
-    const double wordWidth = metrics.horizontalAdvance(word);
-    const double itemWidth = size * 1.3 + wordWidth;
+    const double squareWidth = metrics.horizontalAdvance(cellWord) + 2 * (frame + room);
+    const double wordLeft = squareWidth + size * kSquareGap;
+    const double itemWidth = wordLeft + metrics.horizontalAdvance(word);
     if (x > 0 && x + itemWidth > width) {
       x = 0;
       y += line;
     }
     if (painter != nullptr) {
-      const QRectF square(topLeft.x() + x, topLeft.y() + y + (line - size) / 2, size, size);
-      const double frame = std::max(1.0, size / 16);
+      const double baseline = topLeft.y() + y + textTop + metrics.ascent();
+      const QRectF square(topLeft.x() + x, baseline - metrics.ascent() - frame, squareWidth,
+                          squareHeight);
       // White with its closed half filled for a half day, as its cells.
       const QRectF inside = square.adjusted(frame, frame, -frame, -frame);
       painter->fillRect(square, kSquareFrame);
@@ -87,9 +98,8 @@ double LayOutSide(QPainter* painter, QPaintDevice* device, const SideBlock& side
       painter->fillRect(FilledPart(entry.mark, inside),
                         Colour(page::FillOf(side.fills, entry.mark)));
       painter->setPen(Qt::black);
-      painter->drawText(
-          QPointF(topLeft.x() + x + size * 1.3, topLeft.y() + y + textTop + metrics.ascent()),
-          word);
+      painter->drawText(QPointF(inside.left() + room, baseline), cellWord);
+      painter->drawText(QPointF(topLeft.x() + x + wordLeft, baseline), word);
     }
     x += itemWidth + size;
   }

@@ -292,7 +292,7 @@ class LegendSquareTest : public testing::TestWithParam<SquareCase> {};
 
 // A clinic's May whose legend has the one mark, and no cell marked, painted on
 // an A4 picture at 150 dpi: the fill's pixels are the legend square's alone.
-TEST_P(LegendSquareTest, HalfDaysFillTheirClosedHalfMorningOnTheLeft) {
+TEST_P(LegendSquareTest, TheCellsWordOnItsFillHalfDaysMorningOnTheLeft) {
   page::PageRequest request = sample::May2024();
   request.choices.businessDays = true;
   request.choices.businessRules = sample::ClinicRules();
@@ -322,13 +322,33 @@ TEST_P(LegendSquareTest, HalfDaysFillTheirClosedHalfMorningOnTheLeft) {
     }
   }
   ASSERT_FALSE(filled.isEmpty()) << "no pixel of " << fill.name().toStdString();
-  // The inside is as tall as it is wide; the fill covers its share across.
-  EXPECT_NEAR(filled.width(), GetParam().filledShare * filled.height(), 2)
-      << filled.width() << " x " << filled.height();
-  const int middle = filled.center().y();
-  const auto shade = [&sheet, middle](int x) {
-    return sheet.pixelColor(x, middle).name().toStdString();
-  };
+  // The square: its frame's run along the row above the fill, its frame as
+  // thick as the run down the fill's left column above it.
+  const QColor frame(0x80, 0x80, 0x80);
+  const int frameRow = filled.top() - 1;
+  int left = filled.left(), right = filled.left();
+  while (left > 0 && sheet.pixelColor(left - 1, frameRow) == frame) --left;
+  while (right + 1 < sheet.width() && sheet.pixelColor(right + 1, frameRow) == frame) ++right;
+  int thickness = 0;
+  while (frameRow - thickness >= 0 &&
+         sheet.pixelColor(filled.left(), frameRow - thickness) == frame)
+    ++thickness;
+  const QRect inside(QPoint(left + thickness, filled.top()),
+                     QPoint(right - thickness, filled.bottom()));
+  // The fill covers its share of the inside across and all of it down.
+  EXPECT_NEAR(filled.width(), GetParam().filledShare * inside.width(), 2)
+      << filled.width() << " of " << inside.width();
+  // The cell's word stands in the square, dark on its fill, as the cells show it.
+  int ink = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (sheet.pixelColor(x, y).lightness() < 96) ++ink;
+    }
+  }
+  EXPECT_GT(ink, inside.height()) << "no word in the square";
+  // Along the inside's top row, above the word's ink.
+  const int top = inside.top();
+  const auto shade = [&sheet, top](int x) { return sheet.pixelColor(x, top).name().toStdString(); };
   if (GetParam().whiteSide > 0) {
     EXPECT_EQ(shade(filled.right() + 2), "#ffffff") << "the afternoon is open";
     EXPECT_NE(shade(filled.left() - 1), "#ffffff") << "the frame on the left";
