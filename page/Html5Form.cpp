@@ -142,8 +142,11 @@ void AppendBodyCell(std::string& page, const GridCell& cell, const CellLook& loo
     return;
   }
   page.append(ClassAttribute(cell)).append(StyleAttribute(CellStyle(cell, look)));
-  // A business mark's reason names the holiday too, and takes its place.
-  const std::string title = Text(cell.business != BusinessMark::kNone ? cell.businessTitle
+  // A business mark's reason names the holiday too, and takes its place. It
+  // leaves a note and a period's name to the month's notes, a list read once:
+  // Chromium gives a title as the cell's description, which some readers
+  // speak after its text, so a note in it would be heard twice.
+  const std::string title = Text(cell.business != BusinessMark::kNone ? cell.businessReading
                                  : cell.mark == DayMark::kHoliday     ? cell.holidayName
                                                                       : std::string{},
                                  look);

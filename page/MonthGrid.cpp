@@ -113,8 +113,11 @@ MonthGrid MonthGridOf(const PageRequest& request, const PageTexts& texts, int in
         if (business) {
           cell.business = BusinessMarkOf(status->kind);
           if (cell.business != BusinessMark::kNone) {
-            named.push_back(koyomi::DayTitle(*status, request.choices.businessRules.words));
+            const koyomi::BusinessWords& words = request.choices.businessRules.words;
+            named.push_back(koyomi::DayTitle(*status, words));
             namedCells.push_back(&cell.businessTitle);
+            named.push_back(ReasonBesideNotes(*status, words));
+            namedCells.push_back(&cell.businessReading);
             const auto slot = static_cast<std::size_t>(cell.business) - 1;
             cell.businessWord = texts.cellWords[slot];
             shownMarks[slot] = true;

@@ -35,11 +35,13 @@ struct GridCell {
   DayMark mark = DayMark::kNone;       // only when the page marks the days
   std::string holidayName;             // marked holidays
   // Only when the page shows business days: a closed day or a special
-  // opening, its reason as the cell's title (こどもの日・定休日) and the word
-  // the cell shows after its number (休).
+  // opening, its reason as the cell's title (こどもの日・定休日), the word
+  // the cell shows after its number (休), and its reason beside the month's
+  // notes, without a note or a period's name (ReasonBesideNotes).
   BusinessMark business = BusinessMark::kNone;
   std::string businessTitle;
   std::string businessWord;
+  std::string businessReading;
 
   friend bool operator==(const GridCell&, const GridCell&) = default;
 };

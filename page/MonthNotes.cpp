@@ -12,6 +12,7 @@ namespace {
 constexpr std::array<std::string_view, 7> kWeekdayMarks{"日", "月", "火", "水", "木", "金", "土"};
 constexpr std::string_view kRangeMark = "〜";
 constexpr std::string_view kBetweenDays = "・";
+constexpr std::string_view kHolidayAndKind = "・";  // as a title joins them (こどもの日・定休日)
 // Days of one title in a row from this many on are written as a range; two
 // read better as two days.
 constexpr std::size_t kRangeFrom = 3;
@@ -112,6 +113,20 @@ void AddEveryReason(const koyomi::BusinessRules& rules,
 }
 
 }  // namespace
+
+std::string KindBesideNotes(const koyomi::DayStatus& status, const koyomi::BusinessWords& words) {
+  if (status.kind == koyomi::DayKind::kHolidayClosing ||
+      status.kind == koyomi::DayKind::kPeriodClosing) {
+    return words.closedDays;
+  }
+  return koyomi::KindWord(status, words);
+}
+
+std::string ReasonBesideNotes(const koyomi::DayStatus& status, const koyomi::BusinessWords& words) {
+  const std::string kind = KindBesideNotes(status, words);
+  if (!status.holiday) return kind;
+  return *status.holiday + std::string(kHolidayAndKind) + kind;
+}
 
 std::vector<std::string> MonthNotes(const koyomi::BusinessRules& rules,
                                     const std::vector<koyomi::DayStatus>& statuses,

@@ -43,6 +43,21 @@ enum class NoteScope {
 // The notes of `shown` under `rules`, `statuses` being the month's
 // (koyomi::MonthStatuses), in the order of each line's first day. A day's
 // label is 「10日(金)」, with its month before it when it is not `shown`'s.
+// What a marked day's cell says of itself beside the notes of
+// NoteScope::kOwnWords, in the business's words, the note and the period's
+// name being theirs: a single day's kind without its note (臨時休業, 午後休),
+// a day of a period or closed for its holiday the closed days' word (休業日),
+// any other day its kind (定休日). Where the day is a holiday, its name leads,
+// joined as a title joins it (こどもの日・休業日), as neither the notes nor the
+// legend name it. Example: 10 May with {kSpecialClosing, note 棚卸し}: "臨時休業".
+[[nodiscard]] std::string ReasonBesideNotes(const koyomi::DayStatus& status,
+                                            const koyomi::BusinessWords& words);
+
+// The kind alone, without the holiday's name (臨時休業, 休業日, 定休日), for
+// readers that name the holiday apart.
+[[nodiscard]] std::string KindBesideNotes(const koyomi::DayStatus& status,
+                                          const koyomi::BusinessWords& words);
+
 [[nodiscard]] std::vector<std::string> MonthNotes(const koyomi::BusinessRules& rules,
                                                   const std::vector<koyomi::DayStatus>& statuses,
                                                   std::chrono::year_month shown, NoteScope scope);

@@ -6,25 +6,17 @@
 #include "koyomi/MonthStatuses.h"
 #include "page/BusinessMark.h"
 #include "page/MonthGrid.h"
+#include "page/MonthNotes.h"
 
 namespace page {
 namespace {
 
 // A marked business day in words: the holiday it is, if any, and its kind in
-// the business's words. A single day's note and a period's name are left to
-// the month's notes, read once after the table: a single day says its kind
-// (臨時休業), and a day closed for its holiday or in a period is a closed day
-// (休業日, 休診日).
+// the business's words, leaving a single day's note and a period's name to the
+// month's notes, read once after the table (KindBesideNotes).
 void Mark(OutlineCell& read, const koyomi::DayStatus& status, const koyomi::BusinessWords& words) {
   if (status.holiday) read.holidayName = *status.holiday;
-  if (status.kind == koyomi::DayKind::kHolidayClosing ||
-      status.kind == koyomi::DayKind::kPeriodClosing) {
-    read.reason = words.closedDays;
-    return;
-  }
-  koyomi::DayStatus kind = status;
-  kind.note.clear();
-  read.reason = koyomi::DayReason(kind, words);
+  read.reason = KindBesideNotes(status, words);
 }
 
 }  // namespace

@@ -44,12 +44,16 @@ QColor FillOf(const page::GridCell& cell, const page::MonthGrid& month) {
 
 // What a cell shows, a line each: its text, and a marked day's word, after a
 // space in the HTML5 form and under the number (its <BR>) in the classic form.
+// A line break in the text, which no page's text holds (white space collapses),
+// starts a line: the printed sheet puts a word under its number so.
 QStringList ShownLines(const page::GridCell& cell, page::PageForm form) {
-  const QString text = QString::fromStdString(cell.text);
-  if (cell.businessWord.empty()) return {text};
+  const QStringList text = QString::fromStdString(cell.text).split(QLatin1Char('\n'));
+  if (cell.businessWord.empty()) return text;
   const QString word = QString::fromStdString(cell.businessWord);
-  if (form == page::PageForm::kClassic) return {text, word};
-  return {text + QLatin1Char(' ') + word};
+  if (form == page::PageForm::kClassic) return text + QStringList{word};
+  QStringList lines = text;
+  lines.back().append(QLatin1Char(' ') + word);
+  return lines;
 }
 
 bool HasBusinessDays(const page::MonthGrid& month) {

@@ -5,9 +5,9 @@
 // The page on paper, as a sheet for a door or a counter: one month filling the
 // sheet, or a year of 12 months on one sheet, each month a smaller copy of the
 // month sheet. Each month is the page's table as the preview draws it, with its
-// heading, made as large as the sheet allows; below it (or beside it, on a
-// sheet wider than tall) the month's legend and its notes in words; an
-// optional title line heads the sheet.
+// heading, made as large as the sheet allows, its week rows stretched into the
+// height left; below it (or beside it, on a sheet wider than tall) the month's
+// legend and its notes in words; an optional title line heads the sheet.
 
 #ifndef APP_DRAWING_PAGEPRINTING_H_
 #define APP_DRAWING_PAGEPRINTING_H_
@@ -30,6 +30,11 @@ struct SheetPlan {
   int across = 1, down = 1;
   std::vector<std::vector<std::size_t>> sheets;
 };
+
+// A week row of a month on a sheet is at most this tall, of its cells' mean
+// width (the weekday row's span over 7): the rows stretch into the height the sheet leaves them,
+// and their cells stay about square, as a calendar's.
+inline constexpr double kTallestWeekRow = 1.25;
 
 inline constexpr int kYearAcross = 3;
 inline constexpr int kYearDown = 4;

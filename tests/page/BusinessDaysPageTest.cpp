@@ -124,21 +124,27 @@ TEST_P(ShopPageTest, ClosesAndOpensExactlyTheShopsDays) {
   }
 }
 
+// The classic title gives the whole reason. The HTML5 cell gives what the
+// day is, for screen readers as its text too (as a holiday's name), and leaves
+// the note to the notes' list, read once: a closed holiday says it is closed.
 TEST_P(ShopPageTest, TitlesGiveTheReason) {
   const std::map<unsigned, DayCell> cells = DayCellsByMonth(PageText(Request()))[0];
-  const std::map<unsigned, std::string> titles{{1, "定休日"},
-                                               {3, "憲法記念日"},
-                                               {5, "こどもの日"},
-                                               {6, "振替休日"},
-                                               {10, "臨時休業：棚卸し"},
-                                               {14, "定休日"},
-                                               {26, "臨時営業"},
-                                               {28, "定休日"}};
+  struct Title {
+    const char *classic, *html5;
+  };
+  const std::map<unsigned, Title> titles{{1, {"定休日", "定休日"}},
+                                         {3, {"憲法記念日", "憲法記念日・休業日"}},
+                                         {5, {"こどもの日", "こどもの日・休業日"}},
+                                         {6, {"振替休日", "振替休日・休業日"}},
+                                         {10, {"臨時休業：棚卸し", "臨時休業"}},
+                                         {14, {"定休日", "定休日"}},
+                                         {26, {"臨時営業", "臨時営業"}},
+                                         {28, {"定休日", "定休日"}}};
   for (const auto& [day, title] : titles) {
-    EXPECT_EQ(cells.at(day).title, title) << day;
+    const std::string expected = Classic() ? title.classic : title.html5;
+    EXPECT_EQ(cells.at(day).title, expected) << day;
     if (!Classic()) {
-      // Screen readers get it as the cell's text, as a holiday's name.
-      EXPECT_NE(cells.at(day).line.find("\"> " + title + "</span></td>"), std::string::npos)
+      EXPECT_NE(cells.at(day).line.find("\"> " + expected + "</span></td>"), std::string::npos)
           << cells.at(day).line;
     }
   }
@@ -194,21 +200,24 @@ TEST_P(ShopPageTest, ThreeMonthsFromDecemberCloseTheYearsEnd) {
   const std::string text = PageText(request);
   const std::vector<std::map<unsigned, DayCell>> months = DayCellsByMonth(text);
   ASSERT_EQ(months.size(), 3u);
+  // The HTML5 cell leaves the period's name to the notes: a closed day.
+  const std::string period = Classic() ? "年末年始休業" : "休業日";
   for (const unsigned day : {29u, 30u, 31u}) {
-    EXPECT_EQ(months[0].at(day).title, "年末年始休業") << day;
+    EXPECT_EQ(months[0].at(day).title, period) << day;
     EXPECT_FALSE(DaysWithClass({{day, months[0].at(day)}}, "closed").empty()) << day;
   }
-  EXPECT_EQ(months[1].at(1).title, "元日・年末年始休業");
+  EXPECT_EQ(months[1].at(1).title, "元日・" + period);
   for (const unsigned day : {1u, 2u, 3u}) {
     EXPECT_FALSE(DaysWithClass({{day, months[1].at(day)}}, "closed").empty()) << day;
   }
-  EXPECT_EQ(months[1].at(2).title, "年末年始休業");
-  EXPECT_EQ(months[1].at(3).title, "年末年始休業");
+  EXPECT_EQ(months[1].at(2).title, period);
+  EXPECT_EQ(months[1].at(3).title, period);
   EXPECT_EQ(months[1].at(4).title, "") << "4 January 2025, a Saturday, is open";
   // A legend after each month, none with 臨時営業 (26 May is not among them); one comment.
   std::size_t legends = 0, openings = 0, comments = 0;
   for (const std::string& line : CrLfLines(text)) {
-    legends += line.find("休業日") != std::string::npos;
+    // The legend's line, not the cells' (indented), whose reason may say it too.
+    legends += !line.starts_with(" ") && line.find("休業日") != std::string::npos;
     openings += line.ends_with("臨時営業</P>") || line.ends_with("臨時営業</p>");
     comments += line.starts_with("<!-- makesorvane");
   }
@@ -313,10 +322,21 @@ INSTANTIATE_TEST_SUITE_P(
             10,
             std::string{"      <td class=\"closed special\" style=\"border: 1px solid #808080; "
                         "padding: 4px 6px; background-color: #FBE2B7\" "
-                        "title=\"臨時休業：棚卸し\"><time "
+                        "title=\"臨時休業\"><time "
                         "datetime=\"2024-05-10\">10</time> <span "
                         "class=\"sorvane-mark\" aria-hidden=\"true\">臨休</span>"} +
-                kHidden + " 臨時休業：棚卸し</span></td>"},
+                kHidden + " 臨時休業</span></td>"},
+        CellLineCase{
+            {"Html5ClosedHolidaySaysItIsClosed"},
+            PageForm::kHtml5,
+            true,
+            true,
+            5,
+            std::string{"      <td class=\"holiday closed\" style=\"border: 1px solid #808080; "
+                        "padding: 4px 6px; color: #C00000; background-color: #F9CECE\" "
+                        "title=\"こどもの日・休業日\"><time datetime=\"2024-05-05\">5</time> <span "
+                        "class=\"sorvane-mark\" aria-hidden=\"true\">休</span>"} +
+                kHidden + " こどもの日・休業日</span></td>"},
         CellLineCase{
             {"Html5SundayMarked"},
             PageForm::kHtml5,
@@ -425,7 +445,14 @@ TEST(RulesTextTest, TitlesAreEscaped) {
     request.choices.businessRules.singleDays[2024y / May / 16] = {koyomi::SingleDayKind::kClosed,
                                                                   "<b>&\"x\""};
     const std::string made = MakePage(request);
-    EXPECT_EQ(DayCellsByMonth(made)[0].at(16).title, "臨時休業：&lt;b&gt;&amp;&quot;x&quot;");
+    const std::string escaped = "臨時休業：&lt;b&gt;&amp;&quot;x&quot;";
+    if (form == PageForm::kClassic) {
+      EXPECT_EQ(DayCellsByMonth(made)[0].at(16).title, escaped);
+    } else {
+      // The HTML5 cell leaves the note to the notes' list.
+      EXPECT_EQ(DayCellsByMonth(made)[0].at(16).title, "臨時休業");
+      EXPECT_NE(made.find("<li>16日(木) " + escaped + "</li>"), std::string::npos);
+    }
     // The HTML5 page's comment holds no < or >, which web editors' filters misread.
     const std::string note = form == PageForm::kHtml5 ? "&lt;b&gt;&amp;\"x\"" : "<b>&amp;\"x\"";
     EXPECT_NE(made.find("臨時休業: 2024-05-16 " + note + "\r\n"), std::string::npos);
@@ -703,8 +730,8 @@ INSTANTIATE_TEST_SUITE_P(
                               PageForm::kHtml5,
                               koyomi::WordsPreset::kMuseum,
                               "grey",
-                              {"休館日", "title=\"臨時休館：棚卸し\"",
-                               "<li>10日(金) 臨時休館：棚卸し</li>", "title=\"臨時開館\""}}),
+                              {"休館日", "title=\"臨時休館\"", "<li>10日(金) 臨時休館：棚卸し</li>",
+                               "title=\"臨時開館\""}}),
     CaseName{});
 
 // A colour of the user's own that fails the fills' rules stops the page with
@@ -748,10 +775,12 @@ TEST_P(HalfDaysTest, ShowTheirHalfTheirWordAndTheirLegendEntry) {
     unsigned day;
     std::string className, gradient, title, word;
   };
+  // The HTML5 cell leaves the note to the notes' list.
+  const bool classic = GetParam().form == PageForm::kClassic;
   for (const Half& half : {Half{11, "half-closed afternoon", "linear-gradient(to left, #F9CECE 50%",
                                 "午後休診", "午後休診"},
                            Half{16, "half-closed morning", "linear-gradient(to right, #F9CECE 50%",
-                                "午前休診：10時から", "午前休診"}}) {
+                                classic ? "午前休診：10時から" : "午前休診", "午前休診"}}) {
     const DayCell& cell = cells.at(half.day);
     EXPECT_NE((" " + cell.classes + " ").find(" " + half.className + " "), std::string::npos)
         << cell.line;

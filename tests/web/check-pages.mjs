@@ -31,6 +31,9 @@
 // classic page, whose <CENTER> the filter drops, must draw differently: the
 // comparison catches a lost style at all.
 //
+// Each month's notes list is read once: no cell of Chromium's accessibility
+// tree says a note's own words again, in its name or its description.
+//
 // A page whose months stand side by side must show them so: in reading order
 // in rows, none over another, two or more in the first row at a desktop's
 // width, wrapped at a phone's without a sideways scroll, and what the host
@@ -320,6 +323,44 @@ async function readings(browser, file) {
   }
 }
 
+// Returns the faults of case `c`'s notes as Chromium's accessibility tree
+// reads them: each month's notes list is read once, so no cell says a note's
+// own words, in its name or its description (a title). A note's own words are
+// what follows its day: its note after "：", or the whole reason where the
+// legend does not hold it (a period's name); a kind of day (臨時休業) is the
+// cell's own.
+async function checkNotesReadOnce(browser, c) {
+  const page = await browser.newPage();
+  try {
+    await page.goto(pathToFileURL(c.path).href, { waitUntil: 'load' });
+    const ownWords = await page.evaluate(() => {
+      const legends = [...document.querySelectorAll('.sorvane-legend')].map((l) => l.textContent);
+      const words = [];
+      for (const item of document.querySelectorAll('.sorvane-notes li')) {
+        const reason = item.textContent.slice(item.textContent.indexOf(' ') + 1);
+        const noted = reason.indexOf('：');
+        if (noted >= 0) words.push(reason.slice(noted + 1));
+        else if (!legends.some((legend) => legend.includes(reason))) words.push(reason);
+      }
+      return words;
+    });
+    const problems = [];
+    const walk = (node) => {
+      if (node.role === 'cell') {
+        const heard = `${node.name ?? ''} ${node.description ?? ''}`;
+        for (const words of ownWords) {
+          if (heard.includes(words)) problems.push(`notes: a cell reads "${words}" again`);
+        }
+      }
+      for (const child of node.children ?? []) walk(child);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: false }));
+    return problems;
+  } finally {
+    await page.close();
+  }
+}
+
 // Puts case `c`'s fragment through WordPress's filter, then through the
 // filters of a post shown; writes its host page in UTF-8 with the fragment,
 // with the filtered fragment and with the fragment shown, and returns all three.
@@ -570,6 +611,7 @@ try {
     const inBrowser = await mapInTurns([...cases.keys()], browserTabs, async (i) => [
       ...(await checkInBrowser(browser, cases[i])),
       ...(await checkRow(browser, cases[i], cases[i].path)),
+      ...(await checkNotesReadOnce(browser, cases[i])),
       ...(await checkAfterWordPress(browser, cases[i], posts[i])),
       ...(cases[i].valid
         ? [

@@ -220,6 +220,102 @@ INSTANTIATE_TEST_SUITE_P(
             {"LandscapeHtml5Business"}, QPageLayout::Landscape, page::PageForm::kHtml5, true, ""}),
     CaseName());
 
+// ---- the month filling the sheet ----
+
+struct FillCase : NamedCase {
+  QPageLayout::Orientation orientation;
+  page::PageForm form;
+  koyomi::BusinessRules rules;  // with business days; none without
+  const char* title;
+};
+
+class SheetFillTest : public testing::TestWithParam<FillCase> {
+ protected:
+  QTemporaryDir folder_;
+};
+
+// One month on A4: its week rows stretched into the height the heading, the
+// legend and the notes leave, so that the month (its table's last row, or its
+// notes' last line) reaches down most of the printable height: a table drawn
+// in its own proportions left from an eighth to a quarter of these sheets empty.
+constexpr double kMostOfTheHeight = 0.9;
+
+TEST_P(SheetFillTest, TheMonthTakesTheSheetsHeightInCalendarCells) {
+  const FillCase& sheet = GetParam();
+  page::PageRequest request = sample::May2024();
+  request.choices.form = sheet.form;
+  request.choices.markDays = true;
+  request.choices.businessDays = sheet.rules != koyomi::BusinessRules{};
+  request.choices.businessRules = sheet.rules;
+  const QString path = folder_.filePath(QStringLiteral("fill.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  UseDefaultSheet(printer);
+  printer.setPageOrientation(sheet.orientation);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  std::vector<PrintedMonth> printed;
+  PrintPage(printer, page::PageModelOf(request), QString::fromUtf8(sheet.title), &printed);
+  const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+
+  ASSERT_EQ(printed.size(), 1U);
+  const std::vector<PdfWord> words = WordsOf(FileToCheck(path));
+  if (words.empty()) {
+    EXPECT_TRUE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no text";
+    return;
+  }
+  double lowest = 0;
+  for (const PdfWord& word : words) lowest = std::max(lowest, word.box.bottom());
+  EXPECT_GE(lowest - printable.top(), kMostOfTheHeight * printable.height())
+      << "the month ends " << lowest << " mm down a sheet printable from " << printable.top()
+      << " to " << printable.bottom() << " mm";
+  EXPECT_LE(lowest, printable.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, SheetFillTest,
+    testing::Values(
+        FillCase{{"PortraitClassic"}, QPageLayout::Portrait, page::PageForm::kClassic, {}, ""},
+        FillCase{{"PortraitHtml5ShopTitled"},
+                 QPageLayout::Portrait,
+                 page::PageForm::kHtml5,
+                 sample::ShopRules(),
+                 "さくら書店 定休日のお知らせ"},
+        FillCase{{"PortraitHtml5ClinicTitled"},
+                 QPageLayout::Portrait,
+                 page::PageForm::kHtml5,
+                 sample::ClinicExampleRules(),
+                 "さくらクリニック 休診日のお知らせ"},
+        FillCase{{"LandscapeClassic"}, QPageLayout::Landscape, page::PageForm::kClassic, {}, ""},
+        FillCase{{"LandscapeClassicClinic"},
+                 QPageLayout::Landscape,
+                 page::PageForm::kClassic,
+                 sample::ClinicExampleRules(),
+                 ""}),
+    CaseName());
+
+// On a sheet far taller than wide, the clinic's month (its marked days' words
+// make some rows two lines tall, the empty last one line) grows its week rows
+// to one height, as tall as a calendar's cell may be and no taller.
+TEST(SheetRowsTest, WeekRowsGrowToOneHeightNoTallerThanACalendarsCell) {
+  page::PageRequest request = sample::May2024();
+  request.choices.form = page::PageForm::kHtml5;
+  request.choices.businessDays = true;
+  request.choices.businessRules = sample::ClinicExampleRules();
+  QImage sheet(600, 4000, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  std::vector<PrintedMonth> printed;
+  PaintSheet(painter, sheet.rect(), page::PageModelOf(request), SheetsFor(1), 0, {}, &printed);
+  painter.end();
+  ASSERT_EQ(printed.size(), 1U);
+  const auto& cells = printed[0].cells;
+  const double meanColumn = (cells[0][6].right() - cells[0][0].left()) / 7;
+  for (std::size_t row = 1; row < cells.size(); ++row) {
+    EXPECT_NEAR(cells[row][0].height(), kTallestWeekRow * meanColumn, 0.5) << "row " << row;
+  }
+  EXPECT_LT(cells[0][0].height(), 0.75 * cells[1][0].height()) << "the weekday row keeps its own";
+}
+
 // `text` without its white space: pdftotext breaks a note where the sheet wraps it.
 QString Unspaced(QString text) {
   static const QRegularExpression space(QStringLiteral("\\s+"));
@@ -292,7 +388,7 @@ class LegendSquareTest : public testing::TestWithParam<SquareCase> {};
 
 // A clinic's May whose legend has the one mark, and no cell marked, painted on
 // an A4 picture at 150 dpi: the fill's pixels are the legend square's alone.
-TEST_P(LegendSquareTest, HalfDaysFillTheirClosedHalfMorningOnTheLeft) {
+TEST_P(LegendSquareTest, TheCellsWordOnItsFillHalfDaysMorningOnTheLeft) {
   page::PageRequest request = sample::May2024();
   request.choices.businessDays = true;
   request.choices.businessRules = sample::ClinicRules();
@@ -322,13 +418,33 @@ TEST_P(LegendSquareTest, HalfDaysFillTheirClosedHalfMorningOnTheLeft) {
     }
   }
   ASSERT_FALSE(filled.isEmpty()) << "no pixel of " << fill.name().toStdString();
-  // The inside is as tall as it is wide; the fill covers its share across.
-  EXPECT_NEAR(filled.width(), GetParam().filledShare * filled.height(), 2)
-      << filled.width() << " x " << filled.height();
-  const int middle = filled.center().y();
-  const auto shade = [&sheet, middle](int x) {
-    return sheet.pixelColor(x, middle).name().toStdString();
-  };
+  // The square: its frame's run along the row above the fill, its frame as
+  // thick as the run down the fill's left column above it.
+  const QColor frame(0x80, 0x80, 0x80);
+  const int frameRow = filled.top() - 1;
+  int left = filled.left(), right = filled.left();
+  while (left > 0 && sheet.pixelColor(left - 1, frameRow) == frame) --left;
+  while (right + 1 < sheet.width() && sheet.pixelColor(right + 1, frameRow) == frame) ++right;
+  int thickness = 0;
+  while (frameRow - thickness >= 0 &&
+         sheet.pixelColor(filled.left(), frameRow - thickness) == frame)
+    ++thickness;
+  const QRect inside(QPoint(left + thickness, filled.top()),
+                     QPoint(right - thickness, filled.bottom()));
+  // The fill covers its share of the inside across and all of it down.
+  EXPECT_NEAR(filled.width(), GetParam().filledShare * inside.width(), 2)
+      << filled.width() << " of " << inside.width();
+  // The cell's word stands in the square, dark on its fill, as the cells show it.
+  int ink = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (sheet.pixelColor(x, y).lightness() < 96) ++ink;
+    }
+  }
+  EXPECT_GT(ink, inside.height()) << "no word in the square";
+  // Along the inside's top row, above the word's ink.
+  const int top = inside.top();
+  const auto shade = [&sheet, top](int x) { return sheet.pixelColor(x, top).name().toStdString(); };
   if (GetParam().whiteSide > 0) {
     EXPECT_EQ(shade(filled.right() + 2), "#ffffff") << "the afternoon is open";
     EXPECT_NE(shade(filled.left() - 1), "#ffffff") << "the frame on the left";
