@@ -11,6 +11,9 @@
 namespace {
 
 constexpr char kHandled[] = "modalDriverHandled";
+// Set while an action runs on the dialog: it may wait there, for a folder
+// listed or a popup shown, longer than the watchdog allows an unanswered one.
+constexpr char kActedOn[] = "modalDriverActedOn";
 
 // Sees every dialog that is shown or hidden, and hands a shown one to the first
 // queued action that wants it, once its exec() loop runs.
@@ -58,7 +61,9 @@ class DialogWatcher : public QObject {
         const Pending taken = std::move(*it);
         pending_.erase(it);
         dialog->setProperty(kHandled, true);
+        dialog->setProperty(kActedOn, true);
         taken.run(dialog);
+        if (dialog != nullptr) dialog->setProperty(kActedOn, false);
         return;
       }
     });
@@ -100,7 +105,7 @@ void ModalDriver::StartWatchdog() {
   auto ticks = std::make_shared<int>(0);
   QObject::connect(watchdog, &QTimer::timeout, qApp, [seen, ticks] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal != seen->data()) {
+    if (modal == nullptr || modal != seen->data() || modal->property(kActedOn).toBool()) {
       *seen = modal;
       *ticks = 0;
       return;

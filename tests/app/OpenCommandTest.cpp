@@ -215,9 +215,21 @@ TEST_F(OpenCommandTest, OpeningAPageEndsAPickOfTheEncoding) {
   EXPECT_EQ(ReadFile(other), page::MakePage(sjis)) << "its own Shift_JIS, as no pick stands";
 }
 
+// How long a loaded machine may take to list a folder for the completion
+// list, or to hand the keyboard from one window to the next; a wait ends as
+// soon as what it waits for is there.
+constexpr int kSlowestMs = 30000;
+
+// The window that has the keyboard, once one has: between a popup and the
+// window under it, none may have it for a moment.
+QWindow* KeyboardWindow() {
+  (void)QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }, kSlowestMs);
+  return QGuiApplication::focusWindow();
+}
+
 // A key as the window system hands it over: to the window that has the keyboard.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWindow* target = QGuiApplication::focusWindow();
+  QWindow* target = KeyboardWindow();
   ASSERT_NE(target, nullptr) << "no window has the keyboard";
   QTest::keyClick(target, key, modifiers);
 }
@@ -225,7 +237,7 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 // Typed text, key by key, the same way.
 void TypeKeys(const char* text) {
   for (; *text != '\0'; ++text) {
-    QWindow* target = QGuiApplication::focusWindow();
+    QWindow* target = KeyboardWindow();
     ASSERT_NE(target, nullptr) << "no window has the keyboard";
     QTest::keyClick(target, *text);
   }
@@ -257,10 +269,17 @@ TEST_P(NameTypedTest, KeysAfterTheDialogReachTheWindow) {
     dialog->setDirectory(PathFor(QString()));
     QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }));
+    // The completion list offers what the folder's listing holds when a key
+    // is typed, and Qt lists a folder in the background: wait for both pages.
+    const auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [list] { return list->model()->rowCount(list->rootIndex()) >= 2; }, kSlowestMs));
     name->clear();
     TypeKeys(GetParam().typed);
     listShown = QTest::qWaitFor(
-        [name] { return name->completer() != nullptr && name->completer()->popup()->isVisible(); });
+        [name] { return name->completer() != nullptr && name->completer()->popup()->isVisible(); },
+        kSlowestMs);
     PressKey(Qt::Key_Return);
   });
   ModalDriver::MessageRecord question;
