@@ -112,6 +112,35 @@ inline koyomi::BusinessRules ClinicExampleRules() {
   return rules;
 }
 
+// The rules' lines of ClinicRules() (version 2), each ending in CR LF.
+inline constexpr const char* kClinicLines =
+    "makesorvane 営業日 2\r\n"
+    "定休日: 木 日\r\n"
+    "午後休: 土\r\n"
+    "第n午前休: 第2水 第4水\r\n"
+    "祝日: 休み\r\n"
+    "休業期間: 8/10-8/18 夏季休診\r\n"
+    "臨時休業: 2024-05-23 院長学会\r\n"
+    "臨時午前休: 2024-05-09\r\n"
+    "臨時午後休: 2024-05-17 13時まで\r\n"
+    "呼び名 休業日: 休診日\r\n"
+    "呼び名 休業: 休診\r\n"
+    "呼び名 定休日: 休診日\r\n"
+    "呼び名 臨時休業: 臨時休診\r\n"
+    "呼び名 臨時営業: 臨時診療\r\n"
+    "呼び名 午前休: 午前休診\r\n"
+    "呼び名 午後休: 午後休診\r\n"
+    "色 午後休: #FFD08A\r\n";
+
+// A period's name and a note with the marks a comment must not hold as they are.
+inline koyomi::BusinessRules NamesWithMarks() {
+  using namespace std::chrono;
+  koyomi::BusinessRules rules;
+  rules.periods = {{February / 29, February / 29, "A&B-C--D -->"}};
+  rules.singleDays[2024y / May / 10] = {koyomi::SingleDayKind::kClosed, "&amp; <!-- x"};
+  return rules;
+}
+
 // The comment a page of ShopRules() ends with, in either form.
 inline constexpr const char* kShopComment =
     "<!-- makesorvane 営業日 1\r\n"

@@ -33,6 +33,8 @@ BusinessRules& CloseNth(BusinessRules& rules, const weekday w, const unsigned n)
 }
 
 using sample::ClinicRules;
+using sample::kClinicLines;
+using sample::NamesWithMarks;
 using sample::ShopRules;
 
 BusinessRules WithHolidays(BusinessRules rules, const bool closed) {
@@ -694,13 +696,6 @@ BusinessRules EveryWeekdayAndMore() {
   return rules;
 }
 
-BusinessRules NamesWithMarks() {
-  BusinessRules rules;
-  rules.periods = {{February / 29, February / 29, "A&B-C--D -->"}};
-  rules.singleDays[2024y / May / 10] = {SingleDayKind::kClosed, "&amp; <!-- x"};
-  return rules;
-}
-
 struct LinesCase : NamedCase {
   BusinessRules rules;
   std::string lines;
@@ -822,16 +817,22 @@ TEST_P(DamagedLinesTest, NamesTheLineAndTheFault) {
   }
 }
 
-// The shop's lines with its line `line` (1: the first) put in place of what
+// `base`'s lines with its line `line` (1: the first) put in place of what
 // was there, or put before it with `insert`.
-std::string ShopLinesWith(const std::size_t line, const std::string& text, bool insert = false) {
-  std::vector<std::string> lines = TextLines(kShopLines);
+std::string LinesWith(const char* base, const std::size_t line, const std::string& text,
+                      bool insert) {
+  std::vector<std::string> lines = TextLines(base);
   if (insert) {
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line - 1), text);
   } else {
     lines[line - 1] = text;
   }
   return Joined(lines);
+}
+
+// The shop's lines so.
+std::string ShopLinesWith(const std::size_t line, const std::string& text, bool insert = false) {
+  return LinesWith(kShopLines, line, text, insert);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -984,25 +985,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the rules' lines of version 2: half days, words, colours ----
 
-constexpr const char* kClinicLines =
-    "makesorvane 営業日 2\r\n"
-    "定休日: 木 日\r\n"
-    "午後休: 土\r\n"
-    "第n午前休: 第2水 第4水\r\n"
-    "祝日: 休み\r\n"
-    "休業期間: 8/10-8/18 夏季休診\r\n"
-    "臨時休業: 2024-05-23 院長学会\r\n"
-    "臨時午前休: 2024-05-09\r\n"
-    "臨時午後休: 2024-05-17 13時まで\r\n"
-    "呼び名 休業日: 休診日\r\n"
-    "呼び名 休業: 休診\r\n"
-    "呼び名 定休日: 休診日\r\n"
-    "呼び名 臨時休業: 臨時休診\r\n"
-    "呼び名 臨時営業: 臨時診療\r\n"
-    "呼び名 午前休: 午前休診\r\n"
-    "呼び名 午後休: 午後休診\r\n"
-    "色 午後休: #FFD08A\r\n";
-
 BusinessRules OneSingleAfternoon() {
   BusinessRules rules;
   rules.singleDays[2024y / May / 18] = {SingleDayKind::kAfternoonClosed, ""};
@@ -1094,16 +1076,9 @@ TEST(RulesLinesTest, VersionTwoReadsVersionOnesLines) {
   EXPECT_EQ(koyomi::ReadRulesLines(lines), ShopRules());
 }
 
-// The clinic's lines with its line `line` (1: the first) put in place of what
-// was there, or put before it with `insert`.
+// The clinic's lines so.
 std::string ClinicLinesWith(const std::size_t line, const std::string& text, bool insert = false) {
-  std::vector<std::string> lines = TextLines(kClinicLines);
-  if (insert) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line - 1), text);
-  } else {
-    lines[line - 1] = text;
-  }
-  return Joined(lines);
+  return LinesWith(kClinicLines, line, text, insert);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,6 +20,7 @@ using koyomi::BusinessRules;
 using koyomi::SingleDayKind;
 using page::PageEncoding;
 using page::PageForm;
+using sample::NamesWithMarks;
 
 const page::CommentPlace kPlace{"「5月.htm」", true, 70};
 
@@ -32,13 +33,6 @@ BusinessRules WordsWithMarks() {
   BusinessRules rules;
   rules.words.specialClosing = "<臨時>休-業";
   rules.colours.set = "A&B--C";
-  return rules;
-}
-
-BusinessRules NamesWithMarks() {
-  BusinessRules rules;
-  rules.periods = {{February / 29, February / 29, "A&B-C--D -->"}};
-  rules.singleDays[2024y / May / 10] = {SingleDayKind::kClosed, "&amp; <!-- x"};
   return rules;
 }
 
@@ -89,24 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommentCase{{"ClinicInVersionTwo"},
                     sample::ClinicRules(),
                     PageForm::kHtml5,
-                    "<!-- makesorvane 営業日 2\r\n"
-                    "定休日: 木 日\r\n"
-                    "午後休: 土\r\n"
-                    "第n午前休: 第2水 第4水\r\n"
-                    "祝日: 休み\r\n"
-                    "休業期間: 8/10-8/18 夏季休診\r\n"
-                    "臨時休業: 2024-05-23 院長学会\r\n"
-                    "臨時午前休: 2024-05-09\r\n"
-                    "臨時午後休: 2024-05-17 13時まで\r\n"
-                    "呼び名 休業日: 休診日\r\n"
-                    "呼び名 休業: 休診\r\n"
-                    "呼び名 定休日: 休診日\r\n"
-                    "呼び名 臨時休業: 臨時休診\r\n"
-                    "呼び名 臨時営業: 臨時診療\r\n"
-                    "呼び名 午前休: 午前休診\r\n"
-                    "呼び名 午後休: 午後休診\r\n"
-                    "色 午後休: #FFD08A\r\n"
-                    "-->\r\n"},
+                    "<!-- " + std::string(sample::kClinicLines) + "-->\r\n"},
         CommentCase{{"WordsAndSetEscapedClassic"},
                     WordsWithMarks(),
                     PageForm::kClassic,
