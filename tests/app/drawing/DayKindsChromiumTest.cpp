@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kViewportWidth = 640;
-constexpr std::size_t kFewestKinds = 4;
+using day_kinds::kFewestKinds;
+using day_kinds::kViewportWidth;
 
 class DayKindsChromiumTest : public testing::TestWithParam<DayKindsCase> {
  protected:

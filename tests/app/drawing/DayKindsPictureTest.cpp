@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr int kViewportWidth = 640;
+using day_kinds::kFewestKinds;
+using day_kinds::kViewportWidth;
+
 // The sheet's pictures: enough for a cell's lines and words to be whole pixels.
 constexpr int kSheetDotsPerInch = 100;
-// Rows that hold fewer kinds than this judge too little.
-constexpr std::size_t kFewestKinds = 4;
 
 class DayKindsPictureTest : public testing::TestWithParam<DayKindsCase> {
  protected:

@@ -6,6 +6,7 @@
 #define TESTS_APP_PICTURES_DAYKINDCASES_H_
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -20,6 +21,11 @@ struct DayKindsCase : NamedCase {
 };
 
 namespace day_kinds {
+
+// The viewport the page's pictures are taken in.
+inline constexpr int kViewportWidth = 640;
+// Rows that hold fewer kinds than this judge too little.
+inline constexpr std::size_t kFewestKinds = 4;
 
 using R = page::PageRequest;
 
