@@ -3,6 +3,7 @@
 #include <linux/fs.h>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/fanotify.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
@@ -563,9 +564,27 @@ void MakeFillers(const fs::path& folder, int count) {
   }
 }
 
+// The other user of LinkSwapTest: a link to `secret` renamed over `target`,
+// as nobody. Whether it was.
+bool SwapInLink(const fs::path& folder, const fs::path& secret, const fs::path& target) {
+  const pid_t user = ::fork();
+  if (user == 0) {
+    const fs::path link = folder / ".swap";
+    const bool swapped = BecomeNobody() && ::symlink(secret.c_str(), link.c_str()) == 0 &&
+                         ::rename(link.c_str(), target.c_str()) == 0;
+    ::_exit(swapped ? 0 : 4);
+  }
+  int status = 0;
+  return user > 0 && ::waitpid(user, &status, 0) == user && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
 // Another user's page in a sticky world-writable folder, which root's save
-// rewrites in place when it has a second name. When the save opens the folder
-// (inotify), that user renames a link to a root-only file over the page.
+// rewrites in place when it has a second name. When the save opens the folder,
+// that user renames a link to a root-only file over the page. The open waits
+// for it (a fanotify permission event), so the swap lands there however
+// loaded the machine is; where the kernel gives no such events, the swap
+// follows the open as soon as inotify tells it.
 TEST_P(LinkSwapTest, LinkSwappedInDuringASaveRedirectsNothing) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to save another user's page";
   fs::permissions(folder_, fs::perms(01777));
@@ -585,14 +604,33 @@ TEST_P(LinkSwapTest, LinkSwappedInDuringASaveRedirectsNothing) {
 
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
+  const int gate = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY);
+  const bool gated = gate >= 0 && ::fanotify_mark(gate, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_ONDIR,
+                                                  AT_FDCWD, folder_.c_str()) == 0;
   const pid_t other = ::fork();
   ASSERT_GE(other, 0);
   if (other == 0) {
     ::close(ready[0]);
     ::alarm(5);  // a save that never opens the folder ends the wait
+    if (gated) {
+      if (::write(ready[1], "r", 1) != 1) ::_exit(2);
+      alignas(fanotify_event_metadata) char events[4096];
+      for (;;) {
+        const ssize_t got = ::read(gate, events, sizeof events);
+        if (got <= 0) ::_exit(3);
+        auto* event = reinterpret_cast<fanotify_event_metadata*>(events);
+        for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
+          // Only the folder itself is marked: this is the save opening it.
+          const bool swapped = SwapInLink(folder_, secret, target);
+          const fanotify_response allow{event->fd, FAN_ALLOW};
+          (void)!::write(gate, &allow, sizeof allow);
+          ::close(event->fd);
+          ::_exit(swapped ? 0 : 4);
+        }
+      }
+    }
     const int watch = ::inotify_init1(IN_CLOEXEC);
-    if (!BecomeNobody() || watch < 0 ||
-        ::inotify_add_watch(watch, folder_.c_str(), IN_OPEN | IN_ONLYDIR) < 0 ||
+    if (watch < 0 || ::inotify_add_watch(watch, folder_.c_str(), IN_OPEN | IN_ONLYDIR) < 0 ||
         ::write(ready[1], "r", 1) != 1) {
       ::_exit(2);
     }
@@ -603,15 +641,13 @@ TEST_P(LinkSwapTest, LinkSwappedInDuringASaveRedirectsNothing) {
       for (ssize_t at = 0; at < got;) {
         const auto* event = reinterpret_cast<const inotify_event*>(events + at);
         if ((event->mask & IN_ISDIR) != 0 && event->len == 0) {  // the folder itself
-          const fs::path link = folder_ / ".swap";
-          const bool swapped = ::symlink(secret.c_str(), link.c_str()) == 0 &&
-                               ::rename(link.c_str(), target.c_str()) == 0;
-          ::_exit(swapped ? 0 : 4);
+          ::_exit(SwapInLink(folder_, secret, target) ? 0 : 4);
         }
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
   }
+  if (gate >= 0) ::close(gate);
   ::close(ready[1]);
   char byte = 0;
   const bool started = ::read(ready[0], &byte, 1) == 1;
